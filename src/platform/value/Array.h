@@ -1,0 +1,63 @@
+#pragma once
+// The language's Array: a dense list of values that grows when written past its end.
+
+#include <initializer_list>
+#include <vector>
+
+#include "platform/value/Object.h"
+
+namespace platform {
+
+class Array : public Object {
+public:
+    Array() = default;
+    explicit Array(std::vector<Value> items) : items_(std::move(items)) {}
+    Array(std::initializer_list<Value> items) : items_(items) {}
+
+    static std::shared_ptr<Array> of(std::vector<Value> items) { return std::make_shared<Array>(std::move(items)); }
+    // An array of n copies of a value.
+    static std::shared_ptr<Array> filled(std::size_t n, const Value& v) {
+        return std::make_shared<Array>(std::vector<Value>(n, v));
+    }
+
+    static const PropertyTable& classProperties();
+    const PropertyTable& properties() const override { return classProperties(); }
+    std::string className() const override { return "Array"; }
+
+    std::size_t length() const { return items_.size(); }
+    void setLength(std::size_t n) { items_.resize(n); }
+    // Reading past the end gives undefined, as in the language.
+    Value at(std::size_t i) const { return i < items_.size() ? items_[i] : Value(); }
+    // Writing past the end grows the array with undefined holes.
+    void put(std::size_t i, const Value& v) {
+        if (i >= items_.size()) items_.resize(i + 1);
+        items_[i] = v;
+    }
+    void push(const Value& v) { items_.push_back(v); }
+    Value pop() {
+        if (items_.empty()) return Value();
+        Value v = items_.back();
+        items_.pop_back();
+        return v;
+    }
+    // Index of the first strictly equal element, or -1.
+    int indexOf(const Value& v) const;
+    // Splice: removes count elements at start, returns them.
+    std::shared_ptr<Array> splice(std::size_t start, std::size_t count);
+    // Shallow copy (Array.slice / concat()).
+    std::shared_ptr<Array> copy() const { return std::make_shared<Array>(items_); }
+
+    std::vector<Value>& items() { return items_; }
+    const std::vector<Value>& items() const { return items_; }
+
+    // join(",") as the language prints arrays.
+    std::string join(std::string_view sep = ",") const;
+    std::string toString() const override { return join(","); }
+
+private:
+    std::vector<Value> items_;
+};
+
+using ArrayRef = std::shared_ptr<Array>;
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/value/Object.h"
+
+#include <atomic>
+#include <cassert>
+#include <limits>
+
+namespace platform {
+
+const PropertyTable& Object::classProperties() {
+    static const PropertyTable table;
+    return table;
+}
+
+Value Object::get(std::string_view name) const {
+    if (auto* p = properties().find(name)) return p->get(*this);
+    if (auto* s = findSlot(name)) return s->value;
+    return Value();
+}
+
+void Object::set(std::string_view name, const Value& value) {
+    if (auto* p = properties().find(name)) {
+        if (p->set) p->set(*this, value);
+        return;
+    }
+    slot(name)->value = value;
+}
+
+bool Object::has(std::string_view name) const { return properties().find(name) || findSlot(name); }
+
+bool Object::remove(std::string_view name) {
+    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+        if ((*it)->name == name) {
+            slots_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+DynamicSlot* Object::findSlot(std::string_view name) const {
+    for (auto& s : slots_)
+        if (s->name == name) return s.get();
+    return nullptr;
+}
+
+DynamicSlotRef Object::slot(std::string_view name) {
+    for (auto& s : slots_)
+        if (s->name == name) return s;
+    slots_.push_back(std::make_shared<DynamicSlot>(DynamicSlot{std::string(name), Value()}));
+    return slots_.back();
+}
+
+double Object::toNumber() const { return std::numeric_limits<double>::quiet_NaN(); }
+
+int Object::registerAttachmentSlot() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+
+ObjectAttachment* Object::attachment(int slot) const {
+    assert(slot >= 0);
+    return static_cast<std::size_t>(slot) < attachments_.size() ? attachments_[slot].get() : nullptr;
+}
+
+void Object::setAttachment(int slot, std::unique_ptr<ObjectAttachment> data) {
+    assert(slot >= 0);
+    if (static_cast<std::size_t>(slot) >= attachments_.size()) attachments_.resize(slot + 1);
+    attachments_[slot] = std::move(data);
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// Reference-counted base of everything scripts can touch. Declared properties come from the
+// class's PropertyTable; dynamic properties live in an ordered bag that tells "absent" from
+// undefined, 0, false and null. Dynamic slots have stable addresses (hot paths may keep one).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value/PropertyTable.h"
+#include "platform/value/Value.h"
+
+namespace platform {
+
+struct DynamicSlot {
+    std::string name;
+    Value value;
+};
+using DynamicSlotRef = std::shared_ptr<DynamicSlot>;
+
+// Extra per-object data owned by another layer (e.g. the tweens of a target), found without hashing.
+struct ObjectAttachment {
+    virtual ~ObjectAttachment() = default;
+};
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    static const PropertyTable& classProperties();
+    virtual const PropertyTable& properties() const { return classProperties(); }
+    // Name used in traces and by the class registry.
+    virtual std::string className() const { return "Object"; }
+
+    // Property access by name: declared property first, then the dynamic bag.
+    Value get(std::string_view name) const;
+    void set(std::string_view name, const Value& value);
+    bool has(std::string_view name) const;
+    // Removes a dynamic property; declared properties cannot be deleted.
+    bool remove(std::string_view name);
+
+    // The dynamic bag.
+    const std::vector<DynamicSlotRef>& dynamicSlots() const { return slots_; }
+    DynamicSlot* findSlot(std::string_view name) const;
+    // Returns the slot of the name, creating it (undefined) when absent.
+    DynamicSlotRef slot(std::string_view name);
+    bool hasDynamic(std::string_view name) const { return findSlot(name) != nullptr; }
+
+    // Primitive conversions used by Value.
+    virtual double toNumber() const;
+    virtual std::string toString() const { return "[object " + className() + "]"; }
+
+    // Per-layer attachment slots (index from registerAttachmentSlot).
+    static int registerAttachmentSlot();
+    ObjectAttachment* attachment(int slot) const;
+    void setAttachment(int slot, std::unique_ptr<ObjectAttachment> data);
+
+    template <class T>
+    std::shared_ptr<T> self() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
+private:
+    std::vector<DynamicSlotRef> slots_;
+    std::vector<std::unique_ptr<ObjectAttachment>> attachments_;
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> make(Args&&... args) {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/value/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/value/Array.h"
+#include "platform/value/Function.h"
+
+using namespace platform;
+
+TEST(ValueTest, NumberToTextFollowsTheLanguage) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double in;
+        const char* out;
+    } cases[] = {
+        {0, "0"},          {-0.0, "0"},        {1, "1"},           {-1.5, "-1.5"},     {0.1, "0.1"},
+        {1e21, "1e+21"},   {1e20, "100000000000000000000"},        {123456789012, "123456789012"},
+        {1e-6, "0.000001"}, {1e-7, "1e-7"},    {1.5e-7, "1.5e-7"}, {0.30000000000000004, "0.30000000000000004"},
+        {inf, "Infinity"}, {-inf, "-Infinity"}, {std::nan(""), "NaN"}, {2147483648.0, "2147483648"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (auto& c : cases) EXPECT_EQ(numberToString(c.in), c.out) << c.out;
+}
+
+TEST(ValueTest, Int32AndUint32Conversions) {
+    struct Case {
+        double in;
+        std::int32_t i32;
+        std::uint32_t u32;
+    } cases[] = {
+        {0, 0, 0},
+        {1.9, 1, 1},
+        {-1.9, -1, 4294967295u},
+        {2147483648.0, -2147483648, 2147483648u},
+        {4294967296.0, 0, 0},
+        {4294967297.5, 1, 1},
+        {-2147483649.0, 2147483647, 2147483647u},
+        {std::nan(""), 0, 0},
+        {std::numeric_limits<double>::infinity(), 0, 0},
+        {1e20, 1661992960, 1661992960u},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(toInt32(c.in), c.i32) << c.in;
+        EXPECT_EQ(toUint32(c.in), c.u32) << c.in;
+    }
+}
+
+TEST(ValueTest, TextToNumber) {
+    EXPECT_EQ(Value("6").toNumber(), 6);
+    EXPECT_EQ(Value("  12.5 \n").toNumber(), 12.5);
+    EXPECT_EQ(Value("").toNumber(), 0);
+    EXPECT_EQ(Value("0x1F").toNumber(), 31);
+    EXPECT_EQ(Value("-Infinity").toNumber(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Value("1e3").toNumber(), 1000);
+    EXPECT_TRUE(std::isnan(Value("6a").toNumber()));
+    EXPECT_TRUE(std::isnan(Value("+=5x").toNumber()));
+    EXPECT_TRUE(std::isnan(Value(".").toNumber()));
+    EXPECT_EQ(Value("abc").toInt32(), 0);
+}
+
+TEST(ValueTest, TruthinessAndEquality) {
+    EXPECT_FALSE(Value().toBoolean());
+    EXPECT_FALSE(Value(nullptr).toBoolean());
+    EXPECT_FALSE(Value(0).toBoolean());
+    EXPECT_FALSE(Value(std::nan("")).toBoolean());
+    EXPECT_FALSE(Value("").toBoolean());
+    EXPECT_TRUE(Value("0").toBoolean());
+    EXPECT_TRUE(Value(Array::of({})).toBoolean());
+
+    EXPECT_TRUE(Value(1).looseEquals(Value("1")));
+    EXPECT_TRUE(Value(true).looseEquals(Value(1)));
+    EXPECT_TRUE(Value().looseEquals(Value(nullptr)));
+    EXPECT_FALSE(Value(0).looseEquals(Value(nullptr)));
+    EXPECT_FALSE(Value(1).strictEquals(Value("1")));
+    EXPECT_FALSE(Value(std::nan("")).strictEquals(Value(std::nan(""))));
+}
+
+TEST(ValueTest, DynamicPropertiesTellAbsentFromFalsy) {
+    auto o = std::make_shared<Object>();
+    EXPECT_FALSE(o->has("moving"));
+    o->set("moving", false);
+    EXPECT_TRUE(o->has("moving"));
+    EXPECT_TRUE(o->get("moving") == Value(false));
+    o->set("num", 0);
+    EXPECT_TRUE(o->get("num").isNumber());
+    EXPECT_TRUE(o->remove("moving"));
+    EXPECT_FALSE(o->has("moving"));
+    EXPECT_TRUE(o->get("moving").isUndefined());
+}
+
+TEST(ValueTest, ArraysGrowAndPrint) {
+    auto a = Array::of({1, "x"});
+    a->put(4, 2.5);
+    EXPECT_EQ(a->length(), 5u);
+    EXPECT_TRUE(a->at(3).isUndefined());
+    EXPECT_EQ(a->toString(), "1,x,,,2.5");
+    EXPECT_EQ(a->get("length").toNumber(), 5);
+    a->set("length", 2);
+    EXPECT_EQ(a->length(), 2u);
+}
+
+TEST(ValueTest, MethodClosuresCompareByObjectAndKeyAndHoldTheObjectWeakly) {
+    static const char key = 0;
+    auto owner = std::make_shared<Object>();
+    auto body = [](Object&, Args) { return Value(7); };
+    auto f1 = Function::bind<Object>(owner, &key, body);
+    auto f2 = Function::bind<Object>(owner, &key, body);
+    EXPECT_TRUE(f1->sameAs(*f2));
+    EXPECT_EQ(f1->call().toNumber(), 7);
+    owner.reset();
+    EXPECT_TRUE(f1->ownerGone());
+    EXPECT_TRUE(f1->call().isUndefined());
+}
