@@ -1,0 +1,93 @@
+#include "analytics/Configuration.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "analytics/Timespan.h"
+#include "platform/core/Trace.h"
+#include "platform/value/Value.h"
+
+namespace analytics {
+
+namespace {
+
+constexpr std::pair<const char*, const char*> kDefaultEngines[] = {
+    {"yahoo", "p"},          {"msn", "q"},           {"aol", "query"},         {"aol", "encquery"},
+    {"lycos", "query"},      {"ask", "q"},           {"altavista", "q"},       {"netscape", "query"},
+    {"cnn", "query"},        {"looksmart", "qt"},    {"about", "terms"},       {"mamma", "query"},
+    {"alltheweb", "q"},      {"gigablast", "q"},     {"voila", "rdata"},       {"virgilio", "qs"},
+    {"live", "q"},           {"baidu", "wd"},        {"alice", "qs"},          {"yandex", "text"},
+    {"najdi", "q"},          {"aol", "q"},           {"club-internet", "q"},   {"mama", "query"},
+    {"seznam", "q"},         {"search", "q"},        {"wp", "szukaj"},         {"onet", "qt"},
+    {"netsprint", "q"},      {"google.interia", "q"}, {"szukacz", "q"},        {"yam", "k"},
+    {"pchome", "q"},         {"kvasir", "searchExpr"}, {"sesam", "q"},         {"ozu", "q"},
+    {"terra", "query"},      {"nostrum", "query"},   {"mynet", "q"},           {"ekolay", "q"},
+    {"search.ilse", "search_for"},
+};
+
+constexpr const char* kImagePath = "/__utm.gif";
+
+std::string& imageAddressOverride() {
+    static std::string address;
+    return address;
+}
+
+std::string normaliseImageAddress(std::string address) {
+    if (address.empty()) return address;
+    const bool web = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
+    if (!web) {
+        platform::trace("analytics: image address \"" + address + "\" is not an http or https address; hits are not sent");
+        return "";
+    }
+    const std::string path = kImagePath;
+    if (address.size() < path.size() || address.compare(address.size() - path.size(), path.size(), path) != 0) {
+        while (!address.empty() && address.back() == '/') address.pop_back();
+        address += path;
+    }
+    return address;
+}
+
+}  // namespace
+
+Configuration::Configuration(DebugConfigurationRef debug)
+    : sessionTimeout(Timespan::thirtyminutes),
+      conversionTimeout(Timespan::sixmonths),
+      debug_(debug),
+      domain_(&DomainNameMode::automatic, "", debug) {
+    remoteGIFpath = imageAddressSetting();
+    secureRemoteGIFpath = remoteGIFpath;
+    addOrganicSource(mainEngine, mainSearchParam);
+    for (const auto& [engine, keyword] : kDefaultEngines) addOrganicSource(engine, keyword);
+}
+
+void Configuration::setSampleRate(double rate) {
+    if (std::isnan(rate)) {
+        sampleRate_ = rate;
+        return;
+    }
+    if (rate <= 0) rate = 0.1;
+    if (rate > 1) rate = 1;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", rate);
+    sampleRate_ = platform::stringToNumber(text);
+}
+
+void Configuration::addOrganicSource(const std::string& engine, const std::string& keyword) {
+    try {
+        organic_.addSource(engine, keyword);
+    } catch (const OrganicError& e) {
+        if (debug_ && debug_->active()) debug_->warning(e.what());
+    }
+}
+
+std::string Configuration::imageAddressSetting() {
+    if (!imageAddressOverride().empty()) return normaliseImageAddress(imageAddressOverride());
+    const char* env = std::getenv("QUORVTOLV_ANALYTICS_URL");
+    return normaliseImageAddress(env ? env : "");
+}
+
+void Configuration::setImageAddress(const std::string& address) { imageAddressOverride() = address; }
+
+}  // namespace analytics
