@@ -1,0 +1,31 @@
+#pragma once
+// What stands behind AdService: the desktop has no advertising service (UnsupportedAdBackend);
+// tests install a FakeAdBackend.
+
+#include <string>
+
+namespace platform {
+
+class AdBackend {
+public:
+    virtual ~AdBackend() = default;
+    virtual bool isSupported() = 0;
+    virtual void init(const std::string& androidId, const std::string& iosId) = 0;
+    // Requests one full-screen advertisement; false when the request is refused (one is pending).
+    virtual bool loadInterstitial(const std::string& androidUnitId, bool showImmediately,
+                                  const std::string& iosUnitId) = 0;
+    virtual bool isInterstitialReady() = 0;
+    virtual void showPendingInterstitial() = 0;
+};
+
+// The desktop: not supported; every call does nothing.
+class UnsupportedAdBackend : public AdBackend {
+public:
+    bool isSupported() override { return false; }
+    void init(const std::string&, const std::string&) override {}
+    bool loadInterstitial(const std::string&, bool, const std::string&) override { return false; }
+    bool isInterstitialReady() override { return false; }
+    void showPendingInterstitial() override {}
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The headless mixer: holds the playing channels, ends them when their time on the platform clock
+// is up (update(), called once per frame with the timers), and keeps the SoundLog. No audio is
+// produced; a front end with audio output would read the playing channels from here.
+
+#include <memory>
+#include <vector>
+
+#include "platform/sound/SoundLog.h"
+
+namespace platform {
+
+class SoundChannel;
+
+class SoundMixer {
+public:
+    static SoundMixer& global();
+
+    // Dispatches SOUND_COMPLETE for every channel whose last loop has ended, earliest first.
+    void update();
+    // The playing channels, oldest first.
+    const std::vector<std::shared_ptr<SoundChannel>>& playing() const { return playing_; }
+    SoundLog& log() { return log_; }
+    // Stops every channel (the runtime's SoundMixer.stopAll).
+    void stopAll();
+    // Drops channels and log (tests, end of a run).
+    void reset();
+
+private:
+    friend class SoundChannel;
+    friend class Sound;
+    void add(const std::shared_ptr<SoundChannel>& channel) { playing_.push_back(channel); }
+    void remove(const SoundChannel* channel);
+
+    std::vector<std::shared_ptr<SoundChannel>> playing_;
+    SoundLog log_;
+};
+
+}  // namespace platform

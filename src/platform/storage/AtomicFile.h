@@ -1,0 +1,37 @@
+#pragma once
+// File operations of the shared-object store that never leave a half-written file behind:
+// writing goes to "<file>.tmp", which is synced and then renamed over the file (and the folder is
+// synced), so after a crash at any point the file holds either the old or the new content in full.
+// A bad file is moved aside to "<file>.bad-<UTC time>[-n]", never overwriting anything.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct FileReadResult {
+    enum class Status { Ok, Missing, Failed };
+    Status status = Status::Missing;
+    std::string content;
+    std::string error;  // for Failed
+};
+
+// Files above this size are refused (a save is well under one megabyte).
+constexpr std::size_t kMaxStoredFileBytes = 64u << 20;
+
+FileReadResult readWholeFile(const std::filesystem::path& file);
+
+// Writes the content atomically (creating missing folders). False, with the reason, on failure.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string& error);
+
+// Moves the file aside; returns where it went, or nothing (with the reason) when it could not.
+std::optional<std::filesystem::path> moveFileAside(const std::filesystem::path& file, std::string& error);
+
+// Test seam: called after the temporary file is written and synced, before the rename. Returning
+// false abandons the write there, as a crash at that moment would.
+using AtomicWriteHook = std::function<bool(const std::filesystem::path& temporary)>;
+AtomicWriteHook setAtomicWriteHook(AtomicWriteHook hook);
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/storage/SharedObject.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "platform/core/Trace.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/SharedObjectFlushStatus.h"
+#include "platform/storage/StorageNames.h"
+#include "platform/storage/ValueJsonReader.h"
+#include "platform/storage/ValueJsonWriter.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::filesystem::path>& chosenDirectory() {
+    static std::optional<std::filesystem::path> dir;
+    return dir;
+}
+
+std::map<std::string, std::shared_ptr<SharedObject>>& registry() {
+    static std::map<std::string, std::shared_ptr<SharedObject>> objects;
+    return objects;
+}
+
+std::filesystem::path defaultDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "quorvtolv";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "quorvtolv";
+    return std::filesystem::current_path() / "quorvtolv-data";
+}
+
+}  // namespace
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& localPath, bool) {
+    auto file = sharedObjectFile(dataDirectory(), name, localPath);
+    auto& objects = registry();
+    auto it = objects.find(file.string());
+    if (it != objects.end()) return it->second;
+    auto so = std::make_shared<SharedObject>(name, file);
+    so->load();
+    objects.emplace(file.string(), so);
+    return so;
+}
+
+void SharedObject::setDataDirectory(std::filesystem::path dir) { chosenDirectory() = std::move(dir); }
+
+std::filesystem::path SharedObject::dataDirectory() {
+    if (!chosenDirectory()) chosenDirectory() = defaultDataDirectory();
+    return *chosenDirectory();
+}
+
+void SharedObject::resetRegistry() { registry().clear(); }
+
+SharedObject::SharedObject(std::string name, std::filesystem::path file)
+    : name_(std::move(name)), file_(std::move(file)), data_(std::make_shared<Object>()) {}
+
+const PropertyTable& SharedObject::classProperties() {
+    static const PropertyTable table = [] {
+        PropertyTable t(&EventDispatcher::classProperties());
+        t.add("data", {[](const Object& o) { return Value(static_cast<const SharedObject&>(o).data()); }});
+        t.add("size", {[](const Object& o) {
+                  return Value(static_cast<double>(static_cast<const SharedObject&>(o).size()));
+              }});
+        return t;
+    }();
+    return table;
+}
+
+void SharedObject::load() {
+    FileReadResult read = readWholeFile(file_);
+    if (read.status == FileReadResult::Status::Missing) return;
+    if (read.status == FileReadResult::Status::Failed) {
+        moveAside("unreadable (" + read.error + ")");
+        return;
+    }
+    ValueJsonInput parsed = readValueJson(read.content);
+    if (!parsed.ok()) {
+        moveAside("not a stored object (" + parsed.error + ")");
+        return;
+    }
+    data_ = std::move(parsed.data);
+    size_ = read.content.size();
+}
+
+void SharedObject::moveAside(const std::string& reason) {
+    data_ = std::make_shared<Object>();
+    size_ = 0;
+    std::string error;
+    auto moved = moveFileAside(file_, error);
+    if (moved) {
+        trace("SharedObject \"" + name_ + "\": " + file_.string() + " " + reason + "; moved aside to " +
+              moved->string() + ", starting empty");
+    } else {
+        // Keep the file: flushes are refused rather than overwrite what could not be moved away.
+        blockedReason_ = "the bad file could not be moved aside (" + error + ")";
+        trace("SharedObject \"" + name_ + "\": " + file_.string() + " " + reason + "; " + blockedReason_ +
+              ", starting empty");
+    }
+}
+
+std::string SharedObject::flush(int) {
+    std::string error;
+    if (!blockedReason_.empty()) {
+        // Try once more: the folder may have become writable, or the file may be gone.
+        std::error_code ec;
+        if (!std::filesystem::exists(file_, ec) || moveFileAside(file_, error)) blockedReason_.clear();
+    }
+    if (!blockedReason_.empty()) {
+        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " + blockedReason_);
+        return SharedObjectFlushStatus::FAILED;
+    }
+    ValueJsonOutput out = writeValueJson(*data_);
+    if (out.hadCycle) trace("SharedObject \"" + name_ + "\": a value contains itself; stored as null there");
+    if (!writeFileAtomically(file_, out.text, error)) {
+        trace("SharedObject \"" + name_ + "\": could not write " + file_.string() + " (" + error + ")");
+        return SharedObjectFlushStatus::FAILED;
+    }
+    size_ = out.text.size();
+    return SharedObjectFlushStatus::FLUSHED;
+}
+
+void SharedObject::clear() {
+    data_ = std::make_shared<Object>();
+    size_ = 0;
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+    if (ec) trace("SharedObject \"" + name_ + "\": could not delete " + file_.string() + " (" + ec.message() + ")");
+}
+
+void SharedObject::discardStored(const std::string& reason) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) {
+        data_ = std::make_shared<Object>();
+        size_ = 0;
+        trace("SharedObject \"" + name_ + "\": " + reason + "; starting empty");
+        return;
+    }
+    moveAside("discarded: " + reason);
+}
+
+}  // namespace platform

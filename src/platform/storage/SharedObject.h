@@ -1,0 +1,64 @@
+#pragma once
+// The runtime's local shared object: a named dictionary (`data`) kept on disk between runs.
+// getLocal(name, localPath) returns the same object for the same name and path within a run and
+// loads it from "<data folder>/<path>/<name>.json" on first use (see StorageNames.h, AtomicFile.h,
+// ValueJsonWriter.h). A file that cannot be read or is not a stored object is moved aside with one
+// trace line and the object starts empty. flush() writes atomically and answers
+// SharedObjectFlushStatus::FLUSHED, or FAILED with one trace line (it never raises, never pends).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/events/EventDispatcher.h"
+
+namespace platform {
+
+class SharedObject : public EventDispatcher {
+public:
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "",
+                                                  bool secure = false);
+
+    // The folder holding the stored objects: $XDG_DATA_HOME/quorvtolv, else ~/.local/share/quorvtolv,
+    // until set (--data-dir, tests). Objects already handed out keep their files.
+    static void setDataDirectory(std::filesystem::path dir);
+    static std::filesystem::path dataDirectory();
+    // Forgets every object handed out (tests; a new run). Unflushed data is lost, as at exit.
+    static void resetRegistry();
+
+    static const PropertyTable& classProperties();
+    const PropertyTable& properties() const override { return classProperties(); }
+    std::string className() const override { return "SharedObject"; }
+
+    // The stored dictionary: its dynamic properties are the keys.
+    const ObjectRef& data() const { return data_; }
+    // Writes `data` to disk. minDiskSpace is accepted for the runtime's interface and not needed.
+    std::string flush(int minDiskSpace = 0);
+    // Empties `data` and deletes the stored file.
+    void clear();
+    // For callers that found the stored content unusable (a save of the wrong shape): moves the
+    // file aside with one trace line naming the reason, and empties `data`.
+    void discardStored(const std::string& reason);
+
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& file() const { return file_; }
+    // Bytes of the last flush or load.
+    std::size_t size() const { return size_; }
+
+    SharedObject(std::string name, std::filesystem::path file);
+
+private:
+    void load();
+    void moveAside(const std::string& reason);
+
+    std::string name_;
+    std::filesystem::path file_;
+    ObjectRef data_;
+    std::size_t size_ = 0;
+    // Set when a bad file could not be moved aside: flushing would overwrite it, so it is refused.
+    std::string blockedReason_;
+};
+
+using SharedObjectRef = std::shared_ptr<SharedObject>;
+
+}  // namespace platform

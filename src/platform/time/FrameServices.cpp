@@ -1,0 +1,21 @@
+#include "platform/time/FrameServices.h"
+
+#include "platform/net/NetPoller.h"
+#include "platform/sound/SoundMixer.h"
+#include "platform/time/TimerQueue.h"
+
+namespace platform {
+
+void runFrameServices() {
+    TimerQueue::global().runDue();
+    SoundMixer::global().update();
+    NetPoller::poll();
+}
+
+void resetFrameServices() {
+    TimerQueue::global().clear();
+    SoundMixer::global().reset();
+    NetPoller::global().cancelAll();
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// The running timers, ordered by due time. The frame loop calls runDue() once per frame (step 2 of
+// a frame): every timer due at the clock's current time ticks once, earliest due first (equal due
+// times in the order the timers were started). A timer ticks at most once per frame, as the
+// runtime's timers do; its next due time is the previous one plus its delay, so a steady frame rate
+// keeps the cadence without drift, and after a stall it resumes from now instead of bursting.
+// The queue holds running timers strongly and drops them when they stop or complete.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Timer;
+
+class TimerQueue {
+public:
+    // The queue the platform's timers use.
+    static TimerQueue& global();
+
+    void schedule(const std::shared_ptr<Timer>& timer, double dueMs);
+    void unschedule(const Timer* timer);
+    bool isScheduled(const Timer* timer) const;
+    // Due time of a scheduled timer (tests, diagnostics); negative when not scheduled.
+    double dueTime(const Timer* timer) const;
+
+    // Ticks every timer that is due at the current clock time.
+    void runDue();
+    std::size_t size() const { return entries_.size(); }
+    // Stops and drops every timer (end of a run, tests).
+    void clear();
+
+private:
+    struct Entry {
+        std::shared_ptr<Timer> timer;
+        double due;
+        std::uint64_t sequence;
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t nextSequence_ = 0;
+};
+
+}  // namespace platform
