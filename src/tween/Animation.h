@@ -1,0 +1,123 @@
+#pragma once
+// The timed item every animation is: a start time on its parent timeline, a duration, a delay, a
+// speed factor, paused and reversed states and a place in the parent's child list. Accessors are
+// getter-setter pairs: the reading form takes no argument, the setting form returns the animation
+// so that calls chain.
+//
+// The fields are public because the timelines, the tween lookup and the plugins work on them
+// directly (they are one engine); game code uses the methods.
+
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/value/Array.h"
+
+namespace tween {
+
+class SimpleTimeline;
+class PropLookup;
+class Animation;
+using AnimationRef = std::shared_ptr<Animation>;
+
+class Animation : public platform::EventDispatcher {
+public:
+    static constexpr const char* version = "12.1.1";
+    static constexpr double _tinyNum = 1e-10;
+    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+    Animation() = default;
+    ~Animation() override;
+    std::string className() const override { return "Animation"; }
+
+    // Commands.
+    Animation& play(std::optional<platform::Value> from = std::nullopt, bool suppressEvents = true);
+    Animation& pause(std::optional<platform::Value> atTime = std::nullopt, bool suppressEvents = true);
+    Animation& resume(std::optional<platform::Value> from = std::nullopt, bool suppressEvents = true);
+    Animation& seek(const platform::Value& position, bool suppressEvents = true);
+    Animation& restart(bool includeDelay = false, bool suppressEvents = true);
+    Animation& reverse(std::optional<platform::Value> from = std::nullopt, bool suppressEvents = true);
+
+    virtual void render(double time, bool suppressEvents = false, bool force = false);
+    virtual Animation& invalidate() { return *this; }
+    bool isActive() const;
+    virtual bool _enabled(bool enabled, bool ignoreTimeline = false);
+    // Disables the animation (tweens kill only the named properties when given some).
+    virtual bool _kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr);
+    Animation& kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr);
+    Animation& _uncache(bool includeSelf);
+    platform::ArrayRef _swapSelfInParams(const platform::Array& params);
+    // Reading form: the stored callback; other forms return null.
+    platform::Value eventCallback(const std::string& type) const;
+    Animation* eventCallback(const std::string& type, const platform::Value& callback,
+                             const platform::Value& params = platform::Value(nullptr));
+
+    // Getter-setters.
+    double delay() const { return _delay; }
+    Animation& delay(double value);
+    virtual double duration();
+    virtual Animation& duration(double value);
+    virtual double totalDuration();
+    virtual Animation& totalDuration(double value);
+    virtual double time() const { return _time; }
+    virtual Animation& time(double value, bool suppressEvents = false);
+    double totalTime() const { return _totalTime; }
+    Animation& totalTime(double value, bool suppressEvents = false, bool uncapped = false);
+    virtual double progress();
+    virtual Animation& progress(double value, bool suppressEvents = false);
+    virtual double totalProgress();
+    virtual Animation& totalProgress(double value, bool suppressEvents = false);
+    double startTime() const { return _startTime; }
+    Animation& startTime(double value);
+    double timeScale() const { return _timeScale; }
+    Animation& timeScale(double value);
+    bool reversed() const { return _reversed; }
+    Animation& reversed(bool value);
+    bool paused() const { return _paused; }
+    Animation& paused(bool value);
+
+    // The per-frame root update (the ticker's enter-frame handler).
+    static void _updateRoot();
+
+    template <class T>
+    std::shared_ptr<T> selfAs() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
+    // --- engine state ---
+    // Hot fields, read by every render.
+    Animation* hotNext() const { return _next.get(); }
+    bool _active = false;
+    bool _paused = false;
+    bool _reversed = false;
+    bool _gc = false;
+    bool _initted = false;
+    bool _dirty = false;
+    double _startTime = 0;
+    double _timeScale = 1;
+    double _time = 0;
+    double _totalTime = 0;
+    double _duration = 0;
+    double _totalDuration = 0;
+    double _rawPrevTime = -1;
+    double _delay = 0;
+    double _pauseTime = NaN;
+    platform::FunctionRef _onUpdate;
+
+    // Child list links: the list holds its children through `_next` (and the timeline's `_first`).
+    AnimationRef _next;
+    Animation* _prev = nullptr;
+    SimpleTimeline* _timeline = nullptr;  // parent; kept after removal so the animation can re-join
+    SimpleTimeline* timeline = nullptr;   // current parent; null while removed
+
+    platform::ObjectRef vars;
+    platform::Value data;
+
+protected:
+    // The construction steps (run once the animation is owned by a shared pointer).
+    void construct(double duration, const platform::ObjectRef& vars);
+    friend class TweenEngine;
+};
+
+}  // namespace tween

@@ -1,0 +1,70 @@
+#pragma once
+// The record of one animated quantity: one property of one target, or one plugin driven as a
+// whole. The property is resolved once, when the record is made, to the cheapest way of writing
+// it (declared numeric accessor, declared boxed accessor, dynamic slot, published setter method
+// or plugin), so that a render only computes c * ratio + s and writes.
+
+#include <string>
+#include <string_view>
+
+#include "platform/value/Function.h"
+
+namespace tween {
+
+class TweenPlugin;
+
+struct alignas(64) PropTween {
+    enum class Kind : unsigned char { None, Number, Boxed, Slot, Method, Plugin };
+
+    // Hot fields first: one cache line serves a render.
+    PropTween* _next = nullptr;
+    Kind kind = Kind::None;
+    bool f = false;   // the property is a function: called with the value, never assigned
+    bool pg = false;  // the record stands for a plugin
+    bool r = false;   // round to a whole number (plugins' own records)
+    int pr = 0;       // priority when a tween's records are re-ordered by the plugin base
+    platform::Object* t = nullptr;  // the target (owned by the tween or the plugin)
+    void (*setNumber)(platform::Object&, double) = nullptr;
+    double s = 0;  // start
+    double c = 0;  // change
+    PropTween* _prev = nullptr;
+
+    // Cold fields.
+    void (*setBoxed)(platform::Object&, const platform::Value&) = nullptr;
+    TweenPlugin* plugin = nullptr;
+    platform::DynamicSlotRef slot;
+    platform::FunctionRef method;
+    platform::ObjectRef keep;  // keeps a plugin's own target alive (a tween's target is the tween's)
+    std::string p;  // property name written on t ("setRatio" for a plugin record)
+    std::string n;  // name known to overwriting and rounding
+
+    // Resolves property `name` of `target` for writing and returns its current value as a number.
+    // Returns false (and makes no binding) for a function-valued property that is not a
+    // published setter (a "set..." method with its "get..." partner): such a key is never called.
+    bool bindProperty(platform::Object& target, std::string_view name, double& start);
+    // Makes this the record of a plugin (t = plugin, p = "setRatio", s 0, c 1).
+    void bindPlugin(TweenPlugin& plugin, std::string_view name, int priority);
+
+    void write(double value) {
+        switch (kind) {
+            case Kind::Number: setNumber(*t, value); break;
+            case Kind::Boxed: setBoxed(*t, platform::Value(value)); break;
+            case Kind::Slot: slot->value = value; break;
+            case Kind::Method: writeMethod(value); break;
+            case Kind::Plugin: writePlugin(value); break;
+            case Kind::None: break;
+        }
+    }
+    // Puts this record at the head of a list in front of `next`.
+    void linkBefore(PropTween* next) {
+        _next = next;
+        _prev = nullptr;
+        if (next) next->_prev = this;
+    }
+
+private:
+    void writeMethod(double value);
+    void writePlugin(double value);
+};
+
+}  // namespace tween

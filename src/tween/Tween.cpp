@@ -1,0 +1,427 @@
+#include "tween/Tween.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Trace.h"
+#include "tween/SimpleTimeline.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenError.h"
+#include "tween/TweenPlugin.h"
+#include "tween/VarsView.h"
+
+namespace tween {
+
+using platform::Object;
+using platform::ObjectRef;
+using platform::Value;
+
+namespace {
+
+// A list whose first element is of object kind (an object, an array or null) is a target list.
+bool isTargetList(const ObjectRef& target) {
+    auto array = std::dynamic_pointer_cast<platform::Array>(target);
+    if (!array || array->length() == 0) return false;
+    const Value& first = array->items().front();
+    return first.isObject() || first.isNull();
+}
+
+// The change of a property from its start towards a vars value. A text whose second character
+// is "=" is relative ("+=50", "-=2.5"); any other non-number counts as a change too, so the
+// plain text "50" moves 50 from the start.
+double changeTowards(const Value& v, double start) {
+    if (v.isNumber()) return v.asNumber() - start;
+    if (v.isString()) {
+        const std::string& text = v.asString();
+        if (text.size() >= 2 && text[1] == '=') {
+            double sign = platform::toInt32(platform::stringToNumber(std::string(1, text[0]) + "1"));
+            return sign * platform::stringToNumber(text.substr(2));
+        }
+    }
+    double d = v.toNumber();
+    return std::isnan(d) ? 0 : d;
+}
+
+bool needsSelfSwap(const Value& v) {
+    auto array = v.asArray();
+    if (!array) return false;
+    bool textual = false;
+    for (auto& item : array->items()) textual = textual || item.isString() || item.isObject();
+    return textual && array->join("").find("{self}") != std::string::npos;
+}
+
+}  // namespace
+
+const EaseRef& Tween::defaultEase() {
+    static const EaseRef ease = std::make_shared<Ease>(nullptr, nullptr, 1, 1);
+    return ease;
+}
+
+Tween::~Tween() = default;
+
+int Tween::overwriteMode(const Value& value) {
+    if (value.isNumber()) return platform::toInt32(value.asNumber());
+    static const std::pair<const char*, int> table[] = {{"none", 0},       {"all", 1},         {"auto", 2},
+                                                        {"concurrent", 3}, {"allOnStart", 4}, {"preexisting", 5},
+                                                        {"true", 1},       {"false", 0}};
+    std::string text = value.toString();
+    for (auto& [name, mode] : table)
+        if (text == name) return mode;
+    return 0;
+}
+
+TweenRef Tween::to(const ObjectRef& target, double duration, const ObjectRef& vars) {
+    return makeTween<Tween>(target, duration, vars);
+}
+
+TweenRef Tween::from(const ObjectRef& target, double duration, const ObjectRef& vars) {
+    ObjectRef v = _prepVars(vars ? vars : platform::make<Object>(), true);
+    v->set("runBackwards", true);
+    return makeTween<Tween>(target, duration, v);
+}
+
+TweenRef Tween::fromTo(const ObjectRef& target, double duration, const ObjectRef& fromVars, const ObjectRef& toVars) {
+    ObjectRef to = _prepVars(toVars ? toVars : platform::make<Object>(), true);
+    ObjectRef from = _prepVars(fromVars ? fromVars : platform::make<Object>());
+    to->set("startAt", from);
+    bool noImmediate = from->get("immediateRender").strictEquals(Value(false)) ||
+                       to->get("immediateRender").strictEquals(Value(false));
+    to->set("immediateRender", !noImmediate);
+    return makeTween<Tween>(target, duration, to);
+}
+
+TweenRef Tween::set(const ObjectRef& target, const ObjectRef& vars) { return makeTween<Tween>(target, 0, vars); }
+
+TweenRef Tween::delayedCall(double delay, const platform::FunctionRef& callback, const platform::ArrayRef& params,
+                            bool useFrames) {
+    Value p = params ? Value(params) : Value(nullptr);
+    return makeTween<Tween>(callback, 0,
+                            makeVars({{"delay", delay},
+                                      {"onComplete", Value(callback)},
+                                      {"onCompleteParams", p},
+                                      {"onReverseComplete", Value(callback)},
+                                      {"onReverseCompleteParams", p},
+                                      {"immediateRender", false},
+                                      {"useFrames", useFrames},
+                                      {"overwrite", 0}}));
+}
+
+ObjectRef Tween::_prepVars(ObjectRef vars, bool immediateRender) {
+    if (vars->get("_isQxVars").looseEquals(Value(true)))
+        if (auto inner = vars->get("vars").asObject()) vars = inner;
+    if (immediateRender && !vars->has("immediateRender")) vars->set("immediateRender", true);
+    return vars;
+}
+
+void Tween::constructTween(const ObjectRef& targetIn, double duration, const ObjectRef& varsIn) {
+    // A null target is refused before the tween joins its root, so nothing half-built remains.
+    if (!targetIn) {
+        Value d = varsIn ? varsIn->get("data") : Value();
+        throw TweenError("Cannot tween a null object. Duration: " + platform::numberToString(duration) +
+                         ", data: " + d.toString());
+    }
+    construct(duration, varsIn);
+    TweenEngine& engine = TweenEngine::instance();
+    engine.ensureGarbageHandler();
+    ratio = 0;
+    target = targetIn;
+    _ease = defaultEase();
+    VarsView v(*vars);
+    const Value* ow = v.find(VarKey::overwrite);
+    _overwrite = ow ? overwriteMode(*ow) : overwriteMode(Value(defaultOverwrite));
+
+    auto self = selfAs<Tween>();
+    if (isTargetList(target)) {
+        hasTargets_ = true;
+        auto& items = std::static_pointer_cast<platform::Array>(target)->items();
+        states_.resize(items.size());
+        for (std::size_t i = items.size(); i-- > 0;) {
+            TargetState& st = states_[i];
+            st.target = items[i].isObject() ? items[i].asObject() : nullptr;
+            st.siblings = &_register(st.target, self, false);
+            if (_overwrite == 1 && st.siblings->tweens.size() > 1)
+                _applyOverwrite(st.target, *this, nullptr, 1, *st.siblings);
+        }
+    } else {
+        states_.resize(1);
+        TargetState& st = states_.front();
+        st.target = target;
+        TweenList* existing = engine.findList(target.get());
+        bool hadList = existing != nullptr;
+        st.siblings = &_register(target, self, false);
+        if (_overwrite == 1 && hadList) _applyOverwrite(target, *this, nullptr, 1, *st.siblings);
+    }
+
+    bool immediate = v.isTrue(VarKey::immediateRender);
+    const Value* ir = v.find(VarKey::immediateRender);
+    bool notFalse = !(ir && ir->looseEquals(Value(false)));
+    if (immediate || (duration == 0 && _delay == 0 && notFalse)) render(-_delay, false, true);
+}
+
+Tween::TargetState* Tween::stateOf(const Object* t) {
+    for (std::size_t i = states_.size(); i-- > 0;)
+        if (states_[i].target.get() == t) return &states_[i];
+    return nullptr;
+}
+
+bool Tween::overwrittenPropsSet() const {
+    if (hasTargets_) return overwrittenArraySet_;
+    return states_.front().overwrittenProps != nullptr;
+}
+
+void Tween::_init() {
+    VarsView v(*vars);
+    bool op = v[VarKey::immediateRender].toBoolean();
+    const Value& startAt = v[VarKey::startAt];
+    if (startAt.isObject()) {
+        if (_startAt) _startAt->render(-1, true, false);
+        ObjectRef startVars = startAt.asObject();
+        startVars->set("overwrite", 0);
+        startVars->set("immediateRender", true);
+        _startAt = makeTween<Tween>(target, 0, startVars);
+        if (op) {
+            if (_time > 0) _startAt = nullptr;
+            else if (_duration != 0) return;
+        }
+    } else if (v.isTrue(VarKey::runBackwards) && _duration != 0) {
+        if (_startAt) {
+            _startAt->render(-1, true, false);
+            _startAt = nullptr;
+        } else {
+            auto copy = platform::make<Object>();
+            for (auto& slot : vars->dynamicSlots())
+                if (VarsView::reservedKey(slot->name) == VarKey::count) copy->set(slot->name, slot->value);
+            copy->set("overwrite", 0);
+            copy->set("data", "isFromStart");
+            _startAt = to(target, 0, copy);
+            if (!op) _startAt->render(-1, true, false);
+            else if (_time == 0) return;
+        }
+    }
+    // The view may be stale after the nested constructions above.
+    VarsView view(*vars);
+    const Value& easeValue = view[VarKey::ease];
+    const Value& easeParams = view[VarKey::easeParams];
+    if (auto e = easeValue.as<Ease>()) {
+        auto p = easeParams.asArray();
+        _ease = p ? e->config(platform::Args(p->items().data(), p->items().size())) : e;
+    } else if (auto fn = easeValue.asFunction()) {
+        auto p = easeParams.asArray();
+        _ease = std::make_shared<Ease>(fn, p ? &p->items() : nullptr);
+    } else {
+        _ease = defaultEase();
+    }
+    _easeType = _ease->_type;
+    _easePower = _ease->_power;
+    _firstPT = nullptr;
+    bool initPlugins = false;
+    for (std::size_t i = states_.size(); i-- > 0;) {
+        if (hasTargets_) states_[i].propLookup.clear();
+        if (_initProps(states_[i])) initPlugins = true;
+    }
+    if (initPlugins && _onPluginEvent) _onPluginEvent("_onInitAllProps", *this);
+    if (overwrittenPropsSet() && !_firstPT && !std::dynamic_pointer_cast<platform::Function>(target))
+        _enabled(false, false);
+    if (VarsView(*vars).isTrue(VarKey::runBackwards)) {
+        for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
+            pt->s += pt->c;
+            pt->c = -pt->c;
+        }
+    }
+    _onUpdate = VarsView(*vars)[VarKey::onUpdate].asFunction();
+    _initted = true;
+}
+
+bool Tween::_initProps(TargetState& state) {
+    Object* t = state.target.get();
+    if (!t) return false;
+    bool initPlugins = false;
+    auto& plugins = TweenEngine::instance().plugins();
+    // Index-based: a plugin or a {self} swap may add keys to vars while we walk it.
+    for (std::size_t i = 0; i < vars->dynamicSlots().size(); ++i) {
+        platform::DynamicSlot& slot = *vars->dynamicSlots()[i];
+        const std::string& p = slot.name;
+        if (VarsView::reservedKey(p) != VarKey::count) {
+            if (needsSelfSwap(slot.value)) slot.value = Value(_swapSelfInParams(*slot.value.asArray()));
+            continue;
+        }
+        if (!plugins.empty()) {
+            auto found = plugins.find(p);
+            if (found != plugins.end()) {
+                std::unique_ptr<TweenPlugin> plugin = found->second.create();
+                Value value = slot.value;  // the plugin may touch vars
+                if (plugin->_onInitTween(state.target, value, *this)) {
+                    PropTween& pt = records_.acquire();
+                    pt.bindPlugin(*plugin, p, plugin->_priority);
+                    pt.linkBefore(_firstPT);
+                    _firstPT = &pt;
+                    auto& names = plugin->_overwriteProps;
+                    for (std::size_t k = names.size(); k-- > 0;) state.propLookup.set(names[k], &pt);
+                    if (plugin->_priority != 0 || plugin->hasEvent(PluginEvent::InitAllProps)) initPlugins = true;
+                    if (plugin->hasEvent(PluginEvent::Disable) || plugin->hasEvent(PluginEvent::Enable))
+                        _notifyPluginsOfEnabled = true;
+                    plugins_.push_back(std::move(plugin));
+                    continue;
+                }
+            }
+        }
+        PropTween& pt = records_.acquire();
+        double start = 0;
+        Value value = slot.value;
+        if (!pt.bindProperty(*t, p, start)) continue;  // a method that is not a published setter
+        pt.s = start;
+        pt.c = changeTowards(value, start);
+        pt.n = p;
+        pt.linkBefore(_firstPT);
+        _firstPT = &pt;
+        state.propLookup.set(p, &pt);
+    }
+    if (state.overwrittenProps && _kill(state.overwrittenProps.get(), state.target)) return _initProps(state);
+    if (_overwrite > 1 && _firstPT && state.siblings && state.siblings->tweens.size() > 1 &&
+        _applyOverwrite(state.target, *this, &state.propLookup, _overwrite, *state.siblings)) {
+        PropLookup props = state.propLookup;
+        _kill(&props, state.target);
+        return _initProps(state);
+    }
+    return initPlugins;
+}
+
+void Tween::renderStartAt(double time, bool suppressEvents, bool force) {
+    if (TweenRef s = _startAt) s->render(time, suppressEvents, force);
+}
+
+void Tween::render(double time, bool suppressEvents, bool force) {
+    const double prevTime = _time;
+    bool isComplete = false;
+    std::string_view callback;
+    bool rawSet = false;
+    double rawPrevTime = 0;
+
+    if (time >= _duration) {
+        _totalTime = _time = _duration;
+        ratio = _ease->_calcEnd ? _ease->getRatio(1) : 1;
+        if (!_reversed) {
+            isComplete = true;
+            callback = "onComplete";
+        }
+        if (_duration == 0) {
+            if ((time == 0 || _rawPrevTime < 0 || _rawPrevTime == _tinyNum) && _rawPrevTime != time) {
+                force = true;
+                if (_rawPrevTime > _tinyNum) callback = "onReverseComplete";
+            }
+            _rawPrevTime = rawPrevTime = (!suppressEvents || time != 0) ? time : _tinyNum;
+            rawSet = true;
+        }
+    } else if (time < 1e-7) {
+        _totalTime = _time = 0;
+        ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
+        if (prevTime != 0 || (_duration == 0 && _rawPrevTime > _tinyNum)) {
+            callback = "onReverseComplete";
+            isComplete = _reversed;
+        }
+        if (time < 0) {
+            _active = false;
+            if (_duration == 0) {
+                if (_rawPrevTime >= 0) force = true;
+                _rawPrevTime = rawPrevTime = time;
+                rawSet = true;
+            }
+        } else if (!_initted) {
+            force = true;
+        }
+    } else {
+        _totalTime = _time = time;
+        if (_easeType) {
+            ratio = Ease::powerRatio(_easeType, _easePower, time / _duration);
+        } else {
+            ratio = _ease->getRatio(time / _duration);
+        }
+    }
+
+    if (_time == prevTime && !force) return;
+    if (!_initted) {
+        _init();
+        if (!_initted || _gc) return;
+        if (_time != 0 && !isComplete) ratio = _ease->getRatio(_time / _duration);
+        else if (isComplete && _ease->_calcEnd) ratio = _ease->getRatio(_time == 0 ? 0 : 1);
+    }
+    if (!_active && !_paused && _time != prevTime && time >= 0) _active = true;
+    if (prevTime == 0) {
+        if (_startAt) {
+            if (time >= 0) renderStartAt(time, suppressEvents, force);
+            else if (callback.empty()) callback = "_dummyQx";
+        }
+        if ((_time != 0 || _duration == 0) && !suppressEvents) callVarsCallback("onStart");
+    }
+    for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
+
+    if (_onUpdate) {
+        if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, force);
+        if (!suppressEvents && (_time != prevTime || isComplete)) callWithParams(_onUpdate, "onUpdate");
+    }
+    if (!callback.empty() && !_gc) {
+        if (time < 0 && _startAt && !_onUpdate && _startTime != 0) renderStartAt(time, suppressEvents, force);
+        if (isComplete) {
+            if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);
+            _active = false;
+        }
+        if (!suppressEvents) callVarsCallback(callback);
+        if (_duration == 0 && _rawPrevTime == _tinyNum && (!rawSet || rawPrevTime != _tinyNum)) _rawPrevTime = 0;
+    }
+}
+
+void Tween::callVarsCallback(std::string_view name) {
+    for (auto& slot : vars->dynamicSlots())
+        if (slot->name == name) {
+            if (platform::FunctionRef fn = slot->value.asFunction()) callWithParams(fn, name);
+            return;
+        }
+}
+
+void Tween::callWithParams(const platform::FunctionRef& fnIn, std::string_view name) {
+    platform::FunctionRef fn = fnIn;  // the callback may replace itself in vars
+    platform::ArrayRef params;
+    for (auto& slot : vars->dynamicSlots()) {
+        const std::string& key = slot->name;
+        if (key.size() == name.size() + 6 && key.compare(0, name.size(), name) == 0 &&
+            key.compare(name.size(), 6, "Params") == 0) {
+            params = slot->value.asArray();
+            break;
+        }
+    }
+    // Copies: the callback may change vars or its parameter array.
+    std::vector<Value> args = params ? params->items() : std::vector<Value>{};
+    try {
+        fn->call(platform::Args(args.data(), args.size()));
+    } catch (const std::exception& e) {
+        platform::trace("Tween: " + std::string(name) + " callback failed: " + e.what());
+    } catch (...) {
+        platform::trace("Tween: " + std::string(name) + " callback failed");
+    }
+}
+
+void Tween::dropSelfReferences() {
+    if (!vars) return;
+    for (auto& slot : vars->dynamicSlots())
+        if (auto array = slot->value.asArray())
+            for (auto& item : array->items())
+                if (item.isObject() && item.asObject().get() == this) item = Value("{self}");
+}
+
+Animation& Tween::invalidate() {
+    if (_notifyPluginsOfEnabled && _onPluginEvent) _onPluginEvent("_onDisable", *this);
+    _firstPT = nullptr;
+    for (auto& st : states_) {
+        st.overwrittenProps.reset();
+        st.propLookup.clear();
+    }
+    overwrittenArraySet_ = false;
+    _onUpdate = nullptr;
+    _startAt = nullptr;
+    _notifyPluginsOfEnabled = _active = _initted = false;
+    records_.clear();
+    plugins_.clear();
+    return *this;
+}
+
+}  // namespace tween

@@ -1,0 +1,137 @@
+#pragma once
+// The tween: moves named numeric properties of a target (or of each target of an array) from
+// their values when the tween starts to the values in `vars`, over a duration, shaped by an ease,
+// after a delay, with start, update and completion callbacks. Made by the class operation `to`;
+// it joins the root timeline at once, initialises at its first render after its start and leaves
+// the root when it completes or is killed.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tween/Animation.h"
+#include "tween/Ease.h"
+#include "tween/PropLookup.h"
+#include "tween/PropTweenPool.h"
+#include "tween/Vars.h"
+
+namespace tween {
+
+class Tween;
+class TweenPlugin;
+struct TweenList;
+struct TweenPluginEvents;
+using TweenRef = std::shared_ptr<Tween>;
+
+class Tween : public Animation {
+public:
+    static constexpr const char* version = "12.1.3";
+    static inline std::string defaultOverwrite = "auto";
+    // The ease of tweens without one: quadratic ease-out.
+    static const EaseRef& defaultEase();
+
+    // Class operations; every one returns the new tween.
+    static TweenRef to(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
+    static TweenRef to(const platform::ObjectRef& target, double duration, std::initializer_list<VarsEntry> vars) {
+        return to(target, duration, makeVars(vars));
+    }
+    static TweenRef from(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
+    static TweenRef fromTo(const platform::ObjectRef& target, double duration, const platform::ObjectRef& fromVars,
+                           const platform::ObjectRef& toVars);
+    static TweenRef set(const platform::ObjectRef& target, const platform::ObjectRef& vars);
+    static TweenRef delayedCall(double delay, const platform::FunctionRef& callback,
+                                const platform::ArrayRef& params = nullptr, bool useFrames = false);
+    static platform::ObjectRef _prepVars(platform::ObjectRef vars, bool immediateRender = false);
+
+    // Lookup, overwriting and killing.
+    static TweenList& _register(const platform::ObjectRef& target, const TweenRef& tween = nullptr,
+                                bool scrub = false);
+    static bool _applyOverwrite(const platform::ObjectRef& target, Tween& tween, const PropLookup* props, int mode,
+                                TweenList& siblings);
+    static double _checkOverlap(Animation& tween, double reference, bool zeroDur);
+    static void killTweensOf(const platform::ObjectRef& target, bool onlyActive = false,
+                             const platform::ObjectRef& vars = nullptr);
+    static void killTweensOf(const platform::ObjectRef& target, const platform::ObjectRef& vars) {
+        killTweensOf(target, false, vars);
+    }
+    static void killDelayedCallsTo(const platform::FunctionRef& func) { killTweensOf(func, false, nullptr); }
+    static std::vector<TweenRef> getTweensOf(const platform::ObjectRef& target, bool onlyActive = false);
+    static void _dumpGarbage();
+    // The mode number of an overwrite value (number, or text such as "auto" and "none").
+    static int overwriteMode(const platform::Value& value);
+
+    Tween() = default;
+    ~Tween() override;
+    std::string className() const override { return "Tween"; }
+
+    void render(double time, bool suppressEvents = false, bool force = false) override;
+    Animation& invalidate() override;
+    bool _enabled(bool enabled, bool ignoreTimeline = false) override;
+    bool _kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr) override;
+
+    // --- engine state ---
+    platform::ObjectRef target;
+    double ratio = 0;
+    PropTween* _firstPT = nullptr;
+    int _easeType = 0;
+    int _easePower = 0;
+    EaseRef _ease;
+    int _overwrite = 2;
+    bool _notifyPluginsOfEnabled = false;
+    TweenRef _startAt;
+
+    // Per target: its property lookup, its list in the tween lookup and the properties other
+    // tweens took over before this one initialised. One entry for a single target.
+    struct TargetState {
+        platform::ObjectRef target;
+        PropLookup propLookup;
+        TweenList* siblings = nullptr;
+        std::unique_ptr<PropLookup> overwrittenProps;
+    };
+    bool hasTargets() const { return hasTargets_; }
+    std::vector<TargetState>& targetStates() { return states_; }
+    PropLookup& propLookup() { return states_.front().propLookup; }
+    // True when `_overwrittenProps` is set (for a target list: once any entry was made).
+    bool overwrittenPropsSet() const;
+    // Unlinks a record from the tween's list.
+    void unlinkRecord(PropTween* record);
+    PropTweenPool& records() { return records_; }
+    // Puts "{self}" back where callback parameters held the tween itself, so that a tween the
+    // engine lets go of is not kept alive by its own vars.
+    void dropSelfReferences();
+
+    // Hook through which plugin events reach the plugins of a tween (set by the plugin base).
+    static inline bool (*_onPluginEvent)(const std::string& type, Tween& tween) = nullptr;
+
+protected:
+    // Construction steps 2 to 7 (after the base construction).
+    void constructTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
+    void _init();
+    bool _initProps(TargetState& state);
+    // Calls vars[name] with the elements of vars[name + "Params"]; a callback that throws is
+    // traced and does not stop the frame's walk of the other tweens.
+    void callVarsCallback(std::string_view name);
+    void callWithParams(const platform::FunctionRef& fn, std::string_view name);
+    void renderStartAt(double time, bool suppressEvents, bool force);
+    TargetState* stateOf(const platform::Object* target);
+
+    bool hasTargets_ = false;
+    bool overwrittenArraySet_ = false;
+    std::vector<TargetState> states_;
+    PropTweenPool records_;
+    std::vector<std::unique_ptr<TweenPlugin>> plugins_;
+
+    template <class T>
+    friend std::shared_ptr<T> makeTween(const platform::ObjectRef&, double, const platform::ObjectRef&);
+};
+
+// Creates a tween (or a subclass) and runs its construction, which may render it at once.
+template <class T>
+std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars) {
+    auto t = std::make_shared<T>();
+    t->constructTween(target, duration, vars);
+    return t;
+}
+
+}  // namespace tween

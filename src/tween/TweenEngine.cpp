@@ -1,0 +1,175 @@
+#include "tween/TweenEngine.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "platform/time/Clock.h"
+#include "tween/SimpleTimeline.h"
+#include "tween/Tween.h"
+#include "tween/TweenPlugin.h"
+
+namespace tween {
+
+namespace {
+int listSlot() {
+    static const int slot = platform::Object::registerAttachmentSlot();
+    return slot;
+}
+}  // namespace
+
+TweenEngine& TweenEngine::instance() {
+    static TweenEngine engine;
+    return engine;
+}
+
+TweenEngine::TweenEngine()
+    : root_(std::make_shared<SimpleTimeline>()),
+      rootFrames_(std::make_shared<SimpleTimeline>()),
+      ticker_(std::make_shared<platform::EventDispatcher>()),
+      tickEvent_(std::make_shared<platform::Event>("tick")) {
+    updateHandler_ = platform::Function::make([] { TweenEngine::instance().updateRoot(); });
+    garbageHandler_ = platform::Function::make([] { TweenEngine::instance().dumpGarbage(); });
+}
+
+TweenEngine::~TweenEngine() { teardown(); }
+
+void TweenEngine::ensureRoots() {
+    if (rootsStarted_) return;
+    static bool handlerRegistered = false;
+    rootsStarted_ = true;
+    rootFrame_ = 0;
+    for (SimpleTimeline* r : {rootFrames_.get(), root_.get()}) {
+        r->_time = r->_totalTime = r->_rawPrevTime = 0;
+        r->_timeScale = 1;
+        r->_active = true;
+    }
+    root_->_startTime = platform::getTimer() / 1000.0;
+    rootFrames_->_startTime = 0;
+    if (!handlerRegistered) {
+        handlerRegistered = true;
+        ticker_->addEventListener(platform::Event::ENTER_FRAME, updateHandler_, false, 0, true);
+    }
+}
+
+void TweenEngine::ensureGarbageHandler() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    ticker_->addEventListener(platform::Event::ENTER_FRAME, garbageHandler_, false, -1, true);
+}
+
+void TweenEngine::updateRoot() {
+    if (!rootsStarted_) return;
+    rootFrame_ += 1;
+    root_->render((platform::getTimer() / 1000.0 - root_->_startTime) * root_->_timeScale, false, false);
+    rootFrames_->render((rootFrame_ - rootFrames_->_startTime) * rootFrames_->_timeScale, false, false);
+    // Nothing in the game listens to "tick"; skip building the event when nobody does.
+    if (ticker_->hasEventListener("tick")) ticker_->dispatchEvent(tickEvent_);
+    // Animations removed during the walk may go now. Swapping keeps both buffers' capacity, so a
+    // steady frame allocates nothing, and a destructor that removes more is harmless.
+    std::vector<std::shared_ptr<Animation>> releasing;
+    releasing.swap(released_);
+    releasing.clear();
+    if (released_.capacity() < releasing.capacity()) released_.swap(releasing);
+}
+
+void TweenEngine::releaseLater(std::shared_ptr<Animation> animation) {
+    if (animation) released_.push_back(std::move(animation));
+}
+
+TweenList& TweenEngine::listOf(const platform::ObjectRef& target) {
+    TweenList* list = nullptr;
+    if (!target) {
+        list = &nullTargetList_;
+    } else {
+        list = static_cast<TweenList*>(target->attachment(listSlot()));
+        if (!list) {
+            auto made = std::make_unique<TweenList>();
+            list = made.get();
+            target->setAttachment(listSlot(), std::move(made));
+        }
+    }
+    if (list->registryIndex < 0) {
+        list->registryIndex = static_cast<int>(registry_.size());
+        registry_.push_back(target);
+    }
+    return *list;
+}
+
+TweenList* TweenEngine::findList(const platform::Object* target) const {
+    if (!target) return nullTargetList_.registryIndex >= 0 ? const_cast<TweenList*>(&nullTargetList_) : nullptr;
+    auto* list = static_cast<TweenList*>(target->attachment(listSlot()));
+    return list && list->registryIndex >= 0 ? list : nullptr;
+}
+
+void TweenEngine::unregister(std::size_t index) {
+    TweenList* list = findList(registry_[index].get());
+    if (list) list->registryIndex = -1;
+    if (index + 1 != registry_.size()) {
+        registry_[index] = std::move(registry_.back());
+        if (TweenList* moved = findList(registry_[index].get())) moved->registryIndex = static_cast<int>(index);
+        else if (!registry_[index]) nullTargetList_.registryIndex = static_cast<int>(index);
+    }
+    registry_.pop_back();
+}
+
+void TweenEngine::dumpGarbage() {
+    if (!rootsStarted_ || std::fmod(rootFrame_, 60) != 0) return;
+    // Purged tweens and targets are released after the walk (their destructors may run game code).
+    std::vector<std::shared_ptr<Tween>> dying;
+    dying.swap(purged_);
+    std::vector<platform::ObjectRef> dyingTargets;
+    for (std::size_t i = registry_.size(); i-- > 0;) {
+        TweenList* list = findList(registry_[i].get());
+        assert(list);
+        auto& tweens = list->tweens;
+        for (std::size_t j = tweens.size(); j-- > 0;) {
+            if (tweens[j]->_gc) {
+                tweens[j]->dropSelfReferences();
+                dying.push_back(std::move(tweens[j]));
+                tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(j));
+            }
+        }
+        if (tweens.empty()) {
+            dyingTargets.push_back(registry_[i]);
+            unregister(i);
+        }
+    }
+    dyingTargets.clear();
+    dying.clear();
+    if (purged_.capacity() < dying.capacity()) purged_.swap(dying);
+}
+
+void TweenEngine::teardown() {
+    std::vector<std::shared_ptr<Tween>> doomed;
+    std::vector<platform::ObjectRef> targets;
+    root_->clearChildren();
+    rootFrames_->clearChildren();
+    for (auto& target : registry_) {
+        TweenList* list = findList(target.get());
+        if (!list) continue;
+        for (auto& t : list->tweens) {
+            t->dropSelfReferences();
+            doomed.push_back(std::move(t));
+        }
+        list->tweens.clear();
+        list->registryIndex = -1;
+        targets.push_back(target);
+    }
+    registry_.clear();
+    nullTargetList_.registryIndex = -1;
+    nullTargetList_.tweens.clear();
+    released_.clear();
+    purged_.clear();
+    doomed.clear();
+    targets.clear();
+}
+
+void TweenEngine::reset() {
+    TweenEngine& e = instance();
+    e.teardown();
+    e.rootsStarted_ = false;
+    e.rootFrame_ = -1;
+}
+
+}  // namespace tween

@@ -1,0 +1,83 @@
+#pragma once
+// The engine's class-level state: the two root timelines, the ticker whose enter-frame event
+// drives them, the tween lookup (targets with their tween lists), the plugin registry and the
+// animations released during a frame walk.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/events/EventDispatcher.h"
+#include "tween/TweenList.h"
+
+namespace tween {
+
+class Animation;
+class SimpleTimeline;
+class TweenPlugin;
+
+// A plugin class: its interface version and a factory of fresh instances.
+struct TweenPluginClass {
+    double api = 0;
+    std::function<std::unique_ptr<TweenPlugin>()> create;
+};
+
+class TweenEngine {
+public:
+    static TweenEngine& instance();
+    ~TweenEngine();
+
+    // Roots are created by the first animation (and again after a reset).
+    void ensureRoots();
+    bool hasRoots() const { return rootsStarted_; }
+    SimpleTimeline* rootTimeline() const { return root_.get(); }
+    SimpleTimeline* rootFramesTimeline() const { return rootFrames_.get(); }
+    double rootFrame() const { return rootFrame_; }
+
+    // The private shape whose enter-frame event drives the engine.
+    const platform::EventDispatcherRef& ticker() const { return ticker_; }
+
+    void updateRoot();
+    void dumpGarbage();
+    // Registers the purge at the first construction of a tween.
+    void ensureGarbageHandler();
+
+    // Tween lookup.
+    TweenList& listOf(const platform::ObjectRef& target);
+    // The list of a target, or null when it has none (no list is created).
+    TweenList* findList(const platform::Object* target) const;
+    std::size_t registeredTargetCount() const { return registry_.size(); }
+
+    // Keeps an animation removed from a timeline alive until the current frame walk is over.
+    void releaseLater(std::shared_ptr<Animation> animation);
+
+    std::unordered_map<std::string, TweenPluginClass>& plugins() { return plugins_; }
+
+    // Tears every tween down and forgets the roots (tests; and at shutdown, to break the
+    // target -> tween list -> tween -> target cycles).
+    static void reset();
+
+private:
+    TweenEngine();
+    void teardown();
+    void unregister(std::size_t index);
+
+    std::shared_ptr<SimpleTimeline> root_;
+    std::shared_ptr<SimpleTimeline> rootFrames_;
+    bool rootsStarted_ = false;
+    double rootFrame_ = -1;
+    platform::EventDispatcherRef ticker_;
+    platform::FunctionRef updateHandler_;
+    platform::FunctionRef garbageHandler_;
+    platform::EventRef tickEvent_;
+
+    std::vector<platform::ObjectRef> registry_;
+    TweenList nullTargetList_;
+    std::vector<std::shared_ptr<Animation>> released_;
+    std::vector<std::shared_ptr<Tween>> purged_;
+    std::unordered_map<std::string, TweenPluginClass> plugins_;
+};
+
+}  // namespace tween

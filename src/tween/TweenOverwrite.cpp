@@ -1,0 +1,211 @@
+// The tween lookup, overwriting and killing.
+#include <algorithm>
+#include <cmath>
+
+#include "tween/SimpleTimeline.h"
+#include "tween/Tween.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenPlugin.h"
+
+namespace tween {
+
+using platform::ObjectRef;
+using platform::Value;
+
+namespace {
+
+bool isTargetList(const ObjectRef& target) {
+    auto array = std::dynamic_pointer_cast<platform::Array>(target);
+    if (!array || array->length() == 0) return false;
+    const Value& first = array->items().front();
+    return first.isObject() || first.isNull();
+}
+
+ObjectRef elementObject(const Value& v) { return v.isObject() ? v.asObject() : nullptr; }
+
+// A few overlapping tweens at most; no allocation unless there are many.
+class OverlapList {
+public:
+    void push(Tween* t) {
+        if (count_ < kInline) inline_[count_] = t;
+        else more_.push_back(t);
+        ++count_;
+    }
+    std::size_t size() const { return count_; }
+    Tween* operator[](std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    Tween* inline_[kInline] = {};
+    std::vector<Tween*> more_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace
+
+TweenList& Tween::_register(const ObjectRef& target, const TweenRef& tween, bool scrub) {
+    TweenList& list = TweenEngine::instance().listOf(target);
+    if (tween) {
+        auto& tweens = list.tweens;
+        tweens.push_back(tween);
+        if (scrub) {
+            for (std::size_t i = tweens.size() - 1; i-- > 0;)
+                if (tweens[i] == tween) tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return list;
+}
+
+bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
+    if (enabled && _gc) {
+        auto self = selfAs<Tween>();
+        for (std::size_t i = states_.size(); i-- > 0;)
+            states_[i].siblings = &_register(states_[i].target, self, true);
+    }
+    Animation::_enabled(enabled, ignoreTimeline);
+    if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent)
+        return _onPluginEvent(enabled ? "_onEnable" : "_onDisable", *this);
+    return false;
+}
+
+void Tween::unlinkRecord(PropTween* pt) {
+    if (pt->_prev) pt->_prev->_next = pt->_next;
+    else if (_firstPT == pt) _firstPT = pt->_next;
+    if (pt->_next) pt->_next->_prev = pt->_prev;
+    pt->_next = pt->_prev = nullptr;
+}
+
+bool Tween::_kill(const PropLookup* vars, const ObjectRef& targetIn) {
+    if (vars && vars->all) vars = nullptr;  // "all" counts as no properties named
+    if (!vars && (!targetIn || targetIn == target)) return _enabled(false, false);
+    ObjectRef t = targetIn ? targetIn : target;
+    bool changed = false;
+    if (isTargetList(t)) {
+        auto& items = std::static_pointer_cast<platform::Array>(t)->items();
+        for (std::size_t i = items.size(); i-- > 0;)
+            if (_kill(vars, elementObject(items[i]))) changed = true;
+        return changed;
+    }
+    TargetState* state = nullptr;
+    if (hasTargets_) {
+        state = stateOf(t.get());
+        if (!state) return false;
+        overwrittenArraySet_ = true;
+    } else {
+        if (t != target) return false;
+        state = &states_.front();
+    }
+    PropLookup& propLookup = state->propLookup;
+    if (vars) {
+        if (!state->overwrittenProps) state->overwrittenProps = std::make_unique<PropLookup>();
+    } else {
+        state->overwrittenProps = std::make_unique<PropLookup>();
+        state->overwrittenProps->all = true;
+    }
+    PropLookup* overwrittenProps = state->overwrittenProps.get();
+    const PropLookup& killProps = vars ? *vars : propLookup;
+    bool record = vars != overwrittenProps && !overwrittenProps->all && vars != &propLookup &&
+                  !(vars && vars->tempKill);
+    // The names first: killing may delete from the very lookup that lists them.
+    std::vector<std::string> names;
+    names.reserve(killProps.size());
+    for (auto& e : killProps.entries()) names.push_back(e.name);
+    for (const std::string& p : names) {
+        if (PropTween* pt = propLookup.get(p)) {
+            if (pt->pg && pt->plugin->_kill(killProps)) changed = true;
+            if (!pt->pg || pt->plugin->_overwriteProps.empty()) unlinkRecord(pt);
+            propLookup.remove(p);
+        }
+        if (record) overwrittenProps->set(p, nullptr);
+    }
+    if (!_firstPT && _initted) _enabled(false, false);
+    return changed;
+}
+
+bool Tween::_applyOverwrite(const ObjectRef& target, Tween& tween, const PropLookup* props, int mode,
+                            TweenList& siblings) {
+    bool changed = false;
+    auto& list = siblings.tweens;
+    if (mode == 1 || mode >= 4) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Tween* cur = list[i].get();
+            if (cur != &tween) {
+                if (!cur->_gc && cur->_enabled(false, false)) changed = true;
+            } else if (mode == 5) {
+                break;
+            }
+        }
+        return changed;
+    }
+    const double startTime = tween._startTime + 1e-10;
+    const bool zeroDur = tween._duration == 0;
+    double globalStart = NaN;
+    OverlapList overlaps;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        Tween* cur = list[i].get();
+        if (cur == &tween || cur->_gc || cur->_paused) continue;
+        if (cur->_timeline != tween._timeline) {
+            if (globalStart == 0 || std::isnan(globalStart)) globalStart = _checkOverlap(tween, 0, zeroDur);
+            if (_checkOverlap(*cur, globalStart, zeroDur) == 0) overlaps.push(cur);
+        } else if (cur->_startTime <= startTime &&
+                   cur->_startTime + cur->totalDuration() / cur->_timeScale > startTime) {
+            if (!((zeroDur || !cur->_initted) && startTime - cur->_startTime <= 2e-10)) overlaps.push(cur);
+        }
+    }
+    for (std::size_t i = overlaps.size(); i-- > 0;) {
+        Tween* cur = overlaps[i];
+        if (mode == 2 && cur->_kill(props, target)) changed = true;
+        if (mode != 2 || (!cur->_firstPT && cur->_initted)) {
+            if (cur->_enabled(false, false)) changed = true;
+        }
+    }
+    return changed;
+}
+
+double Tween::_checkOverlap(Animation& tween, double reference, bool zeroDur) {
+    SimpleTimeline* parent = tween._timeline;
+    double ts = parent->_timeScale;
+    double t = tween._startTime;
+    while (parent->_timeline) {
+        if (parent->_paused) return -100;
+        t += parent->_startTime;
+        ts *= parent->_timeScale;
+        parent = parent->_timeline;
+    }
+    t /= ts;
+    if (t > reference) return t - reference;
+    if ((zeroDur && t == reference) || (!tween._initted && t - reference < 2e-10)) return _tinyNum;
+    t += tween.totalDuration() / tween._timeScale / ts;
+    return t > reference + _tinyNum ? 0 : t - reference - _tinyNum;
+}
+
+std::vector<TweenRef> Tween::getTweensOf(const ObjectRef& target, bool onlyActive) {
+    std::vector<TweenRef> result;
+    auto array = std::dynamic_pointer_cast<platform::Array>(target);
+    if (array && array->length() > 0 && !array->items().front().isString() && !array->items().front().isNumber()) {
+        auto& items = array->items();
+        for (std::size_t i = items.size(); i-- > 0;) {
+            for (auto& t : getTweensOf(elementObject(items[i]), onlyActive))
+                if (std::find(result.begin(), result.end(), t) == result.end()) result.push_back(t);
+        }
+        return result;
+    }
+    for (auto& t : _register(target).tweens)
+        if (!t->_gc && (!onlyActive || t->isActive())) result.push_back(t);
+    return result;
+}
+
+void Tween::killTweensOf(const ObjectRef& target, bool onlyActive, const ObjectRef& vars) {
+    std::unique_ptr<PropLookup> lookup;
+    if (vars) {
+        lookup = std::make_unique<PropLookup>();
+        for (auto& slot : vars->dynamicSlots()) lookup->set(slot->name, nullptr);
+        lookup->tempKill = vars->get("_tempKill").strictEquals(Value(true));
+    }
+    auto list = getTweensOf(target, onlyActive);
+    for (std::size_t i = list.size(); i-- > 0;) list[i]->_kill(lookup.get(), target);
+}
+
+void Tween::_dumpGarbage() { TweenEngine::instance().dumpGarbage(); }
+
+}  // namespace tween

@@ -1,0 +1,369 @@
+#include "tween/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Trace.h"
+#include "tween/Back.h"
+#include "tween/Linear.h"
+#include "tween/SimpleTimeline.h"
+#include "tween/TweenError.h"
+#include "tween/TweenTestSupport.h"
+
+using namespace tween;
+using namespace tween::testing;
+using platform::Value;
+
+namespace {
+std::shared_ptr<Sprite> sprite() { return std::make_shared<Sprite>(); }
+}  // namespace
+
+TEST_F(TweenTest, ToMovesFromCurrentValueToEndWithDefaultEase) {
+    auto s = sprite();
+    s->setX(100);
+    Tween::to(s, 1, {{"x", 200}});
+    EXPECT_EQ(s->x(), 100);  // nothing before the first frame
+    clock_->advance(500);
+    TweenEngine::instance().ticker()->dispatchEvent(platform::Event::ENTER_FRAME);
+    EXPECT_NEAR(s->x(), 100 + 100 * 0.75, 1e-9);  // quadratic ease-out at half time
+    run(1);
+    EXPECT_EQ(s->x(), 200);
+}
+
+TEST_F(TweenTest, OnCompleteGetsItsParamsOnceAndTheTweenLeavesTheRoot) {
+    auto s = sprite();
+    std::vector<Value> received;
+    int calls = 0;
+    auto t = Tween::to(s, 0.5, {{"alpha", 0},
+                                {"ease", Linear::easeNone},
+                                {"onComplete",
+                                 [&](platform::Args a) {
+                                     ++calls;
+                                     received.assign(a.begin(), a.end());
+                                 }},
+                                {"onCompleteParams", params({1, "two", s})}});
+    run(0.25);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NEAR(s->alpha(), 0.5, 0.02);
+    run(0.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(s->alpha(), 0);
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0], Value(1));
+    EXPECT_EQ(received[1], Value("two"));
+    EXPECT_EQ(received[2].asObject(), s);
+    EXPECT_TRUE(t->_gc);
+    EXPECT_EQ(t->timeline, nullptr);
+    run(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, SelfInParamsIsTheTween) {
+    Value got;
+    auto t = Tween::to(sprite(), 0.1, {{"onComplete", [&](platform::Args a) { got = a[0]; }},
+                                       {"onCompleteParams", params({"{self}"})}});
+    run(0.2);
+    EXPECT_EQ(got.asObject(), t);
+}
+
+TEST_F(TweenTest, PropertylessTweenIsATimer) {
+    auto owner = sprite();
+    int done = 0;
+    Tween::to(owner, 1, {{"onComplete", [&] { ++done; }}});
+    run(0.9);
+    EXPECT_EQ(done, 0);
+    run(0.2);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenTest, ZeroDurationWithoutDelayCompletesInsideTo) {
+    auto s = sprite();
+    int started = 0, done = 0;
+    auto t = Tween::to(s, 0, {{"x", 42}, {"onStart", [&] { ++started; }}, {"onComplete", [&] { ++done; }}});
+    EXPECT_EQ(s->x(), 42);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(t->timeline, nullptr);
+}
+
+TEST_F(TweenTest, ZeroDurationWithDelayFiresOnTheFirstFrameAfterTheDelay) {
+    auto s = sprite();
+    int done = 0;
+    Tween::to(s, 0, {{"x", 42}, {"delay", 0.5}, {"onComplete", [&] { ++done; }}});
+    frame();
+    EXPECT_EQ(s->x(), 0);
+    run(0.45);
+    EXPECT_EQ(done, 0);
+    run(0.1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(s->x(), 42);
+}
+
+TEST_F(TweenTest, EndValuesAbsoluteRelativeAndPlainText) {
+    struct Case {
+        Value end;
+        double expected;
+    };
+    const Case cases[] = {{Value(50), 50}, {Value("+=50"), 150}, {Value("-=2.5"), 97.5},
+                          {Value("50"), 150}, {Value("*=3"), 100}, {Value("abc"), 100}};
+    for (const auto& c : cases) {
+        auto s = sprite();
+        s->setX(100);
+        Tween::to(s, 0.1, makeVars({{"x", c.end}}));
+        run(0.2);
+        EXPECT_EQ(s->x(), c.expected) << c.end.toString();
+    }
+}
+
+TEST_F(TweenTest, DynamicAndAbsentPropertiesAreTweenedThroughTheirSlots) {
+    auto o = platform::make<platform::Object>();
+    o->set("level", 1);
+    Tween::to(o, 0.1, {{"level", 3}, {"fresh", 5}});
+    run(0.2);
+    EXPECT_EQ(o->get("level"), Value(3));
+    EXPECT_TRUE(std::isnan(o->get("fresh").toNumber()));  // started from undefined
+}
+
+TEST_F(TweenTest, AutoOverwriteNewestFadeOfTheBlackLayerWins) {
+    auto black = sprite();
+    black->setAlpha(0);
+    std::vector<std::string> completed;
+    Tween::to(black, 0.5, {{"alpha", 1}, {"onComplete", [&] { completed.push_back("first"); }}});
+    run(0.2);
+    double midway = black->alpha();
+    EXPECT_GT(midway, 0);
+    Tween::to(black, 0.5, {{"alpha", 1}, {"onComplete", [&] { completed.push_back("second"); }}});
+    run(1);
+    EXPECT_EQ(completed, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(black->alpha(), 1);
+}
+
+TEST_F(TweenTest, AutoOverwriteTakesOnlyTheSharedProperties) {
+    auto s = sprite();
+    int firstDone = 0;
+    Tween::to(s, 1, {{"x", 100}, {"y", 100}, {"onComplete", [&] { ++firstDone; }}});
+    run(0.2);
+    Tween::to(s, 0.5, {{"x", -50}});
+    run(1.2);
+    EXPECT_EQ(firstDone, 1);  // kept y, so it still completes
+    EXPECT_EQ(s->x(), -50);
+    EXPECT_EQ(s->y(), 100);
+}
+
+TEST_F(TweenTest, OverwriteNoneKeepsBothAndALaterAutoTakesOver) {
+    auto s = sprite();
+    int firstDone = 0, secondDone = 0;
+    Tween::to(s, 1, {{"x", 100}, {"onComplete", [&] { ++firstDone; }}});
+    run(0.2);
+    Tween::to(s, 1, {{"x", 100}, {"overwrite", "none"}, {"onComplete", [&] { ++secondDone; }}});
+    run(0.2);
+    EXPECT_EQ(Tween::getTweensOf(s).size(), 2u);
+    Tween::to(s, 0.3, {{"x", 7}});
+    run(1.5);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 0);
+    EXPECT_EQ(s->x(), 7);
+}
+
+TEST_F(TweenTest, RunningTimerDiesWhenAnAutoTweenWithPropertiesStarts) {
+    auto s = sprite();
+    int timerDone = 0;
+    Tween::to(s, 1, {{"onComplete", [&] { ++timerDone; }}});
+    run(0.3);
+    Tween::to(s, 0.2, {{"x", 10}});
+    run(1.5);
+    EXPECT_EQ(timerDone, 0);
+    EXPECT_EQ(s->x(), 10);
+}
+
+TEST_F(TweenTest, AutoLeavesLaterPausedAndEndedTweensAlone) {
+    auto s = sprite();
+    int delayedDone = 0;
+    Tween::to(s, 0.2, {{"x", 10}, {"delay", 1}, {"onComplete", [&] { ++delayedDone; }}});
+    Tween::to(s, 0.3, {{"x", 5}});
+    run(0.5);
+    EXPECT_EQ(s->x(), 5);
+    run(1);
+    EXPECT_EQ(delayedDone, 1);
+    EXPECT_EQ(s->x(), 10);
+}
+
+TEST_F(TweenTest, KillTweensOfStopsEverythingWithoutCallbacks) {
+    auto s = sprite();
+    int callbacks = 0;
+    Tween::to(s, 1, {{"x", 100}, {"onComplete", [&] { ++callbacks; }}});
+    Tween::to(s, 1, {{"y", 100}, {"delay", 2}, {"onComplete", [&] { ++callbacks; }}});
+    Tween::to(s, 2, {{"onComplete", [&] { ++callbacks; }}, {"overwrite", "none"}});
+    run(0.5);
+    double x = s->x();
+    Tween::killTweensOf(s);
+    EXPECT_TRUE(Tween::getTweensOf(s).empty());
+    run(3);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(s->x(), x);
+    EXPECT_EQ(s->y(), 0);
+}
+
+TEST_F(TweenTest, KillTweensOfNamedPropertiesOnly) {
+    auto s = sprite();
+    Tween::to(s, 1, {{"x", 100}, {"y", 100}});
+    run(0.5);
+    Tween::killTweensOf(s, makeVars({{"x", true}}));
+    double x = s->x();
+    run(1);
+    EXPECT_EQ(s->x(), x);
+    EXPECT_EQ(s->y(), 100);
+}
+
+TEST_F(TweenTest, KillTweensOfDuringAViewRebuildInsideACallback) {
+    auto walls = sprite();
+    auto world = sprite();
+    auto black = sprite();
+    int worldDone = 0, rebuilt = 0;
+    Tween::to(world, 2, {{"x", 300}, {"onComplete", [&] { ++worldDone; }}});
+    Tween::to(walls, 2, {{"alpha", 0}});
+    // The fade's completion rebuilds the view: kill the old animations, start the new ones.
+    Tween::to(black, 0.2, {{"alpha", 1}, {"onComplete", [&] {
+                                             Tween::killTweensOf(walls);
+                                             Tween::killTweensOf(world);
+                                             Tween::to(world, 0.5, {{"x", 0}, {"onComplete", [&] { ++rebuilt; }}});
+                                         }}});
+    run(1.5);
+    EXPECT_EQ(worldDone, 0);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(world->x(), 0);
+}
+
+TEST_F(TweenTest, TweenCreatedInsideOnCompleteRunsOnTheSameTarget) {
+    auto s = sprite();
+    int second = 0;
+    Tween::to(s, 0.2, {{"x", 10}, {"onComplete", [&, s] {
+                                      Tween::to(s, 0.2, {{"x", 20}, {"onComplete", [&] { ++second; }}});
+                                  }}});
+    run(0.25);
+    EXPECT_GE(s->x(), 10);
+    EXPECT_LT(s->x(), 20);
+    run(0.3);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(s->x(), 20);
+}
+
+TEST_F(TweenTest, NullTargetRaisesAndLeavesNothingBehind) {
+    auto other = sprite();
+    Tween::to(other, 0.2, {{"x", 10}});
+    try {
+        Tween::to(nullptr, 1.5, {{"x", 1}, {"data", "fade"}});
+        FAIL() << "no error raised";
+    } catch (const TweenError& e) {
+        EXPECT_STREQ(e.what(), "Cannot tween a null object. Duration: 1.5, data: fade");
+    }
+    int children = 0;
+    for (Animation* a = TweenEngine::instance().rootTimeline()->_first.get(); a; a = a->hotNext()) ++children;
+    EXPECT_EQ(children, 1);
+    run(0.3);
+    EXPECT_EQ(other->x(), 10);
+}
+
+TEST_F(TweenTest, ThrowingCallbackDoesNotStopTheOtherTweens) {
+    platform::TraceCapture trace;
+    auto a = sprite();
+    auto b = sprite();
+    Tween::to(a, 0.1, {{"x", 1}, {"onComplete", [] { throw std::runtime_error("boom"); }}});
+    Tween::to(b, 0.1, {{"x", 1}});
+    run(0.2);
+    EXPECT_EQ(b->x(), 1);
+    EXPECT_TRUE(trace.contains("boom"));
+}
+
+TEST_F(TweenTest, ChildRemovedMidWalkStillRendersOnceThatFrame) {
+    auto a = sprite();
+    auto b = sprite();
+    int writesAtKill = -1;
+    // a comes first in the walk; its completion kills b, which is the remembered next child.
+    Tween::to(a, 0.1, {{"x", 1}, {"ease", Linear::easeNone}, {"onComplete", [&] {
+                                                                   writesAtKill = b->writes;
+                                                                   Tween::killTweensOf(b);
+                                                               }}});
+    Tween::to(b, 1, {{"x", 100}, {"ease", Linear::easeNone}});
+    run(0.2);
+    ASSERT_GE(writesAtKill, 0);
+    EXPECT_EQ(b->writes, writesAtKill + 1);  // b was still rendered once in that frame
+    double x = b->x();
+    run(0.5);
+    EXPECT_EQ(b->x(), x);
+}
+
+TEST_F(TweenTest, OnlyPublishedSetterMethodsAreCalled) {
+    platform::TraceCapture trace;
+    auto o = platform::make<platform::Object>();
+    double level = 2;
+    int removed = 0;
+    o->set("getLevel", platform::Function::make([&](platform::Args) { return Value(level); }));
+    o->set("setLevel", platform::Function::make([&](platform::Args a) {
+               level = a[0].toNumber();
+               return Value();
+           }));
+    o->set("remove", platform::Function::make([&](platform::Args) {
+               ++removed;
+               return Value();
+           }));
+    Tween::to(o, 0.1, {{"setLevel", 4}, {"remove", 1}});
+    run(0.2);
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(removed, 0);
+    EXPECT_TRUE(o->get("remove").asFunction());  // not overwritten either
+    EXPECT_TRUE(trace.contains("remove"));
+}
+
+TEST_F(TweenTest, PurgeDropsFinishedTweensEverySixtyFrames) {
+    auto s = sprite();
+    Tween::to(s, 0.1, {{"x", 1}});
+    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 1u);
+    Tween::killTweensOf(sprite());  // a query makes an empty list
+    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 2u);
+    frame(59);
+    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 2u);
+    frame();
+    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 0u);
+}
+
+TEST_F(TweenTest, TweenBuiltBetweenFramesStartsAtTheLastFrameTime) {
+    auto s = sprite();
+    frame(3);  // roots exist only after the first animation; this moves nothing
+    Tween::to(s, 1, {{"x", 60}, {"ease", Linear::easeNone}});
+    run(0.5);
+    EXPECT_NEAR(s->x(), 30, 1.1);
+}
+
+TEST_F(TweenTest, DelayedCallAndGetTweensOfOrder) {
+    int calls = 0;
+    auto fn = platform::Function::make([&] { ++calls; });
+    Tween::delayedCall(0.2, fn);
+    run(0.3);
+    EXPECT_EQ(calls, 1);
+    auto s = sprite();
+    auto t1 = Tween::to(s, 1, {{"x", 1}, {"overwrite", "none"}});
+    auto t2 = Tween::to(s, 1, {{"y", 1}, {"overwrite", "none"}});
+    EXPECT_EQ(Tween::getTweensOf(s), (std::vector<TweenRef>{t1, t2}));
+}
+
+TEST_F(TweenTest, OverwriteAllDisablesOthersAtConstruction) {
+    auto s = sprite();
+    auto t1 = Tween::to(s, 1, {{"x", 1}});
+    auto t2 = Tween::to(s, 1, {{"y", 1}, {"delay", 1}, {"overwrite", "all"}});
+    EXPECT_TRUE(t1->_gc);
+    EXPECT_FALSE(t2->_gc);
+}
+
+TEST_F(TweenTest, FromTweenShowsStartValuesAtOnce) {
+    auto s = sprite();
+    s->setX(10);
+    auto vars = makeVars({{"x", 100}});
+    Tween::from(s, 1, vars);
+    EXPECT_EQ(s->x(), 100);
+    EXPECT_TRUE(vars->get("runBackwards").toBoolean());
+    run(1.1);
+    EXPECT_EQ(s->x(), 10);
+}
