@@ -6,6 +6,7 @@
 #include "platform/core/Trace.h"
 #include "tween/SimpleTimeline.h"
 #include "tween/TweenEngine.h"
+#include "tween/RelativeValue.h"
 #include "tween/TweenError.h"
 #include "tween/TweenPlugin.h"
 #include "tween/VarsView.h"
@@ -18,25 +19,13 @@ using platform::Value;
 
 namespace {
 
-// A list whose first element is of object kind (an object, an array or null) is a target list.
-bool isTargetList(const ObjectRef& target) {
-    auto array = std::dynamic_pointer_cast<platform::Array>(target);
-    if (!array || array->length() == 0) return false;
-    const Value& first = array->items().front();
-    return first.isObject() || first.isNull();
-}
-
 // The change of a property from its start towards a vars value. A text whose second character
 // is "=" is relative ("+=50", "-=2.5"); any other non-number counts as a change too, so the
 // plain text "50" moves 50 from the start.
 double changeTowards(const Value& v, double start) {
     if (v.isNumber()) return v.asNumber() - start;
     if (v.isString()) {
-        const std::string& text = v.asString();
-        if (text.size() >= 2 && text[1] == '=') {
-            double sign = platform::toInt32(platform::stringToNumber(std::string(1, text[0]) + "1"));
-            return sign * platform::stringToNumber(text.substr(2));
-        }
+        if (isRelativeText(v.asString())) return relativeChange(v.asString());
     }
     double d = v.toNumber();
     return std::isnan(d) ? 0 : d;

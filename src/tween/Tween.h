@@ -58,6 +58,8 @@ public:
     static void killDelayedCallsTo(const platform::FunctionRef& func) { killTweensOf(func, false, nullptr); }
     static std::vector<TweenRef> getTweensOf(const platform::ObjectRef& target, bool onlyActive = false);
     static void _dumpGarbage();
+    // A list whose first element is of object kind (an object, an array or null) is a target list.
+    static bool isTargetList(const platform::ObjectRef& target);
     // The mode number of an overwrite value (number, or text such as "auto" and "none").
     static int overwriteMode(const platform::Value& value);
 

@@ -14,13 +14,6 @@ using platform::Value;
 
 namespace {
 
-bool isTargetList(const ObjectRef& target) {
-    auto array = std::dynamic_pointer_cast<platform::Array>(target);
-    if (!array || array->length() == 0) return false;
-    const Value& first = array->items().front();
-    return first.isObject() || first.isNull();
-}
-
 ObjectRef elementObject(const Value& v) { return v.isObject() ? v.asObject() : nullptr; }
 
 // A few overlapping tweens at most; no allocation unless there are many.
@@ -204,6 +197,13 @@ void Tween::killTweensOf(const ObjectRef& target, bool onlyActive, const ObjectR
     }
     auto list = getTweensOf(target, onlyActive);
     for (std::size_t i = list.size(); i-- > 0;) list[i]->_kill(lookup.get(), target);
+}
+
+bool Tween::isTargetList(const ObjectRef& target) {
+    auto array = std::dynamic_pointer_cast<platform::Array>(target);
+    if (!array || array->length() == 0) return false;
+    const Value& first = array->items().front();
+    return first.isObject() || first.isNull();
 }
 
 void Tween::_dumpGarbage() { TweenEngine::instance().dumpGarbage(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tween/RelativeValue.h"
 #include "tween/Tween.h"
 
 namespace tween {
@@ -30,9 +31,8 @@ PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::
     std::string text = end.isNumber() ? std::string() : end.toString();
     if (end.isNumber()) {
         change = end.asNumber() - start;
-    } else if (text.size() >= 2 && text[1] == '=') {
-        double sign = platform::toInt32(platform::stringToNumber(std::string(1, text[0]) + "1"));
-        change = sign * platform::stringToNumber(text.substr(2));
+    } else if (isRelativeText(text)) {
+        change = relativeChange(text);
     } else {
         change = end.toNumber() - start;
     }
