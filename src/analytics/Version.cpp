@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "analytics/TextParts.h"
 #include "platform/value/Value.h"
 
 namespace analytics {
@@ -35,20 +35,6 @@ std::uint32_t parseIntPart(std::string_view s) {
     }
     if (!any) return 0;
     return platform::toUint32(negative ? -value : value);
-}
-
-std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + sep.size();
-    }
 }
 
 }  // namespace
@@ -103,7 +89,7 @@ Version Version::fromString(std::string_view text, std::string_view separator) {
         v.setMajor(parseIntPart(text));
         return v;
     }
-    const auto parts = split(text, separator);
+    const auto parts = splitText(text, separator);
     auto part = [&](std::size_t i) { return i < parts.size() ? parseIntPart(parts[i]) : 0u; };
     v.setMajor(part(0));
     v.setMinor(part(1));

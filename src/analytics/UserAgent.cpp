@@ -1,0 +1,45 @@
+#include "analytics/UserAgent.h"
+
+#include "analytics/Environment.h"
+#include "analytics/TextParts.h"
+#include "analytics/Utils.h"
+#include "platform/system/Capabilities.h"
+
+namespace analytics {
+
+UserAgent::UserAgent(const Environment& environment, std::string product, const std::string& version)
+    : localInfo_(environment), applicationProduct_(std::move(product)), version_(Version::fromString(version, ".")) {}
+
+std::string UserAgent::applicationProductToken() const {
+    const std::string version = applicationVersion();
+    return version.empty() ? applicationProduct_ : applicationProduct_ + "/" + version;
+}
+
+std::string UserAgent::applicationComment() const {
+    std::vector<std::string> items = {localInfo_.platform().value_or(""), localInfo_.playerType()};
+    if (!minimal) {
+        items.push_back(localInfo_.operatingSystem());
+        items.push_back(localInfo_.language());
+    }
+    if (platform::Capabilities::current().isDebugger) items.emplace_back("DEBUG");
+    return items.empty() ? "" : "(" + joinText(items, "; ") + ")";
+}
+
+std::string UserAgent::tamarinProductToken() const {
+    if (minimal) return "";
+    const std::string& vm = platform::Capabilities::current().vmVersion;
+    return vm.empty() ? "" : "Tamarin/" + Utils::trim(vm, true);
+}
+
+std::string UserAgent::vendorProductToken() const {
+    return std::string(localInfo_.isAIR() ? "AIR" : "FlashPlayer") + "/" + version_.toString(3);
+}
+
+std::string UserAgent::toString() const {
+    std::string out = applicationProductToken();
+    for (const std::string& part : {applicationComment(), tamarinProductToken(), vendorProductToken()})
+        if (!part.empty()) out += " " + part;
+    return out;
+}
+
+}  // namespace analytics

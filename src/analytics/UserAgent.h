@@ -1,0 +1,35 @@
+#pragma once
+// The descriptive user-agent text: product token, comment, virtual-machine token, vendor token.
+
+#include <string>
+
+#include "analytics/Version.h"
+
+namespace analytics {
+
+class Environment;
+
+class UserAgent {
+public:
+    static inline bool minimal = false;
+
+    UserAgent(const Environment& environment, std::string product = "", const std::string& version = "");
+
+    const std::string& applicationProduct() const { return applicationProduct_; }
+    void setApplicationProduct(std::string product) { applicationProduct_ = std::move(product); }
+    std::string applicationVersion() const { return version_.toString(2); }
+    void setApplicationVersion(const std::string& text) { version_ = Version::fromString(text, "."); }
+
+    std::string applicationProductToken() const;
+    std::string applicationComment() const;
+    std::string tamarinProductToken() const;
+    std::string vendorProductToken() const;
+    std::string toString() const;
+
+private:
+    const Environment& localInfo_;
+    std::string applicationProduct_;
+    Version version_;
+};
+
+}  // namespace analytics
