@@ -1,6 +1,8 @@
 #include "analytics/TextParts.h"
 
 #include <cctype>
+#include <cmath>
+#include <ctime>
 
 namespace analytics {
 
@@ -37,6 +39,15 @@ std::string joinText(const std::vector<std::string>& pieces, std::string_view se
         out += pieces[i];
     }
     return out;
+}
+
+std::string dateText(double epochMs) {
+    const auto seconds = static_cast<std::time_t>(std::floor(epochMs / 1000));
+    std::tm tm{};
+    gmtime_r(&seconds, &tm);
+    char text[64];
+    std::strftime(text, sizeof text, "%a %b %d %H:%M:%S GMT %Y", &tm);
+    return text;
 }
 
 }  // namespace analytics

@@ -11,6 +11,8 @@ namespace analytics {
 std::vector<std::string> splitText(std::string_view text, std::string_view separator);
 std::string toLowerText(std::string_view text);
 bool startsWithText(std::string_view text, std::string_view prefix);
+// The runtime's default date text of a moment (epoch ms), in UTC.
+std::string dateText(double epochMs);
 std::string joinText(const std::vector<std::string>& pieces, std::string_view separator);
 
 }  // namespace analytics

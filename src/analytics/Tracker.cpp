@@ -30,14 +30,6 @@ std::string num(double v) { return platform::numberToString(v); }
 std::string boolText(bool b) { return b ? "true" : "false"; }
 std::string textOrNull(const OptionalText& t) { return t ? *t : "null"; }
 
-std::string dateText(double ms) {
-    const auto seconds = static_cast<std::time_t>(std::floor(ms / 1000));
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char text[64];
-    std::strftime(text, sizeof text, "%a %b %d %H:%M:%S GMT %Y", &tm);
-    return text;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analytics/Buffer.h"
+#include "analytics/TextParts.h"
 #include "platform/time/Clock.h"
 #include "platform/value/Value.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 double now() { return platform::clock().epochMs(); }
 
-std::string dateText(double ms) {
-    const auto seconds = static_cast<std::time_t>(std::floor(ms / 1000));
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char text[64];
-    std::strftime(text, sizeof text, "%a %b %d %H:%M:%S GMT %Y", &tm);
-    return text;
-}
 
 }  // namespace
 
