@@ -113,7 +113,7 @@ std::string SharedObject::flush(int) {
         trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " + blockedReason_);
         return SharedObjectFlushStatus::FAILED;
     }
-    ValueJsonOutput out = writeValueJson(*data_);
+    ValueJsonOutput out = writeValueJson(*data_, size_);
     if (out.hadCycle) trace("SharedObject \"" + name_ + "\": a value contains itself; stored as null there");
     if (!writeFileAtomically(file_, out.text, error)) {
         trace("SharedObject \"" + name_ + "\": could not write " + file_.string() + " (" + error + ")");

@@ -1,6 +1,7 @@
 #include "platform/storage/ValueJsonReader.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -78,14 +79,21 @@ public:
         if (!open()) return false;
         if (stack_.empty()) return fail("the top level is not an object");
         Frame f;
-        f.array = std::make_shared<Array>();
+        f.isArray = true;
         stack_.push_back(std::move(f));
+        // Items gather in a scratch list kept per depth, so each array is allocated once, at its size.
+        if (scratch_.size() < stack_.size()) scratch_.resize(stack_.size());
+        scratch_[stack_.size() - 1].clear();
         return true;
     }
     bool end_array() {
-        Frame f = std::move(stack_.back());
+        auto& items = scratch_[stack_.size() - 1];
+        std::vector<Value> exact;
+        exact.reserve(items.size());
+        std::move(items.begin(), items.end(), std::back_inserter(exact));
+        items.clear();
         stack_.pop_back();
-        return put(Value(f.array));
+        return put(Value(std::make_shared<Array>(std::move(exact))));
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
         error = "not valid JSON at byte " + std::to_string(position);
@@ -98,7 +106,7 @@ public:
 private:
     struct Frame {
         ObjectRef object;
-        std::shared_ptr<Array> array;
+        bool isArray = false;
         std::string key;
         int keys = 0;
         Marker marker = Marker::None;
@@ -115,14 +123,15 @@ private:
     bool put(Value v) {
         if (stack_.empty()) return fail("the top level is not an object");
         Frame& f = stack_.back();
-        if (f.array)
-            f.array->items().push_back(std::move(v));
+        if (f.isArray)
+            scratch_[stack_.size() - 1].push_back(std::move(v));
         else
             f.object->slot(f.key)->value = std::move(v);
         return true;
     }
 
     std::vector<Frame> stack_;
+    std::vector<std::vector<Value>> scratch_;
 };
 
 }  // namespace

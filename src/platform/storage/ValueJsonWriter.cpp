@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/value/Array.h"
@@ -107,7 +108,13 @@ public:
             out += "-0.0";
         } else {
             char buf[32];
-            auto r = std::to_chars(buf, buf + sizeof buf, d);
+            // Whole numbers (nearly all of a save) print faster as integers; they read back the same.
+            constexpr double kExact = 9007199254740992.0;  // 2^53
+            std::to_chars_result r;
+            if (d > -kExact && d < kExact && d == static_cast<double>(static_cast<std::int64_t>(d)))
+                r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(d));
+            else
+                r = std::to_chars(buf, buf + sizeof buf, d);
             out.append(buf, r.ptr);
         }
     }
@@ -151,9 +158,9 @@ private:
 
 }  // namespace
 
-ValueJsonOutput writeValueJson(const Object& root) {
+ValueJsonOutput writeValueJson(const Object& root, std::size_t sizeHint) {
     Writer w;
-    w.out.reserve(4096);
+    w.out.reserve(sizeHint + sizeHint / 8 + 256);
     w.object(root);
     return {std::move(w.out), w.hadCycle};
 }

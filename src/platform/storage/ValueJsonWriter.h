@@ -20,6 +20,7 @@ struct ValueJsonOutput {
     bool hadCycle = false;
 };
 
-ValueJsonOutput writeValueJson(const Object& root);
+// sizeHint: the expected length (the last write's), to spare the text's regrowth.
+ValueJsonOutput writeValueJson(const Object& root, std::size_t sizeHint = 0);
 
 }  // namespace platform
