@@ -108,7 +108,7 @@ public:
 
 protected:
     // Construction steps 2 to 7 (after the base construction).
-    void constructTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
+    virtual void constructTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
     void _init();
     bool _initProps(TargetState& state);
     // Calls vars[name] with the elements of vars[name + "Params"]; a callback that throws is

@@ -1,0 +1,332 @@
+#include "tween/TweenPlus.h"
+
+#include <cmath>
+
+#include "tween/AutoAlphaPlugin.h"
+#include "tween/SimpleTimeline.h"
+#include "tween/TweenEvent.h"
+#include "tween/TweenPlugin.h"
+#include "tween/VarsView.h"
+#include "tween/VisiblePlugin.h"
+#include "tween/VolumePlugin.h"
+
+namespace tween {
+
+using platform::ObjectRef;
+using platform::Value;
+
+namespace {
+
+struct ListenerKey {
+    VarKey key;
+    const char* type;
+};
+// vars keys whose functions become listeners, with the event type they listen to.
+constexpr ListenerKey kListenerLookup[] = {{VarKey::onCompleteListener, TweenEvent::COMPLETE},
+                                           {VarKey::onUpdateListener, TweenEvent::UPDATE},
+                                           {VarKey::onStartListener, TweenEvent::START},
+                                           {VarKey::onRepeatListener, TweenEvent::REPEAT},
+                                           {VarKey::onReverseCompleteListener, TweenEvent::REVERSE_COMPLETE}};
+
+double numberOrZero(const Value& v) {
+    double d = v.toNumber();
+    return (d == 0 || std::isnan(d)) ? 0 : d;
+}
+
+}  // namespace
+
+void TweenPlus::initClass() {
+    static const bool done = [] {
+        // The engine's plugin set, in registration-list order. The simple property plugins
+        // (endArray, frame, frameLabel, hexColors, roundProps, shortRotation), the colour
+        // transform plugins (removeTint, tint, colorTransform), the bezier plugins (bezier,
+        // bezierThrough) and the filter plugins (bevelFilter, blurFilter, colorMatrixFilter,
+        // dropShadowFilter, glowFilter) join this list at their places when they are built:
+        //   AutoAlpha, EndArray, Frame, RemoveTint, Tint, Visible, Volume, BevelFilter, Bezier,
+        //   BezierThrough, BlurFilter, ColorMatrixFilter, ColorTransform, DropShadowFilter,
+        //   FrameLabel, GlowFilter, HexColors, RoundProps, ShortRotation.
+        TweenPlugin::activate({
+            TweenPlugin::classOf<AutoAlphaPlugin>(),
+            TweenPlugin::classOf<VisiblePlugin>(),
+            TweenPlugin::classOf<VolumePlugin>(),
+        });
+        return true;
+    }();
+    (void)done;
+}
+
+TweenPlusRef TweenPlus::to(const ObjectRef& target, double duration, const ObjectRef& vars) {
+    initClass();
+    return makeTween<TweenPlus>(target, duration, vars);
+}
+
+void TweenPlus::readRepeatVars() {
+    VarsView v(*vars);
+    _yoyo = v[VarKey::yoyo].looseEquals(Value(true));
+    _repeat = platform::toInt32(v[VarKey::repeat].toNumber());
+    _repeatDelay = numberOrZero(v[VarKey::repeatDelay]);
+}
+
+void TweenPlus::constructTween(const ObjectRef& target, double duration, const ObjectRef& varsIn) {
+    initClass();
+    Tween::constructTween(target, duration, varsIn);
+    readRepeatVars();
+    _dirty = true;
+    VarsView v(*vars);
+    bool anyListener = false;
+    for (const auto& l : kListenerLookup) anyListener = anyListener || v[l.key].toBoolean();
+    if (anyListener) {
+        _initDispatcher();
+        if (_duration == 0 && _delay == 0 && VarsView(*vars)[VarKey::immediateRender].toBoolean()) {
+            dispatchTweenEvent(TweenEvent::UPDATE);
+            dispatchTweenEvent(TweenEvent::COMPLETE);
+        }
+    }
+}
+
+bool TweenPlus::_initDispatcher() {
+    bool added = false;
+    VarsView v(*vars);
+    for (const auto& l : kListenerLookup) {
+        if (auto fn = v[l.key].asFunction()) {
+            hasDispatcher_ = true;
+            EventDispatcher::addEventListener(l.type, fn, false, 0, true);
+            added = true;
+        }
+    }
+    return added;
+}
+
+void TweenPlus::addEventListener(const std::string& type, const platform::FunctionRef& listener, bool useCapture,
+                                 int priority, bool useWeakReference) {
+    hasDispatcher_ = true;
+    if (type == TweenEvent::UPDATE) _hasUpdateListener = true;
+    EventDispatcher::addEventListener(type, listener, useCapture, priority, useWeakReference);
+}
+
+void TweenPlus::dispatchTweenEvent(const char* type) {
+    if (hasDispatcher_) dispatchEvent(std::make_shared<TweenEvent>(type));
+}
+
+void TweenPlus::render(double time, bool suppressEvents, bool force) {
+    if (!_initted && _duration == 0 && VarsView(*vars)[VarKey::repeat].toBoolean()) invalidate();
+    const double totalDur = !_dirty ? _totalDuration : totalDuration();
+    const double prevTime = _time;
+    const double prevTotalTime = _totalTime;
+    const int prevCycle = _cycle;
+    bool isComplete = false;
+    std::string_view callback;
+    bool rawSet = false;
+    double rawPrevTime = 0;
+
+    if (time >= totalDur) {
+        _totalTime = totalDur;
+        _cycle = _repeat;
+        if (_yoyo && (_cycle & 1) != 0) {
+            _time = 0;
+            ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
+        } else {
+            _time = _duration;
+            ratio = _ease->_calcEnd ? _ease->getRatio(1) : 1;
+        }
+        if (!_reversed) {
+            isComplete = true;
+            callback = "onComplete";
+        }
+        if (_duration == 0) {
+            if ((time == 0 || _rawPrevTime < 0 || _rawPrevTime == _tinyNum) && _rawPrevTime != time) {
+                force = true;
+                if (_rawPrevTime > _tinyNum) callback = "onReverseComplete";
+            }
+            _rawPrevTime = rawPrevTime = (!suppressEvents || time != 0) ? time : _tinyNum;
+            rawSet = true;
+        }
+    } else if (time < 1e-7) {
+        _totalTime = _time = 0;
+        _cycle = 0;
+        ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
+        if (prevTotalTime != 0 || (_duration == 0 && _rawPrevTime > _tinyNum)) {
+            callback = "onReverseComplete";
+            isComplete = _reversed;
+        }
+        if (time < 0) {
+            _active = false;
+            if (_duration == 0) {
+                if (_rawPrevTime >= 0) force = true;
+                _rawPrevTime = rawPrevTime = time;
+                rawSet = true;
+            }
+        } else if (!_initted) {
+            force = true;
+        }
+    } else {
+        _totalTime = _time = time;
+        if (_repeat != 0) {
+            const double cycleDuration = _duration + _repeatDelay;
+            const double cycles = _totalTime / cycleDuration;
+            _cycle = platform::toInt32(cycles);
+            // A boundary belongs to the end of the earlier cycle.
+            if (_cycle != 0 && _cycle == cycles) --_cycle;
+            _time = _totalTime - _cycle * cycleDuration;
+            if (_yoyo && (_cycle & 1) != 0) _time = _duration - _time;
+            if (_time > _duration) _time = _duration;
+            else if (_time < 0) _time = 0;
+        }
+        if (_duration == 0) {
+            // A zero-length cycle (only its repeat delays take time) shows its end values.
+            ratio = (_yoyo && (_cycle & 1) != 0) ? 0 : 1;
+        } else if (_easeType) {
+            ratio = Ease::powerRatio(_easeType, _easePower, _time / _duration);
+        } else {
+            ratio = _ease->getRatio(_time / _duration);
+        }
+    }
+
+    if (prevTime == _time && !force && prevCycle == _cycle) {
+        // Still inside a repeat delay: the values hold, the update callback still runs.
+        if (prevTotalTime != _totalTime && _onUpdate && !suppressEvents) callWithParams(_onUpdate, "onUpdate");
+        return;
+    }
+    if (!_initted) {
+        _init();
+        if (!_initted || _gc) return;
+        if (_time != 0 && !isComplete) ratio = _ease->getRatio(_time / _duration);
+        else if (isComplete && _ease->_calcEnd) ratio = _ease->getRatio(_time == 0 ? 0 : 1);
+    }
+    if (!_active && !_paused && _time != prevTime && time >= 0) _active = true;
+    if (prevTotalTime == 0) {
+        if (_startAt) {
+            if (time >= 0) renderStartAt(time, suppressEvents, force);
+            else if (callback.empty()) callback = "_dummyQx";
+        }
+        if ((_totalTime != 0 || _duration == 0) && !suppressEvents) {
+            callVarsCallback("onStart");
+            dispatchTweenEvent(TweenEvent::START);
+        }
+    }
+    for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
+
+    if (_onUpdate) {
+        if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, force);
+        if (!suppressEvents && (_totalTime != prevTotalTime || isComplete)) callWithParams(_onUpdate, "onUpdate");
+    }
+    if (_hasUpdateListener) {
+        if (time < 0 && _startAt && !_onUpdate && _startTime != 0) renderStartAt(time, suppressEvents, force);
+        if (!suppressEvents) dispatchTweenEvent(TweenEvent::UPDATE);
+    }
+    if (_cycle != prevCycle && !suppressEvents && !_gc) {
+        callVarsCallback("onRepeat");
+        dispatchTweenEvent(TweenEvent::REPEAT);
+    }
+    if (!callback.empty() && !_gc) {
+        if (time < 0 && _startAt && !_onUpdate && !_hasUpdateListener && _startTime != 0)
+            renderStartAt(time, suppressEvents, true);
+        if (isComplete) {
+            if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);
+            _active = false;
+        }
+        if (!suppressEvents) {
+            callVarsCallback(callback);
+            dispatchTweenEvent(callback == "onComplete" ? TweenEvent::COMPLETE : TweenEvent::REVERSE_COMPLETE);
+        }
+        if (_duration == 0 && _rawPrevTime == _tinyNum && (!rawSet || rawPrevTime != _tinyNum)) _rawPrevTime = 0;
+    }
+}
+
+TweenPlus& TweenPlus::updateTo(const ObjectRef& newVars, bool resetDuration) {
+    const double curRatio = ratio;
+    auto self = selfAs<Animation>();
+    if (resetDuration && _timeline && _startTime < _timeline->_time) {
+        _startTime = _timeline->_time;
+        _uncache(false);
+        if (_gc) _enabled(true, false);
+        else _timeline->insert(self, _startTime - _delay);
+    }
+    if (newVars)
+        for (auto& slot : newVars->dynamicSlots()) vars->set(slot->name, slot->value);
+    if (_initted) {
+        if (resetDuration) {
+            _initted = false;
+        } else {
+            if (_gc) _enabled(true, false);
+            if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent) _onPluginEvent("_onDisable", *this);
+            // A ratio of exactly 1 (possible before the end under some eases) takes the same path
+            // as the end: rescaling by 1 / (1 - ratio) would divide by zero.
+            if (_time / _duration > 0.998 || curRatio == 1) {
+                const double prevTime = _time;
+                render(0, true, false);
+                _initted = false;
+                render(prevTime, true, false);
+            } else if (_time > 0) {
+                _initted = false;
+                _init();
+                const double inv = 1 / (1 - curRatio);
+                for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
+                    const double end = pt->s + pt->c;
+                    pt->c *= inv;
+                    pt->s = end - pt->c;
+                }
+            }
+        }
+    }
+    return *this;
+}
+
+Animation& TweenPlus::invalidate() {
+    readRepeatVars();
+    _hasUpdateListener = false;
+    _initDispatcher();
+    _uncache(true);
+    return Tween::invalidate();
+}
+
+Animation& TweenPlus::progress(double value, bool suppressEvents) {
+    if (_yoyo && (_cycle & 1) != 0) value = 1 - value;
+    return totalTime(duration() * value + _cycle * (_duration + _repeatDelay), suppressEvents);
+}
+
+double TweenPlus::totalProgress() { return _totalTime / totalDuration(); }
+
+Animation& TweenPlus::totalProgress(double value, bool suppressEvents) {
+    return totalTime(totalDuration() * value, suppressEvents);
+}
+
+Animation& TweenPlus::time(double value, bool suppressEvents) {
+    if (_dirty) totalDuration();
+    if (value > _duration) value = _duration;
+    if (_yoyo && (_cycle & 1) != 0) value = (_duration - value) + _cycle * (_duration + _repeatDelay);
+    else if (_repeat != 0) value = value + _cycle * (_duration + _repeatDelay);
+    return totalTime(value, suppressEvents);
+}
+
+double TweenPlus::totalDuration() {
+    if (_dirty) {
+        _totalDuration = _repeat == -1 ? 999999999999.0 : _duration * (_repeat + 1) + _repeatDelay * _repeat;
+        _dirty = false;
+    }
+    return _totalDuration;
+}
+
+Animation& TweenPlus::totalDuration(double value) {
+    if (_repeat == -1) return *this;
+    return duration((value - _repeat * _repeatDelay) / (_repeat + 1));
+}
+
+TweenPlus& TweenPlus::repeat(int value) {
+    _repeat = value;
+    _uncache(true);
+    return *this;
+}
+
+TweenPlus& TweenPlus::repeatDelay(double value) {
+    _repeatDelay = value;
+    _uncache(true);
+    return *this;
+}
+
+TweenPlus& TweenPlus::yoyo(bool value) {
+    _yoyo = value;
+    return *this;
+}
+
+}  // namespace tween

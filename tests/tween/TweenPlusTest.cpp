@@ -1,0 +1,216 @@
+#include "tween/TweenPlus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tween/Linear.h"
+#include "tween/SimpleTimeline.h"
+#include "tween/TweenEvent.h"
+#include "tween/TweenTestSupport.h"
+
+using namespace tween;
+using namespace tween::testing;
+using platform::Value;
+
+namespace {
+
+std::shared_ptr<Sprite> sprite() { return std::make_shared<Sprite>(); }
+
+// A paused TweenPlus rendered by hand at chosen total times.
+TweenPlusRef handDriven(const std::shared_ptr<Sprite>& s, double duration, std::initializer_list<VarsEntry> vars) {
+    auto t = TweenPlus::to(s, duration, vars);
+    t->_timeline->_remove(t.get(), true);  // nothing but the test renders it
+    return t;
+}
+
+}  // namespace
+
+TEST_F(TweenTest, RepeatYoyoWithDelayCyclesAndTimes) {
+    auto s = sprite();
+    auto t = handDriven(s, 1, {{"x", 100}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true},
+                               {"ease", Linear::easeNone}});
+    EXPECT_EQ(t->totalDuration(), 4);
+    struct Step {
+        double total;
+        int cycle;
+        double time;
+    };
+    const Step steps[] = {{0.25, 0, 0.25}, {1.2, 0, 1}, {1.75, 1, 0.75}, {2.7, 1, 0},
+                          {3, 1, 0},       {3.5, 2, 0.5}, {4.5, 2, 1}};
+    for (const auto& step : steps) {
+        t->render(step.total);
+        EXPECT_EQ(t->_cycle, step.cycle) << step.total;
+        EXPECT_NEAR(t->_time, step.time, 1e-12) << step.total;
+        EXPECT_NEAR(s->x(), step.time * 100, 1e-9) << step.total;
+    }
+    EXPECT_EQ(t->ratio, 1);
+}
+
+TEST_F(TweenTest, CycleBoundaryBelongsToTheEarlierCycle) {
+    auto t = handDriven(sprite(), 1, {{"x", 1}, {"repeat", 3}});
+    t->render(1);
+    EXPECT_EQ(t->_cycle, 0);
+    EXPECT_EQ(t->_time, 1);
+}
+
+TEST_F(TweenTest, RepeatFiveEndsOnTheSpecifiedValues) {
+    struct Case {
+        bool yoyo;
+        int repeat;
+        double duration;
+        double expectedX;
+        double expectedSeconds;
+    };
+    const Case cases[] = {{false, 5, 0.2, 100, 1.2}, {true, 5, 0.2, 0, 1.2}, {true, 1, 0.3, 0, 0.6},
+                          {true, 21, 0.1, 0, 2.2}};
+    for (const auto& c : cases) {
+        auto s = sprite();
+        int completes = 0, repeats = 0;
+        auto t = TweenPlus::to(s, c.duration, {{"x", 100}, {"repeat", c.repeat}, {"yoyo", c.yoyo},
+                                               {"onComplete", [&] { ++completes; }},
+                                               {"onRepeat", [&] { ++repeats; }}});
+        EXPECT_NEAR(t->totalDuration(), c.expectedSeconds, 1e-9);
+        run(c.expectedSeconds - 0.05);
+        EXPECT_EQ(completes, 0);
+        run(0.2);
+        EXPECT_EQ(completes, 1) << c.repeat << (c.yoyo ? " yoyo" : "");
+        EXPECT_EQ(s->x(), c.expectedX) << c.repeat << (c.yoyo ? " yoyo" : "");
+        EXPECT_EQ(repeats, c.repeat);
+    }
+}
+
+TEST_F(TweenTest, JumpPastTheEndRaisesRepeatBeforeComplete) {
+    std::vector<std::string> order;
+    auto t = handDriven(sprite(), 1, {{"x", 1}, {"repeat", 2}, {"onRepeat", [&] { order.push_back("repeat"); }},
+                                      {"onComplete", [&] { order.push_back("complete"); }}});
+    t->render(0.5);
+    t->render(10);
+    EXPECT_EQ(order, (std::vector<std::string>{"repeat", "complete"}));
+}
+
+TEST_F(TweenTest, UpdateCallbackRunsWhileHoldingInARepeatDelay) {
+    int updates = 0;
+    auto s = sprite();
+    auto t = handDriven(s, 1, {{"x", 100}, {"repeat", 1}, {"repeatDelay", 1}, {"onUpdate", [&] { ++updates; }}});
+    t->render(1.2);
+    int writes = s->writes;
+    int before = updates;
+    t->render(1.5);
+    EXPECT_EQ(updates, before + 1);
+    EXPECT_EQ(s->writes, writes);
+}
+
+TEST_F(TweenTest, EndlessRepeat) {
+    int completes = 0;
+    auto t = TweenPlus::to(sprite(), 0.1, {{"x", 1}, {"repeat", -1}, {"onComplete", [&] { ++completes; }}});
+    EXPECT_EQ(t->totalDuration(), 999999999999.0);
+    t->totalDuration(10);
+    EXPECT_EQ(t->duration(), 0.1);
+    run(2);
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TweenTest, ProgressOnAnOddYoyoCycleCountsBackwards) {
+    auto t = handDriven(sprite(), 1, {{"x", 1}, {"repeat", 3}, {"yoyo", true}});
+    t->_timeline->add(t, 0);
+    t->render(1.5);
+    ASSERT_EQ(t->_cycle, 1);
+    t->progress(0.25);
+    // A quarter of the backwards play: total time 1.75, local time 0.25.
+    EXPECT_EQ(t->_cycle, 1);
+    EXPECT_NEAR(t->_totalTime, 1.75, 1e-9);
+    EXPECT_NEAR(t->_time, 0.25, 1e-9);
+}
+
+TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
+    auto s = sprite();
+    s->setX(5);
+    auto t = TweenPlus::to(s, 0, {{"x", 10}, {"repeat", 2}, {"repeatDelay", 0.5}, {"immediateRender", false}});
+    EXPECT_EQ(t->totalDuration(), 1);
+    t->render(0.2);  // the first cycle's delay: nothing moves yet
+    EXPECT_EQ(s->x(), 5);
+    t->render(0.7);  // a new cycle starts: its values are the end values, not 0 / 0
+    EXPECT_EQ(t->_cycle, 1);
+    EXPECT_EQ(t->ratio, 1);
+    EXPECT_EQ(s->x(), 10);
+}
+
+TEST_F(TweenTest, ZeroDurationYoyoOnAnOddCycleWritesStartValues) {
+    auto s = sprite();
+    s->setX(5);
+    auto t = TweenPlus::to(s, 0, {{"x", 10}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true},
+                                  {"immediateRender", false}});
+    t->render(0.2);
+    t->render(0.7);
+    EXPECT_EQ(t->_cycle, 1);
+    EXPECT_EQ(t->ratio, 0);
+    EXPECT_EQ(s->x(), 5);
+}
+
+TEST_F(TweenTest, UpdateToRetargetsFromTheCurrentValue) {
+    auto s = sprite();
+    auto t = TweenPlus::to(s, 1, {{"x", 100}, {"ease", Linear::easeNone}});
+    run(0.5);
+    double mid = s->x();
+    t->updateTo(makeVars({{"x", 200}}));
+    frame();
+    EXPECT_GT(s->x(), mid);
+    run(1);
+    EXPECT_EQ(s->x(), 200);
+}
+
+TEST_F(TweenTest, UpdateToAtARatioOfOneDoesNotDivideByZero) {
+    auto s = sprite();
+    // An ease that reaches 1 early: at half time the ratio is exactly 1.
+    auto early = platform::Function::make([](platform::Args a) { return Value(a[0].toNumber() >= 0.5 ? 1.0 : 0.0); });
+    auto t = handDriven(s, 1, {{"x", 100}, {"ease", early}});
+    t->_timeline->add(t, 0);
+    t->render(0.6);
+    ASSERT_EQ(t->ratio, 1);
+    t->updateTo(makeVars({{"x", 50}}));
+    EXPECT_FALSE(std::isnan(s->x()));
+    EXPECT_EQ(s->x(), 50);
+}
+
+TEST_F(TweenTest, EventsReachListeners) {
+    std::vector<std::string> events;
+    auto listener = platform::Function::make([&](platform::Args a) {
+        auto e = a[0].as<TweenEvent>();
+        events.push_back(e ? e->type() : "?");
+        EXPECT_TRUE(e && e->target());
+        return Value();
+    });
+    auto t = TweenPlus::to(sprite(), 0.1, {{"x", 1}, {"repeat", 1}});
+    for (const char* type : {TweenEvent::START, TweenEvent::UPDATE, TweenEvent::REPEAT, TweenEvent::COMPLETE})
+        t->addEventListener(type, listener);
+    run(0.5);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "start");
+    EXPECT_EQ(events.back(), "complete");
+    EXPECT_NE(std::find(events.begin(), events.end(), "repeat"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "change"), events.end());
+}
+
+TEST_F(TweenTest, ListenerFromVarsOnAnImmediateZeroTween) {
+    std::vector<std::string> events;
+    auto listener = platform::Function::make([&](platform::Args a) {
+        events.push_back(a[0].as<TweenEvent>()->type());
+        return Value();
+    });
+    auto t = TweenPlus::to(sprite(), 0, {{"x", 1}, {"immediateRender", true}, {"onUpdateListener", listener},
+                                         {"onCompleteListener", listener}});
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "complete"}));
+}
+
+TEST_F(TweenTest, TweenEventConstantsAndClone) {
+    EXPECT_STREQ(TweenEvent::UPDATE, "change");
+    EXPECT_EQ(TweenEvent::VERSION, 12.0);
+    TweenEvent e(TweenEvent::REPEAT, true, true);
+    auto c = e.clone();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TweenEvent>(c));
+    EXPECT_EQ(c->type(), "repeat");
+    EXPECT_TRUE(c->bubbles());
+    EXPECT_TRUE(c->cancelable());
+}
