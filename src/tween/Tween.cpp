@@ -279,84 +279,101 @@ void Tween::renderStartAt(double time, bool suppressEvents, bool force) {
     if (TweenRef s = _startAt) s->render(time, suppressEvents, force);
 }
 
+void Tween::renderEndRegion(double time, bool suppressEvents, RenderPass& pass) {
+    if (!_reversed) {
+        pass.isComplete = true;
+        pass.callback = "onComplete";
+    }
+    if (_duration == 0) {
+        if ((time == 0 || _rawPrevTime < 0 || _rawPrevTime == _tinyNum) && _rawPrevTime != time) {
+            pass.force = true;
+            if (_rawPrevTime > _tinyNum) pass.callback = "onReverseComplete";
+        }
+        _rawPrevTime = pass.rawPrevTime = (!suppressEvents || time != 0) ? time : _tinyNum;
+        pass.rawSet = true;
+    }
+}
+
+void Tween::renderStartRegion(double time, double prevTotal, RenderPass& pass) {
+    _totalTime = _time = 0;
+    ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
+    if (prevTotal != 0 || (_duration == 0 && _rawPrevTime > _tinyNum)) {
+        pass.callback = "onReverseComplete";
+        pass.isComplete = _reversed;
+    }
+    if (time < 0) {
+        _active = false;
+        if (_duration == 0) {
+            if (_rawPrevTime >= 0) pass.force = true;
+            _rawPrevTime = pass.rawPrevTime = time;
+            pass.rawSet = true;
+        }
+    } else if (!_initted) {
+        pass.force = true;
+    }
+}
+
+bool Tween::initOnRender(const RenderPass& pass) {
+    _init();
+    if (!_initted || _gc) return false;
+    if (_time != 0 && !pass.isComplete) ratio = _ease->getRatio(_time / _duration);
+    else if (pass.isComplete && _ease->_calcEnd) ratio = _ease->getRatio(_time == 0 ? 0 : 1);
+    return true;
+}
+
+void Tween::startOnRender(double time, bool suppressEvents, RenderPass& pass) {
+    if (_startAt) {
+        if (time >= 0) renderStartAt(time, suppressEvents, pass.force);
+        else if (pass.callback.empty()) pass.callback = "_dummyQx";
+    }
+    if ((_totalTime != 0 || _duration == 0) && !suppressEvents) {
+        callVarsCallback("onStart");
+        onTweenEvent(TweenEventKind::Start);
+    }
+}
+
+void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pass, bool updateListener,
+                         bool forceStartAt) {
+    if (pass.callback.empty() || _gc) return;
+    if (time < 0 && _startAt && !_onUpdate && !updateListener && _startTime != 0)
+        renderStartAt(time, suppressEvents, forceStartAt || pass.force);
+    if (pass.isComplete) {
+        if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);
+        _active = false;
+    }
+    if (!suppressEvents) {
+        callVarsCallback(pass.callback);
+        onTweenEvent(pass.callback == "onComplete" ? TweenEventKind::Complete : TweenEventKind::ReverseComplete);
+    }
+    if (_duration == 0 && _rawPrevTime == _tinyNum && (!pass.rawSet || pass.rawPrevTime != _tinyNum)) _rawPrevTime = 0;
+}
+
 void Tween::render(double time, bool suppressEvents, bool force) {
     const double prevTime = _time;
-    bool isComplete = false;
-    std::string_view callback;
-    bool rawSet = false;
-    double rawPrevTime = 0;
-
+    RenderPass pass;
+    pass.force = force;
     if (time >= _duration) {
         _totalTime = _time = _duration;
         ratio = _ease->_calcEnd ? _ease->getRatio(1) : 1;
-        if (!_reversed) {
-            isComplete = true;
-            callback = "onComplete";
-        }
-        if (_duration == 0) {
-            if ((time == 0 || _rawPrevTime < 0 || _rawPrevTime == _tinyNum) && _rawPrevTime != time) {
-                force = true;
-                if (_rawPrevTime > _tinyNum) callback = "onReverseComplete";
-            }
-            _rawPrevTime = rawPrevTime = (!suppressEvents || time != 0) ? time : _tinyNum;
-            rawSet = true;
-        }
+        renderEndRegion(time, suppressEvents, pass);
     } else if (time < 1e-7) {
-        _totalTime = _time = 0;
-        ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
-        if (prevTime != 0 || (_duration == 0 && _rawPrevTime > _tinyNum)) {
-            callback = "onReverseComplete";
-            isComplete = _reversed;
-        }
-        if (time < 0) {
-            _active = false;
-            if (_duration == 0) {
-                if (_rawPrevTime >= 0) force = true;
-                _rawPrevTime = rawPrevTime = time;
-                rawSet = true;
-            }
-        } else if (!_initted) {
-            force = true;
-        }
+        renderStartRegion(time, prevTime, pass);
     } else {
         _totalTime = _time = time;
-        if (_easeType) {
-            ratio = Ease::powerRatio(_easeType, _easePower, time / _duration);
-        } else {
-            ratio = _ease->getRatio(time / _duration);
-        }
+        ratio = _easeType ? Ease::powerRatio(_easeType, _easePower, time / _duration) : _ease->getRatio(time / _duration);
     }
 
-    if (_time == prevTime && !force) return;
-    if (!_initted) {
-        _init();
-        if (!_initted || _gc) return;
-        if (_time != 0 && !isComplete) ratio = _ease->getRatio(_time / _duration);
-        else if (isComplete && _ease->_calcEnd) ratio = _ease->getRatio(_time == 0 ? 0 : 1);
-    }
+    if (_time == prevTime && !pass.force) return;
+    if (!_initted && !initOnRender(pass)) return;
     if (!_active && !_paused && _time != prevTime && time >= 0) _active = true;
-    if (prevTime == 0) {
-        if (_startAt) {
-            if (time >= 0) renderStartAt(time, suppressEvents, force);
-            else if (callback.empty()) callback = "_dummyQx";
-        }
-        if ((_time != 0 || _duration == 0) && !suppressEvents) callVarsCallback("onStart");
-    }
+    if (prevTime == 0) startOnRender(time, suppressEvents, pass);
     for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
 
     if (_onUpdate) {
-        if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, force);
-        if (!suppressEvents && (_time != prevTime || isComplete)) callWithParams(_onUpdate, "onUpdate");
+        if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
+        if (!suppressEvents && (_time != prevTime || pass.isComplete)) callWithParams(_onUpdate, "onUpdate");
     }
-    if (!callback.empty() && !_gc) {
-        if (time < 0 && _startAt && !_onUpdate && _startTime != 0) renderStartAt(time, suppressEvents, force);
-        if (isComplete) {
-            if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);
-            _active = false;
-        }
-        if (!suppressEvents) callVarsCallback(callback);
-        if (_duration == 0 && _rawPrevTime == _tinyNum && (!rawSet || rawPrevTime != _tinyNum)) _rawPrevTime = 0;
-    }
+    finishRender(time, suppressEvents, pass, false, false);
 }
 
 void Tween::callVarsCallback(std::string_view name) {

@@ -116,6 +116,29 @@ protected:
     void callVarsCallback(std::string_view name);
     void callWithParams(const platform::FunctionRef& fn, std::string_view name);
     void renderStartAt(double time, bool suppressEvents, bool force);
+
+    // The pieces of a render shared with TweenPlus.
+    struct RenderPass {
+        bool force = false;
+        bool isComplete = false;
+        std::string_view callback;  // the vars callback this render raises, if any
+        bool rawSet = false;        // this render set the raw time (zero-length tweens)
+        double rawPrevTime = 0;
+    };
+    enum class TweenEventKind { Start, Complete, ReverseComplete };
+    // At or past the end: completion and the zero-length bookkeeping (time and ratio set by the caller).
+    void renderEndRegion(double time, bool suppressEvents, RenderPass& pass);
+    // Before the start (prevTotal: the total time of the previous render).
+    void renderStartRegion(double time, double prevTotal, RenderPass& pass);
+    // First render after the start: initialises; false when the render must stop.
+    bool initOnRender(const RenderPass& pass);
+    // The render that leaves time 0: start values tween and onStart.
+    void startOnRender(double time, bool suppressEvents, RenderPass& pass);
+    // Completion: leaves the timeline, then the callback (a killed tween calls none).
+    void finishRender(double time, bool suppressEvents, const RenderPass& pass, bool updateListener,
+                      bool forceStartAt);
+    // Listener events; only TweenPlus has listeners.
+    virtual void onTweenEvent(TweenEventKind) {}
     TargetState* stateOf(const platform::Object* target);
 
     bool hasTargets_ = false;

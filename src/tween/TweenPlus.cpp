@@ -108,57 +108,33 @@ void TweenPlus::dispatchTweenEvent(const char* type) {
     if (hasDispatcher_) dispatchEvent(std::make_shared<TweenEvent>(type));
 }
 
+void TweenPlus::onTweenEvent(TweenEventKind kind) {
+    switch (kind) {
+        case TweenEventKind::Start: dispatchTweenEvent(TweenEvent::START); break;
+        case TweenEventKind::Complete: dispatchTweenEvent(TweenEvent::COMPLETE); break;
+        case TweenEventKind::ReverseComplete: dispatchTweenEvent(TweenEvent::REVERSE_COMPLETE); break;
+    }
+}
+
 void TweenPlus::render(double time, bool suppressEvents, bool force) {
     if (!_initted && _duration == 0 && VarsView(*vars)[VarKey::repeat].toBoolean()) invalidate();
     const double totalDur = !_dirty ? _totalDuration : totalDuration();
     const double prevTime = _time;
     const double prevTotalTime = _totalTime;
     const int prevCycle = _cycle;
-    bool isComplete = false;
-    std::string_view callback;
-    bool rawSet = false;
-    double rawPrevTime = 0;
+    RenderPass pass;
+    pass.force = force;
 
     if (time >= totalDur) {
         _totalTime = totalDur;
         _cycle = _repeat;
-        if (_yoyo && (_cycle & 1) != 0) {
-            _time = 0;
-            ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
-        } else {
-            _time = _duration;
-            ratio = _ease->_calcEnd ? _ease->getRatio(1) : 1;
-        }
-        if (!_reversed) {
-            isComplete = true;
-            callback = "onComplete";
-        }
-        if (_duration == 0) {
-            if ((time == 0 || _rawPrevTime < 0 || _rawPrevTime == _tinyNum) && _rawPrevTime != time) {
-                force = true;
-                if (_rawPrevTime > _tinyNum) callback = "onReverseComplete";
-            }
-            _rawPrevTime = rawPrevTime = (!suppressEvents || time != 0) ? time : _tinyNum;
-            rawSet = true;
-        }
+        const bool atStart = _yoyo && (_cycle & 1) != 0;
+        _time = atStart ? 0 : _duration;
+        ratio = _ease->_calcEnd ? _ease->getRatio(atStart ? 0 : 1) : (atStart ? 0 : 1);
+        renderEndRegion(time, suppressEvents, pass);
     } else if (time < 1e-7) {
-        _totalTime = _time = 0;
         _cycle = 0;
-        ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
-        if (prevTotalTime != 0 || (_duration == 0 && _rawPrevTime > _tinyNum)) {
-            callback = "onReverseComplete";
-            isComplete = _reversed;
-        }
-        if (time < 0) {
-            _active = false;
-            if (_duration == 0) {
-                if (_rawPrevTime >= 0) force = true;
-                _rawPrevTime = rawPrevTime = time;
-                rawSet = true;
-            }
-        } else if (!_initted) {
-            force = true;
-        }
+        renderStartRegion(time, prevTotalTime, pass);
     } else {
         _totalTime = _time = time;
         if (_repeat != 0) {
@@ -182,55 +158,29 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
         }
     }
 
-    if (prevTime == _time && !force && prevCycle == _cycle) {
+    if (prevTime == _time && !pass.force && prevCycle == _cycle) {
         // Still inside a repeat delay: the values hold, the update callback still runs.
         if (prevTotalTime != _totalTime && _onUpdate && !suppressEvents) callWithParams(_onUpdate, "onUpdate");
         return;
     }
-    if (!_initted) {
-        _init();
-        if (!_initted || _gc) return;
-        if (_time != 0 && !isComplete) ratio = _ease->getRatio(_time / _duration);
-        else if (isComplete && _ease->_calcEnd) ratio = _ease->getRatio(_time == 0 ? 0 : 1);
-    }
+    if (!_initted && !initOnRender(pass)) return;
     if (!_active && !_paused && _time != prevTime && time >= 0) _active = true;
-    if (prevTotalTime == 0) {
-        if (_startAt) {
-            if (time >= 0) renderStartAt(time, suppressEvents, force);
-            else if (callback.empty()) callback = "_dummyQx";
-        }
-        if ((_totalTime != 0 || _duration == 0) && !suppressEvents) {
-            callVarsCallback("onStart");
-            dispatchTweenEvent(TweenEvent::START);
-        }
-    }
+    if (prevTotalTime == 0) startOnRender(time, suppressEvents, pass);
     for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
 
     if (_onUpdate) {
-        if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, force);
-        if (!suppressEvents && (_totalTime != prevTotalTime || isComplete)) callWithParams(_onUpdate, "onUpdate");
+        if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
+        if (!suppressEvents && (_totalTime != prevTotalTime || pass.isComplete)) callWithParams(_onUpdate, "onUpdate");
     }
     if (_hasUpdateListener) {
-        if (time < 0 && _startAt && !_onUpdate && _startTime != 0) renderStartAt(time, suppressEvents, force);
+        if (time < 0 && _startAt && !_onUpdate && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
         if (!suppressEvents) dispatchTweenEvent(TweenEvent::UPDATE);
     }
     if (_cycle != prevCycle && !suppressEvents && !_gc) {
         callVarsCallback("onRepeat");
         dispatchTweenEvent(TweenEvent::REPEAT);
     }
-    if (!callback.empty() && !_gc) {
-        if (time < 0 && _startAt && !_onUpdate && !_hasUpdateListener && _startTime != 0)
-            renderStartAt(time, suppressEvents, true);
-        if (isComplete) {
-            if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);
-            _active = false;
-        }
-        if (!suppressEvents) {
-            callVarsCallback(callback);
-            dispatchTweenEvent(callback == "onComplete" ? TweenEvent::COMPLETE : TweenEvent::REVERSE_COMPLETE);
-        }
-        if (_duration == 0 && _rawPrevTime == _tinyNum && (!rawSet || rawPrevTime != _tinyNum)) _rawPrevTime = 0;
-    }
+    finishRender(time, suppressEvents, pass, _hasUpdateListener, true);
 }
 
 TweenPlus& TweenPlus::updateTo(const ObjectRef& newVars, bool resetDuration) {

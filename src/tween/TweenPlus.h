@@ -60,6 +60,7 @@ protected:
     void constructTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars) override;
     bool _initDispatcher();
     void dispatchTweenEvent(const char* type);
+    void onTweenEvent(TweenEventKind kind) override;
     void readRepeatVars();
 
     bool hasDispatcher_ = false;
