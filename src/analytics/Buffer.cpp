@@ -2,22 +2,10 @@
 
 #include <cmath>
 
-#include "analytics/MemoryRecordStorage.h"
+#include "analytics/SharedObjectRecordStorage.h"
 #include "analytics/Utils.h"
-#include "platform/core/Trace.h"
 
 namespace analytics {
-
-namespace {
-
-Buffer::StorageOpener& storageOpener() {
-    static Buffer::StorageOpener opener;
-    return opener;
-}
-
-}  // namespace
-
-void Buffer::setStorageOpener(StorageOpener opener) { storageOpener() = std::move(opener); }
 
 Buffer::Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVolatile, platform::ObjectRef data,
                RecordStorageRef storage)
@@ -31,9 +19,7 @@ Buffer::Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVola
         volatile_ = true;
         return;
     }
-    so_ = storage;
-    if (!so_ && storageOpener()) so_ = storageOpener()(config_->cookieName(), config_->cookiePath);
-    if (!so_) so_ = std::make_shared<MemoryRecordStorage>();
+    so_ = storage ? storage : SharedObjectRecordStorage::open(config_->cookieName(), config_->cookiePath);
 
     bool saveNeeded = false;
     saveNeeded |= load(utma_, "utma", "UTMA has expired");

@@ -3,7 +3,6 @@
 // start it loads what was stored, drops expired records and the stale session marker; afterwards
 // it makes records on demand and receives each record's stored form when it changes.
 
-#include <functional>
 #include <memory>
 
 #include "analytics/Configuration.h"
@@ -21,10 +20,8 @@ namespace analytics {
 
 class Buffer {
 public:
-    // Opens the persistent storage for (cookieName, cookiePath) unless volatile.
-    using StorageOpener = std::function<RecordStorageRef(const std::string& name, const std::string& path)>;
-
-    // `storage` is the persistent storage; when null, the installed opener is asked.
+    // `storage` is the persistent storage; when null, the platform's local shared object named by
+    // the configuration (cookieName at cookiePath) is used.
     Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVolatile = false,
            platform::ObjectRef data = nullptr, RecordStorageRef storage = nullptr);
     Buffer(const Buffer&) = delete;
@@ -56,9 +53,6 @@ public:
 
     // The in-memory dictionary of volatile mode.
     const platform::ObjectRef& volatileData() const { return obj_; }
-
-    // Installs how persistent storage is opened (the platform's local shared objects by default).
-    static void setStorageOpener(StorageOpener opener);
 
 private:
     template <class R>

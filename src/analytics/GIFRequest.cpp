@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/ImageLoaderHitTransport.h"
 #include "analytics/TextParts.h"
 #include "analytics/Utils.h"
 #include "platform/text/UriCodec.h"
@@ -51,7 +52,7 @@ GIFRequest::GIFRequest(ConfigurationRef config, DebugConfigurationRef debug, std
       debug_(std::move(debug)),
       buffer_(std::move(buffer)),
       info_(std::move(info)),
-      transport_(defaultTransport()),
+      transport_(defaultTransport() ? defaultTransport() : std::make_shared<ImageLoaderHitTransport>()),
       sink_(defaultSink()) {}
 
 std::string GIFRequest::utmcc() {

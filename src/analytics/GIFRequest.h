@@ -43,7 +43,7 @@ public:
 
     void setTransport(std::shared_ptr<HitTransport> transport) { transport_ = std::move(transport); }
     void setHitSink(std::shared_ptr<HitSink> sink) { sink_ = std::move(sink); }
-    // What new request builders use (the platform's image loader; a sink of none).
+    // What new request builders use instead of the platform's image loader and no sink (tests).
     static void setDefaultTransport(std::shared_ptr<HitTransport> transport);
     static void setDefaultHitSink(std::shared_ptr<HitSink> sink);
 

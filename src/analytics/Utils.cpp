@@ -1,22 +1,13 @@
 #include "analytics/Utils.h"
 
 #include <cmath>
-#include <random>
 #include <vector>
+
+#include "platform/time/RandomSource.h"
 
 namespace analytics {
 
 namespace {
-
-std::function<double()>& randomSource() {
-    static std::function<double()> source;
-    return source;
-}
-
-double defaultRandom() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
 
 bool isWhitespace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
@@ -99,11 +90,6 @@ std::string Utils::trim(std::string_view raw, bool everything) {
     return std::string(raw.substr(left, right - left));
 }
 
-double Utils::random() {
-    auto& source = randomSource();
-    return source ? source() : defaultRandom();
-}
-
-void Utils::setRandomSource(std::function<double()> source) { randomSource() = std::move(source); }
+double Utils::random() { return platform::random(); }
 
 }  // namespace analytics

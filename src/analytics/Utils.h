@@ -3,7 +3,6 @@
 // numbers of hits and session ids, the account check and a whitespace trim.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +21,6 @@ public:
 
     // A uniform number in [0, 1) from the runtime's random source.
     static double random();
-    // Replaces the random source (tests); an empty function restores the default.
-    static void setRandomSource(std::function<double()> source);
 };
 
 }  // namespace analytics

@@ -19,6 +19,7 @@
 #include "analytics/Utils.h"
 #include "analytics/Variables.h"
 #include "platform/time/Clock.h"
+#include "platform/time/RandomSource.h"
 
 namespace analytics::testing {
 
@@ -58,21 +59,41 @@ struct RecordingSink : HitSink {
     }
 };
 
+// Records the requests handed to the loader; tests finish them at will.
+struct FakeTransport : HitTransport {
+    struct Load {
+        std::string name, url;
+        std::function<void()> complete, fail;
+    };
+    std::vector<Load> loads;
+    bool load(const std::string& name, const std::string& url, std::function<void()> onComplete,
+              std::function<void()> onIOError) override {
+        loads.push_back({name, url, std::move(onComplete), std::move(onIOError)});
+        return true;
+    }
+};
+
+// Repeatable, well-spread numbers in [0, 1).
+struct GoldenRandom : platform::RandomSource {
+    double x = 0.25;
+    double next() override {
+        x = x * 0.61803398875 + 0.1;
+        x -= static_cast<int>(x);
+        return x;
+    }
+};
+
 class TrackerStack {
 public:
     explicit TrackerStack(std::shared_ptr<MemoryRecordStorage> storage = std::make_shared<MemoryRecordStorage>(),
                           std::shared_ptr<platform::VirtualClock> clock = nullptr)
         : storage(std::move(storage)), clock(clock ? clock : std::make_shared<platform::VirtualClock>(1.7e12)) {
         previousClock_ = platform::setClock(this->clock);
-        Utils::setRandomSource([this] {
-            random_ = random_ * 0.61803398875 + 0.1;
-            random_ -= static_cast<int>(random_);
-            return random_;
-        });
+        platform::setRandomSource(std::make_shared<GoldenRandom>());
     }
     ~TrackerStack() {
         tracker.reset();
-        Utils::setRandomSource({});
+        platform::setRandomSource(nullptr);
         platform::setClock(previousClock_);
     }
 
@@ -83,6 +104,7 @@ public:
         buffer = std::make_shared<Buffer>(config, debug, false, nullptr, storage);
         gif = std::make_shared<GIFRequest>(config, debug, buffer, env);
         gif->setHitSink(sink);
+        gif->setTransport(transport);
         env->setUrl("app:/QuorvTolv.swf");
         tracker = std::make_shared<Tracker>(account, config, debug, env, buffer, gif, adSense);
         return tracker;
@@ -93,6 +115,7 @@ public:
     DebugConfigurationRef debug = std::make_shared<DebugConfiguration>();
     ConfigurationRef config = std::make_shared<Configuration>();
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
     std::shared_ptr<AdSenseGlobals> adSense;
     std::shared_ptr<Environment> env;
     std::shared_ptr<Buffer> buffer;
@@ -101,7 +124,6 @@ public:
 
 private:
     std::shared_ptr<platform::Clock> previousClock_;
-    double random_ = 0.25;
 };
 
 }  // namespace analytics::testing

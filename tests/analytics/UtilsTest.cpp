@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/Timespan.h"
+#include "platform/time/RandomSource.h"
 
 using analytics::Utils;
 
@@ -50,13 +51,11 @@ TEST(UtilsTest, TrimEndsOrEverything) {
 }
 
 TEST(UtilsTest, RandomIsA31BitNumber) {
-    Utils::setRandomSource([] { return 0.999999999999; });
+    platform::setRandomSequence({0.999999999999, 0.0, 0.5});
     EXPECT_EQ(Utils::generate32bitRandom(), 2147483647);
-    Utils::setRandomSource([] { return 0.0; });
     EXPECT_EQ(Utils::generate32bitRandom(), 0);
-    Utils::setRandomSource([] { return 0.5; });
     EXPECT_EQ(Utils::generate32bitRandom(), 1073741824);
-    Utils::setRandomSource({});
+    platform::setRandomSource(nullptr);
 }
 
 TEST(UtilsTest, TimeSpansInMilliseconds) {
