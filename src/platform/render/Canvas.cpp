@@ -1,0 +1,70 @@
+#include "platform/render/Canvas.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Trace.h"
+
+namespace platform {
+
+Canvas::Canvas(int width, int height) { create(width, height); }
+
+Canvas::~Canvas() { destroy(); }
+
+void Canvas::create(int width, int height) {
+    assert(width > 0 && height > 0);
+    width_ = width;
+    height_ = height;
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cr_ = cairo_create(surface_);
+}
+
+void Canvas::destroy() {
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+    cr_ = nullptr;
+    surface_ = nullptr;
+}
+
+void Canvas::resize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    destroy();
+    create(width, height);
+}
+
+void Canvas::recover() {
+    cairo_status_t status = cairo_status(cr_);
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    trace(std::string("drawing context reset after error: ") + cairo_status_to_string(status));
+    cairo_destroy(cr_);
+    cr_ = cairo_create(surface_);
+}
+
+const std::uint8_t* Canvas::pixels() const {
+    cairo_surface_flush(surface_);
+    return cairo_image_surface_get_data(surface_);
+}
+
+std::uint32_t Canvas::pixel(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    auto word = *reinterpret_cast<const std::uint32_t*>(pixels() + y * stride() + x * 4);
+    std::uint32_t a = word >> 24;
+    if (a == 0) return 0;
+    auto channel = [&](int shift) {
+        std::uint32_t c = (word >> shift) & 0xFF;
+        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+    };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+bool Canvas::writePng(const std::string& path) const {
+    cairo_surface_flush(surface_);
+    cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        trace("screenshot not written: " + path + ": " + cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform
