@@ -13,17 +13,18 @@ class AnalyticsEvent : public platform::Event {
 public:
     static constexpr const char* READY = "ready";
 
-    AnalyticsEvent(std::string type, std::weak_ptr<AnalyticsTracker> tracker, bool bubbles = false, bool cancelable = false)
-        : Event(std::move(type), bubbles, cancelable), tracker_(std::move(tracker)) {}
+    // The tracker is the facade that sends the event; it outlives the event's dispatch.
+    AnalyticsEvent(std::string type, AnalyticsTracker* tracker, bool bubbles = false, bool cancelable = false)
+        : Event(std::move(type), bubbles, cancelable), tracker_(tracker) {}
 
-    std::shared_ptr<AnalyticsTracker> tracker() const { return tracker_.lock(); }
+    AnalyticsTracker* tracker() const { return tracker_; }
     std::string className() const override { return "AnalyticsEvent"; }
     std::shared_ptr<platform::Event> clone() const override {
         return std::make_shared<AnalyticsEvent>(type(), tracker_, bubbles(), cancelable());
     }
 
 private:
-    std::weak_ptr<AnalyticsTracker> tracker_;
+    AnalyticsTracker* tracker_;
 };
 
 }  // namespace analytics
