@@ -67,6 +67,8 @@ TEST_F(SharedObjectTest, ValueTreeRoundTripsThroughTheFile) {
     inner->set("$$x", 1);
     inner->set("nothing", Value());
     so->data()->set("numbers", Array::of({0, -0.0, 1.5, -7, 1e21, 1e-7, 123456789012, kNaN, kInf, -kInf}));
+    so->data()->set("exact", Array::of({9007199254740991.0, 9007199254740992.0, -9007199254740994.0, 1e15, 0.1 + 0.2,
+                                        5e-324, 1.7976931348623157e308}));
     so->data()->set("flags", Array::of({true, false, nullptr, Value()}));
     so->data()->set("nested", Array::of({Array::of({1, 2}), Array::of({}), inner}));
     ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
@@ -85,6 +87,7 @@ TEST_F(SharedObjectTest, ValueTreeRoundTripsThroughTheFile) {
     EXPECT_TRUE(std::isnan(numbers->at(7).asNumber()));
     EXPECT_EQ(numbers->at(8), Value(kInf));
     EXPECT_EQ(numbers->at(9), Value(-kInf));
+    EXPECT_EQ(back->data()->get("exact").asArray()->items(), so->data()->get("exact").asArray()->items());
     auto flags = back->data()->get("flags").asArray();
     EXPECT_EQ(flags->items(), (std::vector<Value>{true, false, nullptr, Value()}));
     auto nested = back->data()->get("nested").asArray();
@@ -95,7 +98,7 @@ TEST_F(SharedObjectTest, ValueTreeRoundTripsThroughTheFile) {
     EXPECT_EQ(innerBack->get("$num"), Value("a key that looks like a marker"));
     EXPECT_EQ(innerBack->get("$$x"), Value(1));
     EXPECT_TRUE(innerBack->hasDynamic("nothing"));
-    EXPECT_EQ(back->data()->dynamicSlots().size(), 3u);
+    EXPECT_EQ(back->data()->dynamicSlots().size(), 4u);
 }
 
 TEST_F(SharedObjectTest, SameNameAndPathGiveTheSameObject) {
@@ -185,8 +188,10 @@ TEST_F(SharedObjectTest, DiscardStoredMovesTheFileAsideAndEmptiesTheData) {
     auto so = SharedObject::getLocal("QuorvTolvSave4");
     so->data()->set("levelsArray", "not a grid");
     ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    auto data = so->data();
     TraceCapture trace;
     so->discardStored("levelsArray is not a list");
+    EXPECT_EQ(so->data(), data);  // a caller's reference to `data` still reaches the stored object
     ASSERT_EQ(trace.lines().size(), 1u);
     EXPECT_NE(trace.lines()[0].find("levelsArray is not a list"), std::string::npos);
     EXPECT_TRUE(so->data()->dynamicSlots().empty());

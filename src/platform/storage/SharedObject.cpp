@@ -86,9 +86,14 @@ void SharedObject::load() {
     size_ = read.content.size();
 }
 
-void SharedObject::moveAside(const std::string& reason) {
-    data_ = std::make_shared<Object>();
+void SharedObject::emptyData() {
+    // The same dictionary stays: callers may hold on to `data`.
+    while (!data_->dynamicSlots().empty()) data_->remove(data_->dynamicSlots().back()->name);
     size_ = 0;
+}
+
+void SharedObject::moveAside(const std::string& reason) {
+    emptyData();
     std::string error;
     auto moved = moveFileAside(file_, error);
     if (moved) {
@@ -124,8 +129,7 @@ std::string SharedObject::flush(int) {
 }
 
 void SharedObject::clear() {
-    data_ = std::make_shared<Object>();
-    size_ = 0;
+    emptyData();
     std::error_code ec;
     std::filesystem::remove(file_, ec);
     if (ec) trace("SharedObject \"" + name_ + "\": could not delete " + file_.string() + " (" + ec.message() + ")");
@@ -134,8 +138,7 @@ void SharedObject::clear() {
 void SharedObject::discardStored(const std::string& reason) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) {
-        data_ = std::make_shared<Object>();
-        size_ = 0;
+        emptyData();
         trace("SharedObject \"" + name_ + "\": " + reason + "; starting empty");
         return;
     }

@@ -30,7 +30,8 @@ public:
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "SharedObject"; }
 
-    // The stored dictionary: its dynamic properties are the keys.
+    // The stored dictionary: its dynamic properties are the keys. The same object for the whole
+    // run: clear() and discardStored() empty it rather than replace it.
     const ObjectRef& data() const { return data_; }
     // Writes `data` to disk. minDiskSpace is accepted for the runtime's interface and not needed.
     std::string flush(int minDiskSpace = 0);
@@ -49,6 +50,7 @@ public:
 
 private:
     void load();
+    void emptyData();
     void moveAside(const std::string& reason);
 
     std::string name_;
