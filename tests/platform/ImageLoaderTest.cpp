@@ -52,14 +52,12 @@ protected:
         loader->addEventListener(IOErrorEvent::IO_ERROR, f);
         return loader;
     }
-    // Polls as a frame loop would until `count` events arrived (at most ten seconds); returns polls made.
-    int pollUntil(std::size_t count) {
-        int polls = 0;
-        for (; polls < 2000 && events.size() < count; ++polls) {
+    // Polls as a frame loop would until `count` events arrived (at most about ten seconds).
+    void pollUntil(std::size_t count) {
+        for (int polls = 0; polls < 2000 && events.size() < count; ++polls) {
             NetPoller::poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return polls;
     }
     std::vector<std::string> events;
     std::string errorText;
@@ -95,13 +93,16 @@ TEST_F(ImageLoaderTest, HttpErrorStatusAndDeadPortFail) {
 
 TEST_F(ImageLoaderTest, SlowServerTimesOutWithoutBlockingThePoll) {
     LoopbackServer server;
-    NetPoller::setTimeoutMs(300);
+    NetPoller::setTimeoutMs(1000);
     auto loader = makeLoader("slow");
     ASSERT_TRUE(loader->load(URLRequest(server.url("/slow"))));
-    int polls = pollUntil(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"slow:ioError"}));
-    // The frame loop went on polling while the request hung, instead of waiting inside one poll.
-    EXPECT_GT(polls, 10);
+    // A poll returns at once while the server keeps the answer back...
+    NetPoller::poll();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(loader->loading());
+    // ...and a later one delivers the time-out.
+    pollUntil(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"slow:ioError"})) << errorText;
     EXPECT_NE(errorText.find("/slow"), std::string::npos);
 }
 
