@@ -232,3 +232,16 @@ TEST_F(SharedObjectTest, SelfContainingValueIsStoredAsNull) {
     loop->items().clear();  // break the cycle for the leak check
     EXPECT_EQ(reopen("s")->data()->get("loop").asArray()->items(), (std::vector<Value>{1, nullptr}));
 }
+
+TEST_F(SharedObjectTest, SomethingOtherThanAFileIsMovedAsideWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir_.path() / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir_.path() / "folder.json");
+    for (const char* name : {"pipe", "folder"}) {
+        TraceCapture trace;
+        auto so = SharedObject::getLocal(name);
+        EXPECT_EQ(trace.lines().size(), 1u) << name;
+        so->data()->set("k", 1);
+        EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED) << name;
+    }
+    EXPECT_EQ(filesIn(dir_.path()).size(), 4u);
+}

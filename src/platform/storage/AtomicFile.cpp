@@ -73,7 +73,8 @@ AtomicWriteHook setAtomicWriteHook(AtomicWriteHook hook) {
 
 FileReadResult readWholeFile(const std::filesystem::path& file) {
     FileReadResult result;
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a FIFO put in place of the file cannot hang the game; it is then refused below.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
         if (errno == ENOENT) return result;
         result.status = FileReadResult::Status::Failed;
@@ -126,7 +127,9 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     auto temporary = file;
     temporary += ".tmp";
     {
-        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        // A temporary file left by an interrupted write is replaced, never written through.
+        ::unlink(temporary.c_str());
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (!fd.valid()) {
             error = systemError("create temporary file");
             return false;
