@@ -18,14 +18,4 @@ public:
     virtual void showPendingInterstitial() = 0;
 };
 
-// The desktop: not supported; every call does nothing.
-class UnsupportedAdBackend : public AdBackend {
-public:
-    bool isSupported() override { return false; }
-    void init(const std::string&, const std::string&) override {}
-    bool loadInterstitial(const std::string&, bool, const std::string&) override { return false; }
-    bool isInterstitialReady() override { return false; }
-    void showPendingInterstitial() override {}
-};
-
 }  // namespace platform

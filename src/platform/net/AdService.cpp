@@ -1,5 +1,7 @@
 #include "platform/net/AdService.h"
 
+#include "platform/net/UnsupportedAdBackend.h"
+
 namespace platform {
 
 namespace {
