@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -244,4 +245,35 @@ TEST_F(SharedObjectTest, SomethingOtherThanAFileIsMovedAsideWithoutWaiting) {
         EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED) << name;
     }
     EXPECT_EQ(filesIn(dir_.path()).size(), 4u);
+}
+
+TEST_F(SharedObjectTest, DefaultDataFolderFollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/xdg", "/home/p", "/xdg/quorvtolv"},
+        {nullptr, "/home/p", "/home/p/.local/share/quorvtolv"},
+        {"", "/home/p", "/home/p/.local/share/quorvtolv"},
+        {"relative/path", "/home/p", "/home/p/.local/share/quorvtolv"},  // the XDG rule: ignore relative
+    };
+    auto restore = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> savedXdg = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+    const std::optional<std::string> savedHome = home ? std::optional<std::string>(home) : std::nullopt;
+    for (auto& c : cases) {
+        restore("XDG_DATA_HOME", c.xdg);
+        ::setenv("HOME", c.home, 1);
+        SharedObject::setDataDirectory({});
+        EXPECT_EQ(SharedObject::dataDirectory(), c.folder) << (c.xdg ? c.xdg : "(unset)");
+    }
+    restore("XDG_DATA_HOME", savedXdg ? savedXdg->c_str() : nullptr);
+    restore("HOME", savedHome ? savedHome->c_str() : nullptr);
 }

@@ -46,7 +46,12 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
     return so;
 }
 
-void SharedObject::setDataDirectory(std::filesystem::path dir) { chosenDirectory() = std::move(dir); }
+void SharedObject::setDataDirectory(std::filesystem::path dir) {
+    if (dir.empty())
+        chosenDirectory().reset();
+    else
+        chosenDirectory() = std::move(dir);
+}
 
 std::filesystem::path SharedObject::dataDirectory() {
     if (!chosenDirectory()) chosenDirectory() = defaultDataDirectory();

@@ -20,7 +20,8 @@ public:
                                                   bool secure = false);
 
     // The folder holding the stored objects: $XDG_DATA_HOME/quorvtolv, else ~/.local/share/quorvtolv,
-    // until set (--data-dir, tests). Objects already handed out keep their files.
+    // (read when first needed) until set (--data-dir, tests); an empty path goes back to that
+    // default. Objects already handed out keep their files.
     static void setDataDirectory(std::filesystem::path dir);
     static std::filesystem::path dataDirectory();
     // Forgets every object handed out (tests; a new run). Unflushed data is lost, as at exit.
