@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
+#include "platform/system/ExitHooks.h"
 #include "platform/value/Function.h"
 
 namespace analytics {
@@ -35,6 +36,7 @@ AppTracker::AppTracker(platform::ObjectRef display, const std::string& account, 
 
 AppTracker::~AppTracker() {
     if (auto stage = stageOf(); stage && onDeactivate_) stage->removeEventListener(platform::Event::DEACTIVATE, onDeactivate_);
+    if (exitHook_) platform::ExitHooks::remove(exitHook_);
     // The game's exit: keep what this run learned about the visitor.
     saveRecords();
 }
@@ -88,6 +90,9 @@ AnalyticsAPIRef AppTracker::trackerFactory() {
         if (auto buffer = weakBuffer.lock()) buffer->save();
     });
     if (auto stage = stageOf()) stage->addEventListener(platform::Event::DEACTIVATE, onDeactivate_);
+    exitHook_ = platform::ExitHooks::add([weakBuffer] {
+        if (auto buffer = weakBuffer.lock()) buffer->save();
+    });
     return backEnd;
 }
 

@@ -153,6 +153,7 @@ private:
     std::shared_ptr<GIFRequest> gifRequest_;
     std::shared_ptr<IdleTimer> idleTimer_;
     platform::FunctionRef onDeactivate_;
+    std::uint64_t exitHook_ = 0;
 };
 
 }  // namespace analytics
