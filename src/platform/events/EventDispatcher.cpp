@@ -18,6 +18,7 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionRe
     auto pos = std::find_if(listeners_.begin(), listeners_.end(),
                             [&](const Listener& x) { return x.priority < priority; });
     listeners_.insert(pos, std::move(l));
+    listenerAdded(type);
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const FunctionRef& listener, bool useCapture) {
@@ -53,8 +54,8 @@ void EventDispatcher::invokeListeners(const EventRef& event, bool capturePhase) 
         if (l.type == event->type() && l.useCapture == capturePhase)
             if (auto f = l.lock()) calls.push_back(std::move(f));
     if (calls.empty()) return;
-    auto self = std::static_pointer_cast<EventDispatcher>(shared_from_this());
-    event->currentTarget_ = self;
+    // Objects still under construction (not yet owned) are reached without a current target.
+    event->currentTarget_ = std::static_pointer_cast<EventDispatcher>(weak_from_this().lock());
     Value arg(event);
     for (auto& f : calls) {
         f->call(Args(&arg, 1));
@@ -66,12 +67,17 @@ bool EventDispatcher::dispatchEvent(const EventRef& event) {
     if (!event) return true;
     // An event that was already dispatched travels again as a copy, as the runtime does.
     EventRef ev = event->target_.expired() && event->phase_ == EventPhase::None ? event : event->clone();
-    auto keepAlive = shared_from_this();
+    auto keepAlive = weak_from_this().lock();
     ev->target_ = std::static_pointer_cast<EventDispatcher>(keepAlive);
 
-    std::vector<std::shared_ptr<EventDispatcher>> path;  // ancestors, nearest first
-    for (EventDispatcher* p = eventParent(); p; p = p->eventParent())
-        path.push_back(std::static_pointer_cast<EventDispatcher>(p->shared_from_this()));
+    // Ancestors, nearest first. An ancestor still under construction (not yet owned by a shared
+    // pointer) ends the path: nothing outside it can listen to it yet.
+    std::vector<std::shared_ptr<EventDispatcher>> path;
+    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
+        auto owned = p->weak_from_this().lock();
+        if (!owned) break;
+        path.push_back(std::static_pointer_cast<EventDispatcher>(owned));
+    }
 
     ev->phase_ = EventPhase::Capturing;
     for (auto it = path.rbegin(); it != path.rend() && !ev->stopped_; ++it) (*it)->invokeListeners(ev, true);
@@ -90,6 +96,36 @@ bool EventDispatcher::dispatchEvent(const EventRef& event) {
     ev->phase_ = EventPhase::None;
     ev->currentTarget_.reset();
     return !ev->prevented_;
+}
+
+void EventDispatcher::collectListeners(const std::string& type, std::vector<ListenerEntry>& out) const {
+    for (auto& l : listeners_) {
+        if (l.type != type || l.useCapture) continue;
+        auto f = l.lock();
+        if (f && !f->ownerGone()) out.push_back({l.priority, l.order, std::move(f)});
+    }
+}
+
+bool EventDispatcher::hasListener(const std::string& type, const Function& function) const {
+    for (auto& l : listeners_) {
+        if (l.type != type || l.useCapture) continue;
+        const Function* f = l.strong ? l.strong.get() : l.weak.lock().get();
+        if (f == &function) return true;
+    }
+    return false;
+}
+
+void EventDispatcher::invokeBroadcastListener(const EventRef& event, const Function& function) {
+    auto self = std::static_pointer_cast<EventDispatcher>(weak_from_this().lock());
+    event->target_ = self;
+    event->currentTarget_ = self;
+    event->phase_ = EventPhase::AtTarget;
+    event->stopped_ = event->stoppedNow_ = false;
+    Value arg(event);
+    function.call(Args(&arg, 1));
+    event->phase_ = EventPhase::None;
+    event->currentTarget_.reset();
+    event->target_.reset();
 }
 
 }  // namespace platform

@@ -35,6 +35,24 @@ public:
     // The next object up the propagation path (the display parent); none for plain dispatchers.
     virtual EventDispatcher* eventParent() const { return nullptr; }
 
+    // Broadcast support (enter-frame): the live non-capture listeners of a type with their priority
+    // and registration order, so a broadcaster can order listeners across objects.
+    struct ListenerEntry {
+        int priority;
+        std::uint64_t order;
+        FunctionRef function;
+    };
+    void collectListeners(const std::string& type, std::vector<ListenerEntry>& out) const;
+    // Whether the function is still registered for the type (not removed since it was collected).
+    bool hasListener(const std::string& type, const Function& function) const;
+    // Calls one listener with this object as target and current target (at-target phase). The
+    // event is reused across calls: the broadcaster owns it and nothing else dispatches it.
+    void invokeBroadcastListener(const EventRef& event, const Function& function);
+
+protected:
+    // Called after a listener was added (display objects track enter-frame listeners).
+    virtual void listenerAdded(const std::string& /*type*/) {}
+
 private:
     struct Listener {
         std::string type;

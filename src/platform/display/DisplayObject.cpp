@@ -1,0 +1,256 @@
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/EnterFrameRegistry.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Transform.h"
+#include "platform/geom/Perspective.h"
+
+namespace platform {
+
+namespace {
+std::string nextInstanceName() {
+    static std::uint64_t counter = 0;
+    return "instance" + std::to_string(++counter);
+}
+}  // namespace
+
+double normalizeDegrees(double d) {
+    if (!std::isfinite(d)) return d;
+    if (d > 180 || d <= -180) {
+        d = std::fmod(d, 360);
+        if (d > 180) d -= 360;
+        else if (d <= -180) d += 360;
+    }
+    return d;
+}
+
+DisplayObject::DisplayObject() : name_(nextInstanceName()) {}
+
+DisplayObject::~DisplayObject() {
+    if (inEnterFrameRegistry_) EnterFrameRegistry::remove(this);
+}
+
+void DisplayObject::setRotation(double degrees) {
+    rotation_ = normalizeDegrees(degrees);
+    double r = rotation_ * std::numbers::pi / 180;
+    cosZ_ = std::cos(r);
+    sinZ_ = std::sin(r);
+}
+void DisplayObject::setRotationX(double degrees) { rotationX_ = normalizeDegrees(degrees); }
+void DisplayObject::setRotationY(double degrees) { rotationY_ = normalizeDegrees(degrees); }
+
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parentRef() const {
+    if (!parent_) return nullptr;
+    return std::static_pointer_cast<DisplayObjectContainer>(parent_->weak_from_this().lock());
+}
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* d = this;
+    while (d->parent_) d = d->parent_;
+    return d;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* r = root();
+    return r->isContainer() ? static_cast<const DisplayObjectContainer*>(r)->asStage() : nullptr;
+}
+
+std::shared_ptr<Stage> DisplayObject::stageRef() const {
+    Stage* s = stage();
+    return s ? std::static_pointer_cast<Stage>(s->weak_from_this().lock()) : nullptr;
+}
+
+EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+
+void DisplayObject::listenerAdded(const std::string& type) {
+    if (!inEnterFrameRegistry_ && type == Event::ENTER_FRAME) EnterFrameRegistry::add(this);
+}
+
+std::shared_ptr<Transform> DisplayObject::transform() {
+    return std::make_shared<Transform>(std::static_pointer_cast<DisplayObject>(weak_from_this().lock()));
+}
+
+ArrayRef DisplayObject::filters() const {
+    auto a = std::make_shared<Array>();
+    a->items().reserve(filters_.size());
+    for (auto& f : filters_) a->push(Value(f->clone()));
+    return a;
+}
+
+void DisplayObject::setFilters(const ArrayRef& list) {
+    filters_.clear();
+    if (!list) return;
+    for (auto& v : list->items())
+        if (auto f = v.as<BitmapFilter>()) filters_.push_back(f->clone());
+}
+
+// --- geometry ---
+
+Affine3D DisplayObject::localTransform() const {
+    return Affine3D::fromDisplay(x_, y_, scaleX_, scaleY_, cosZ_, sinZ_, rotationX_, rotationY_);
+}
+
+Affine3D DisplayObject::worldTransform() const {
+    Affine3D w = localTransform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) w = p->localTransform() * w;
+    return w;
+}
+
+Homography DisplayObject::screenMap() const { return Perspective::project(worldTransform()); }
+
+bool DisplayObject::localToGlobal(double x, double y, double& sx, double& sy) const {
+    return screenMap().apply(x, y, sx, sy);
+}
+
+bool DisplayObject::globalToLocal(double sx, double sy, double& x, double& y) const {
+    auto inv = screenMap().inverse();
+    return inv && inv->apply(sx, sy, x, y);
+}
+
+PointRef DisplayObject::localToGlobal(const Point& p) const {
+    double sx = 0, sy = 0;
+    localToGlobal(p.x(), p.y(), sx, sy);
+    return std::make_shared<Point>(sx, sy);
+}
+
+PointRef DisplayObject::globalToLocal(const Point& p) const {
+    double x = 0, y = 0;
+    globalToLocal(p.x(), p.y(), x, y);
+    return std::make_shared<Point>(x, y);
+}
+
+double DisplayObject::mouseX() const {
+    double x = 0, y = 0;
+    globalToLocal(Stage::pointerX(), Stage::pointerY(), x, y);
+    return x;
+}
+
+double DisplayObject::mouseY() const {
+    double x = 0, y = 0;
+    globalToLocal(Stage::pointerX(), Stage::pointerY(), x, y);
+    return y;
+}
+
+bool DisplayObject::contentBounds(Rect&) const { return false; }
+bool DisplayObject::contentHit(double, double) const { return false; }
+
+bool DisplayObject::contentHitAt(const Affine3D& world, double sx, double sy) const {
+    auto inv = Perspective::project(world).inverse();
+    double u = 0, v = 0;
+    return inv && inv->apply(sx, sy, u, v) && contentHit(u, v);
+}
+
+bool DisplayObject::hitShapes(const Affine3D& world, double sx, double sy) const {
+    return contentHitAt(world, sx, sy);
+}
+
+void DisplayObject::accumulateBounds(const Affine3D& world, const Homography& toTarget, BoundsAccumulator& acc) const {
+    Rect r;
+    if (!contentBounds(r)) return;
+    Homography h = toTarget * Perspective::project(world);
+    const double xs[2] = {r.x, r.right()}, ys[2] = {r.y, r.bottom()};
+    for (double px : xs)
+        for (double py : ys) {
+            double ox = 0, oy = 0;
+            if (h.apply(px, py, ox, oy)) acc.add(ox, oy);
+        }
+}
+
+Rect DisplayObject::boundsIn(const DisplayObject* target) const {
+    BoundsAccumulator acc;
+    if (target == this) {
+        accumulateBounds(Affine3D::identity(), Homography{}, acc);
+        return acc.rect();
+    }
+    Affine3D world = worldTransform();
+    Homography toTarget;
+    if (target) {
+        auto inv = target->screenMap().inverse();
+        if (!inv) return {};
+        toTarget = *inv;
+    }
+    accumulateBounds(world, toTarget, acc);
+    return acc.rect();
+}
+
+RectangleRef DisplayObject::getBounds(const DisplayObject* target) const {
+    return std::make_shared<Rectangle>(boundsIn(target ? target : this));
+}
+
+namespace {
+// Bounds in the parent's space (the object's own transform applied when it has no parent).
+Rect parentSpaceBounds(const DisplayObject& d) {
+    if (d.parent()) return d.boundsIn(d.parent());
+    BoundsAccumulator acc;
+    d.accumulateBounds(d.localTransform(), Homography{}, acc);
+    return acc.rect();
+}
+}  // namespace
+
+double DisplayObject::width() const { return parentSpaceBounds(*this).width; }
+double DisplayObject::height() const { return parentSpaceBounds(*this).height; }
+
+void DisplayObject::setWidth(double w) {
+    double current = width();
+    if (current > 0 && std::isfinite(w)) scaleX_ *= w / current;
+}
+
+void DisplayObject::setHeight(double h) {
+    double current = height();
+    if (current > 0 && std::isfinite(h)) scaleY_ *= h / current;
+}
+
+bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
+    if (shapeFlag) return hitShapes(worldTransform(), x, y);
+    Rect r = boundsIn(nullptr);
+    return r.contains(x, y);
+}
+
+// --- declared properties ---
+
+const PropertyTable& DisplayObject::classProperties() {
+    using D = DisplayObject;
+    static const PropertyTable table = [] {
+        PropertyTable t(&Object::classProperties());
+        t.number<D, &D::x, &D::setX>("x");
+        t.number<D, &D::y, &D::setY>("y");
+        t.number<D, &D::scaleX, &D::setScaleX>("scaleX");
+        t.number<D, &D::scaleY, &D::setScaleY>("scaleY");
+        t.number<D, &D::rotation, &D::setRotation>("rotation");
+        t.number<D, &D::rotationX, &D::setRotationX>("rotationX");
+        t.number<D, &D::rotationY, &D::setRotationY>("rotationY");
+        t.number<D, &D::alpha, &D::setAlpha>("alpha");
+        t.number<D, &D::width, &D::setWidth>("width");
+        t.number<D, &D::height, &D::setHeight>("height");
+        PropertyAccessor visible;
+        visible.get = [](const Object& o) { return Value(static_cast<const D&>(o).visible()); };
+        visible.set = [](Object& o, const Value& v) { static_cast<D&>(o).setVisible(v.toBoolean()); };
+        t.add("visible", visible);
+        PropertyAccessor name;
+        name.get = [](const Object& o) { return Value(static_cast<const D&>(o).name()); };
+        name.set = [](Object& o, const Value& v) { static_cast<D&>(o).setName(v.toString()); };
+        t.add("name", name);
+        t.add("parent", {[](const Object& o) { return Value(static_cast<const D&>(o).parentRef()); }});
+        t.add("stage", {[](const Object& o) { return Value(static_cast<const D&>(o).stageRef()); }});
+        PropertyAccessor mx, my;
+        mx.get = [](const Object& o) { return Value(static_cast<const D&>(o).mouseX()); };
+        mx.getNumber = [](const Object& o) { return static_cast<const D&>(o).mouseX(); };
+        my.get = [](const Object& o) { return Value(static_cast<const D&>(o).mouseY()); };
+        my.getNumber = [](const Object& o) { return static_cast<const D&>(o).mouseY(); };
+        t.add("mouseX", mx);
+        t.add("mouseY", my);
+        t.add("transform", {[](const Object& o) { return Value(const_cast<D&>(static_cast<const D&>(o)).transform()); }});
+        PropertyAccessor filters;
+        filters.get = [](const Object& o) { return Value(static_cast<const D&>(o).filters()); };
+        filters.set = [](Object& o, const Value& v) { static_cast<D&>(o).setFilters(v.asArray()); };
+        t.add("filters", filters);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/display/EnterFrameRegistry.h"
+
+#include <algorithm>
+
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+namespace {
+struct State {
+    std::vector<DisplayObject*> objects;
+    // Reused between frames so a broadcast allocates nothing in steady state.
+    std::vector<std::shared_ptr<DisplayObject>> alive;
+    struct Call {
+        EventDispatcher::ListenerEntry entry;
+        DisplayObject* object;
+    };
+    std::vector<EventDispatcher::ListenerEntry> scratch;
+    std::vector<Call> calls;
+    EventRef event = std::make_shared<Event>(Event::ENTER_FRAME);
+    bool broadcasting = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void EnterFrameRegistry::add(DisplayObject* object) {
+    state().objects.push_back(object);
+    object->inEnterFrameRegistry_ = true;
+}
+
+void EnterFrameRegistry::remove(DisplayObject* object) {
+    auto& objs = state().objects;
+    auto it = std::find(objs.begin(), objs.end(), object);
+    if (it != objs.end()) {
+        *it = objs.back();
+        objs.pop_back();
+    }
+    object->inEnterFrameRegistry_ = false;
+}
+
+std::size_t EnterFrameRegistry::size() { return state().objects.size(); }
+
+void EnterFrameRegistry::broadcast() {
+    State& s = state();
+    if (s.broadcasting) return;  // a listener that runs a frame from inside a frame: ignored
+    s.broadcasting = true;
+    s.alive.clear();
+    s.calls.clear();
+    auto& objs = s.objects;
+    for (std::size_t i = 0; i < objs.size();) {
+        DisplayObject* o = objs[i];
+        s.scratch.clear();
+        o->collectListeners(Event::ENTER_FRAME, s.scratch);
+        auto owned = std::static_pointer_cast<DisplayObject>(o->weak_from_this().lock());
+        if (s.scratch.empty() || !owned) {
+            if (s.scratch.empty()) {
+                o->inEnterFrameRegistry_ = false;
+                objs[i] = objs.back();
+                objs.pop_back();
+                continue;
+            }
+            ++i;
+            continue;
+        }
+        s.alive.push_back(std::move(owned));
+        for (auto& e : s.scratch) s.calls.push_back({std::move(e), o});
+        ++i;
+    }
+    std::stable_sort(s.calls.begin(), s.calls.end(), [](const State::Call& a, const State::Call& b) {
+        if (a.entry.priority != b.entry.priority) return a.entry.priority > b.entry.priority;
+        return a.entry.order < b.entry.order;
+    });
+    for (auto& c : s.calls) {
+        if (!c.object->hasListener(Event::ENTER_FRAME, *c.entry.function)) continue;
+        c.object->invokeBroadcastListener(s.event, *c.entry.function);
+    }
+    s.calls.clear();
+    s.alive.clear();
+    s.broadcasting = false;
+}
+
+}  // namespace platform

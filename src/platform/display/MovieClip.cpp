@@ -1,0 +1,295 @@
+#include "platform/display/MovieClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Trace.h"
+#include "platform/display/FrameLabel.h"
+#include "platform/display/TextField.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+
+namespace platform {
+
+namespace {
+std::uint64_t gTick = 0;
+// Nesting of timeline builds; a symbol that contains itself stops here.
+int gBuildDepth = 0;
+constexpr int kMaxBuildDepth = 32;
+// A script loop (frame A jumps to B, B jumps to A, ...) stops after this many scripts in one call.
+constexpr int kMaxScriptChain = 1000;
+}  // namespace
+
+const PropertyTable& FrameLabel::classProperties() {
+    static const PropertyTable table = [] {
+        PropertyTable t(&Object::classProperties());
+        t.add("name", {[](const Object& o) { return Value(static_cast<const FrameLabel&>(o).name()); }});
+        t.add("frame", {[](const Object& o) { return Value(static_cast<const FrameLabel&>(o).frame()); }});
+        return t;
+    }();
+    return table;
+}
+
+void MovieClip::beginTick() { ++gTick; }
+
+MovieClip::MovieClip() : movedInTick_(gTick) { scripts_.resize(1); }
+
+MovieClip::MovieClip(std::string_view symbol) : movedInTick_(gTick) {
+    auto def = SymbolLibrary::global().find(symbol);
+    if (!def || def->kind != SymbolKind::Clip) {
+        trace("library: no clip symbol \"" + std::string(symbol) + "\"");
+        setSymbolName(std::string(symbol));
+        scripts_.resize(1);
+        return;
+    }
+    buildFrom(std::move(def));
+}
+
+MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(gTick) {
+    if (!def) {
+        scripts_.resize(1);
+        return;
+    }
+    buildFrom(std::move(def));
+}
+
+MovieClip::~MovieClip() = default;
+
+std::string MovieClip::className() const { return def_ ? def_->name : "MovieClip"; }
+
+void MovieClip::buildFrom(SymbolDefRef def) {
+    def_ = std::move(def);
+    setSymbolName(def_->name);
+    totalFrames_ = std::max(1, def_->clip.frames);
+    scripts_.resize(totalFrames_);
+    placed_.resize(def_->clip.children.size());
+    for (auto& s : def_->clip.shapes) graphics().add(s);
+    syncTimelineChildren();
+}
+
+// --- labels ---
+
+int MovieClip::labelFrame(std::string_view label) const {
+    if (!def_) return 0;
+    for (auto& l : def_->clip.labels)
+        if (l.name == label) return l.frame;
+    return 0;
+}
+
+std::string MovieClip::currentLabel() const {
+    std::string found;
+    if (def_)
+        for (auto& l : def_->clip.labels)
+            if (l.frame <= currentFrame_) found = l.name;
+    return found;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    if (def_)
+        for (auto& l : def_->clip.labels)
+            if (l.frame == currentFrame_) return l.name;
+    return {};
+}
+
+ArrayRef MovieClip::currentLabels() const {
+    auto a = std::make_shared<Array>();
+    if (def_)
+        for (auto& l : def_->clip.labels) a->push(Value(std::make_shared<FrameLabel>(l.name, l.frame)));
+    return a;
+}
+
+// --- playhead ---
+
+void MovieClip::gotoAndStop(std::string_view label) {
+    if (int f = labelFrame(label)) jump(f, false);
+    else trace("gotoAndStop: " + className() + " has no frame label \"" + std::string(label) + "\"");
+}
+
+void MovieClip::gotoAndPlay(std::string_view label) {
+    if (int f = labelFrame(label)) jump(f, true);
+    else trace("gotoAndPlay: " + className() + " has no frame label \"" + std::string(label) + "\"");
+}
+
+namespace {
+int frameFromNumber(double d) {
+    if (std::isnan(d)) return 1;
+    return static_cast<int>(std::clamp(std::trunc(d), -1e9, 1e9));
+}
+}  // namespace
+
+void MovieClip::gotoAndStop(const Value& frame) {
+    if (frame.isString()) {
+        double n = stringToNumber(frame.asString());
+        if (std::isnan(n)) return gotoAndStop(std::string_view(frame.asString()));
+        return jump(frameFromNumber(n), false);
+    }
+    jump(frameFromNumber(frame.toNumber()), false);
+}
+
+void MovieClip::gotoAndPlay(const Value& frame) {
+    if (frame.isString()) {
+        double n = stringToNumber(frame.asString());
+        if (std::isnan(n)) return gotoAndPlay(std::string_view(frame.asString()));
+        return jump(frameFromNumber(n), true);
+    }
+    jump(frameFromNumber(frame.toNumber()), true);
+}
+
+void MovieClip::nextFrame() { jump(std::min(currentFrame_ + 1, totalFrames_), false); }
+void MovieClip::prevFrame() { jump(std::max(currentFrame_ - 1, 1), false); }
+
+void MovieClip::jump(int frame, bool play) {
+    playing_ = play;
+    movedInTick_ = gTick;
+    frame = std::clamp(frame, 1, totalFrames_);
+    if (frame == currentFrame_) return;
+    enter(frame);
+    runPendingScript();
+}
+
+void MovieClip::enter(int frame) {
+    currentFrame_ = frame;
+    scriptPending_ = true;
+    syncTimelineChildren();
+}
+
+void MovieClip::advance() {
+    if (!playing_ || scriptPending_ || movedInTick_ == gTick || totalFrames_ <= 1) return;
+    enter(currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1);
+}
+
+void MovieClip::runPendingScript() {
+    if (runningScript_) return;  // the running script's caller picks up the new frame
+    auto keepAlive = weak_from_this().lock();
+    int chain = 0;
+    while (scriptPending_) {
+        scriptPending_ = false;
+        FunctionRef script = scripts_[currentFrame_ - 1];
+        if (!script) break;
+        if (++chain > kMaxScriptChain) {
+            trace("frame scripts of " + className() + " keep jumping between frames; stopped");
+            break;
+        }
+        runningScript_ = true;
+        script->call();
+        runningScript_ = false;
+    }
+}
+
+void MovieClip::addFrameScript(int frameIndex, FunctionRef script) {
+    if (frameIndex < 0 || frameIndex >= totalFrames_) return;
+    scripts_[frameIndex] = std::move(script);
+}
+
+void MovieClip::addFrameScript(int frameIndex, std::function<void()> script) {
+    addFrameScript(frameIndex, script ? Function::make(std::move(script)) : nullptr);
+}
+
+void MovieClip::addFrameScript(std::initializer_list<std::pair<int, std::function<void()>>> scripts) {
+    for (auto& [index, fn] : scripts) addFrameScript(index, fn);
+}
+
+// --- timeline children ---
+
+int MovieClip::insertionIndexFor(std::size_t placement) const {
+    // Below the first timeline child of a later placement; else above the last of an earlier one.
+    const auto& kids = children();
+    int afterEarlier = 0;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        for (std::size_t p = 0; p < placed_.size(); ++p) {
+            if (placed_[p] != kids[i]) continue;
+            if (p > placement) return static_cast<int>(i);
+            afterEarlier = static_cast<int>(i) + 1;
+        }
+    }
+    return afterEarlier;
+}
+
+void MovieClip::syncTimelineChildren() {
+    if (!def_) return;
+    const auto& placements = def_->clip.children;
+    // Leaving first, then entering, as the runtime does.
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto& p = placements[i];
+        int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
+        bool inSpan = currentFrame_ >= p.firstFrame && currentFrame_ <= last;
+        if (inSpan || !placed_[i]) continue;
+        DisplayObjectRef gone = std::move(placed_[i]);
+        placed_[i] = nullptr;
+        if (!p.name.empty())
+            if (auto* s = findSlot(p.name); s && s->value.as<DisplayObject>() == gone) s->value = Value(nullptr);
+        if (gone->parent() == this) removeChild(gone);
+    }
+    if (gBuildDepth >= kMaxBuildDepth) {
+        trace("library: symbol " + def_->name + " nests too deep (does it contain itself?)");
+        return;
+    }
+    ++gBuildDepth;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto& p = placements[i];
+        int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
+        bool inSpan = currentFrame_ >= p.firstFrame && currentFrame_ <= last;
+        if (!inSpan || placed_[i]) continue;
+        DisplayObjectRef child;
+        if (!p.symbol.empty()) {
+            child = ClassRegistry::global().createDisplayObject(p.symbol);
+            if (!child) {
+                trace("library: " + def_->name + " places unknown symbol \"" + p.symbol + "\"");
+                continue;
+            }
+        } else if (p.hasText) {
+            auto t = std::make_shared<TextField>();
+            t->setText(p.text.text);
+            t->setFontSize(p.text.size);
+            t->setBoxSize(p.text.width, p.text.height);
+            t->setTextColor(p.text.color);
+            child = t;
+        } else {
+            auto c = std::make_shared<MovieClip>();
+            for (auto& s : p.shapes) c->graphics().add(s);
+            child = c;
+        }
+        if (!p.name.empty()) child->setName(p.name);
+        child->setX(p.x);
+        child->setY(p.y);
+        child->setScaleX(p.scaleX);
+        child->setScaleY(p.scaleY);
+        child->setRotation(p.rotation);
+        child->setAlpha(p.alpha);
+        child->setVisible(p.visible);
+        placed_[i] = child;
+        if (!p.name.empty()) slot(p.name)->value = Value(child);
+        addChildAt(child, insertionIndexFor(i));
+    }
+    --gBuildDepth;
+}
+
+// --- declared properties ---
+
+const PropertyTable& MovieClip::classProperties() {
+    using M = MovieClip;
+    static const PropertyTable table = [] {
+        PropertyTable t(&Sprite::classProperties());
+        PropertyAccessor cf, tf;
+        cf.get = [](const Object& o) { return Value(static_cast<const M&>(o).currentFrame()); };
+        cf.getNumber = [](const Object& o) { return static_cast<double>(static_cast<const M&>(o).currentFrame()); };
+        tf.get = [](const Object& o) { return Value(static_cast<const M&>(o).totalFrames()); };
+        tf.getNumber = [](const Object& o) { return static_cast<double>(static_cast<const M&>(o).totalFrames()); };
+        t.add("currentFrame", cf);
+        t.add("totalFrames", tf);
+        t.add("isPlaying", {[](const Object& o) { return Value(static_cast<const M&>(o).isPlaying()); }});
+        t.add("currentLabel", {[](const Object& o) {
+                  auto l = static_cast<const M&>(o).currentLabel();
+                  return l.empty() ? Value(nullptr) : Value(l);
+              }});
+        t.add("currentFrameLabel", {[](const Object& o) {
+                  auto l = static_cast<const M&>(o).currentFrameLabel();
+                  return l.empty() ? Value(nullptr) : Value(l);
+              }});
+        t.add("currentLabels", {[](const Object& o) { return Value(static_cast<const M&>(o).currentLabels()); }});
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace platform

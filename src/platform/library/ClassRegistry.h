@@ -1,0 +1,57 @@
+#pragma once
+// Class lookup by name, as the game always did it: code classes registered by name, and library
+// symbols without a code class (a clip becomes a plain MovieClip, a text symbol a TextField, a
+// shape a Shape, a bitmap BitmapData, a sound a Sound). A kind factory replaces the default for a kind. A code class
+// that extends a library symbol passes the symbol's name to MovieClip's constructor, so creating it
+// builds the timeline first and then runs the class's own constructor body.
+//
+// A name that is neither gives null: callers write their own trace line, as the game does.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/library/ClassDefinition.h"
+#include "platform/library/SymbolDef.h"
+#include "platform/value/Function.h"
+
+namespace platform {
+
+class ClassRegistry {
+public:
+    using Factory = ClassDefinition::Factory;
+    using KindFactory = std::function<ObjectRef(const SymbolDef&)>;
+
+    static ClassRegistry& global();
+
+    void registerFactory(const std::string& name, Factory factory);
+    // A default-constructible code class.
+    template <class T>
+    void registerClass(const std::string& name) {
+        registerFactory(name, [](Args) -> ObjectRef { return std::make_shared<T>(); });
+    }
+    // How library symbols of a kind without a code class are made (the sound layer registers "sound").
+    void registerKindFactory(SymbolKind kind, KindFactory factory);
+    // Forgets code classes and kind factories (tests).
+    void clear();
+
+    bool hasDefinition(std::string_view name) const;
+    // Null when the name is neither a code class nor a library symbol.
+    std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name) const;
+    ObjectRef create(std::string_view name, Args args = {}) const;
+    // For timeline placements: a display object; bitmap symbols come wrapped in a Bitmap.
+    DisplayObjectRef createDisplayObject(std::string_view name) const;
+
+private:
+    ObjectRef createFromSymbol(const SymbolDefRef& def) const;
+    std::map<std::string, Factory, std::less<>> classes_;
+    std::map<SymbolKind, KindFactory> kindFactories_;
+};
+
+// The runtime's flash.utils.getDefinitionByName, on the global registry (null when missing).
+std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name);
+bool hasDefinition(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The symbol library: every symbol the code names, read from assets/library/*.json. A file that
+// the reader refuses is left out with one trace line and the game goes on without its symbols.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/library/SymbolDef.h"
+
+namespace platform {
+
+struct LibraryLoadResult {
+    bool ok = false;
+    std::string error;
+    int symbols = 0;
+};
+
+class SymbolLibrary {
+public:
+    static SymbolLibrary& global();
+
+    // Reads and adds one file. A refused file adds nothing; the error is traced and returned.
+    LibraryLoadResult loadFile(const std::filesystem::path& file);
+    // Adds the symbols of a JSON text; `source` names it in messages; sound files are found
+    // relative to `folder`. Sound symbols are also defined in the SoundLibrary.
+    LibraryLoadResult loadText(std::string_view text, const std::string& source,
+                               const std::filesystem::path& folder = {});
+    // Loads every *.json file of a folder, in name order; returns how many files were accepted.
+    int loadDirectory(const std::filesystem::path& folder);
+
+    SymbolDefRef find(std::string_view name) const;
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    std::size_t size() const { return symbols_.size(); }
+    // Forgets every symbol (and the sound definitions the library made).
+    void clear();
+
+private:
+    std::map<std::string, SymbolDefRef, std::less<>> symbols_;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/display/EnterFrameRegistry.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/time/FrameServices.h"
+
+namespace platform {
+
+Runtime::Runtime(std::shared_ptr<Clock> clock) : stage_(std::make_shared<Stage>()) {
+    if (!clock) {
+        auto v = std::make_shared<VirtualClock>();
+        virtualClock_ = v.get();
+        clock = std::move(v);
+    } else {
+        virtualClock_ = dynamic_cast<VirtualClock*>(clock.get());
+    }
+    previousClock_ = setClock(std::move(clock));
+    Stage::setPointer(0, 0);
+}
+
+Runtime::~Runtime() {
+    resetFrameServices();
+    setClock(std::move(previousClock_));
+}
+
+void Runtime::activate() { stage_->dispatchEvent(Event::ACTIVATE); }
+void Runtime::deactivate() { stage_->dispatchEvent(Event::DEACTIVATE); }
+
+void Runtime::frame() {
+    MovieClip::beginTick();
+    deliverInput();
+    runFrameServices();
+    for (auto& hook : onTimers)
+        if (hook) hook();
+    EnterFrameRegistry::broadcast();
+    advanceTimelines();
+    if (onRender) onRender(*stage_);
+    if (virtualClock_) virtualClock_->advanceFrame();
+    ++frames_;
+}
+
+void Runtime::deliverInput() {
+    // Events queued by listeners while delivering wait for the next frame.
+    delivering_.swap(queue_);
+    for (auto& in : delivering_) dispatchMouse(in);
+    delivering_.clear();
+}
+
+void Runtime::dispatchMouse(const Input& in) {
+    Stage::setPointer(in.x, in.y);
+    if (in.kind == InputKind::Down) buttonDown_ = true;
+    if (in.kind == InputKind::Up) buttonDown_ = false;
+    std::shared_ptr<InteractiveObject> target = stage_->hitTarget(in.x, in.y);
+    double lx = in.x, ly = in.y;
+    target->globalToLocal(in.x, in.y, lx, ly);
+    const char* type = in.kind == InputKind::Down ? MouseEvent::MOUSE_DOWN
+                       : in.kind == InputKind::Up ? MouseEvent::MOUSE_UP
+                                                  : MouseEvent::MOUSE_MOVE;
+    target->dispatchEvent(std::make_shared<MouseEvent>(type, true, false, lx, ly, in.x, in.y, buttonDown_));
+    if (in.kind == InputKind::Down) downTarget_ = target;
+    if (in.kind == InputKind::Up) {
+        bool same = downTarget_.lock() == target;
+        downTarget_.reset();
+        if (same) target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK, true, false, lx, ly, in.x, in.y, false));
+    }
+}
+
+void Runtime::collectClips(const DisplayObjectRef& node) {
+    if (dynamic_cast<MovieClip*>(node.get())) clips_.push_back(std::static_pointer_cast<MovieClip>(node));
+    if (node->isContainer())
+        for (auto& c : static_cast<DisplayObjectContainer&>(*node).children()) collectClips(c);
+}
+
+void Runtime::advanceTimelines() {
+    clips_.clear();
+    collectClips(stage_);
+    for (auto& c : clips_)
+        if (c->stage()) c->advance();
+    // Clips built by the advance (new timeline children) are found by the second walk.
+    clips_.clear();
+    collectClips(stage_);
+    for (auto& c : clips_)
+        if (c->scriptPending() && c->stage()) c->runPendingScript();
+    clips_.clear();
+}
+
+}  // namespace platform
