@@ -8,6 +8,21 @@
 
 namespace platform {
 
+namespace {
+// The fields that glow and drop-shadow filters share.
+template <class F>
+void addShadowFields(PropertyTable& t) {
+    t.add("color", colorField<F, &F::color>());
+    t.add("alpha", numberField<F, &F::alpha>());
+    t.add("blurX", numberField<F, &F::blurX>());
+    t.add("blurY", numberField<F, &F::blurY>());
+    t.add("strength", numberField<F, &F::strength>());
+    t.add("quality", numberField<F, &F::quality>());
+    t.add("inner", boolField<F, &F::inner>());
+    t.add("knockout", boolField<F, &F::knockout>());
+}
+}  // namespace
+
 const PropertyTable& BlurFilter::classProperties() {
     using F = BlurFilter;
     static const PropertyTable table = [] {
@@ -24,14 +39,7 @@ const PropertyTable& GlowFilter::classProperties() {
     using F = GlowFilter;
     static const PropertyTable table = [] {
         PropertyTable t(&Object::classProperties());
-        t.add("color", colorField<F, &F::color>());
-        t.add("alpha", numberField<F, &F::alpha>());
-        t.add("blurX", numberField<F, &F::blurX>());
-        t.add("blurY", numberField<F, &F::blurY>());
-        t.add("strength", numberField<F, &F::strength>());
-        t.add("quality", numberField<F, &F::quality>());
-        t.add("inner", boolField<F, &F::inner>());
-        t.add("knockout", boolField<F, &F::knockout>());
+        addShadowFields<F>(t);
         return t;
     }();
     return table;
@@ -43,14 +51,7 @@ const PropertyTable& DropShadowFilter::classProperties() {
         PropertyTable t(&Object::classProperties());
         t.add("distance", numberField<F, &F::distance>());
         t.add("angle", numberField<F, &F::angle>());
-        t.add("color", colorField<F, &F::color>());
-        t.add("alpha", numberField<F, &F::alpha>());
-        t.add("blurX", numberField<F, &F::blurX>());
-        t.add("blurY", numberField<F, &F::blurY>());
-        t.add("strength", numberField<F, &F::strength>());
-        t.add("quality", numberField<F, &F::quality>());
-        t.add("inner", boolField<F, &F::inner>());
-        t.add("knockout", boolField<F, &F::knockout>());
+        addShadowFields<F>(t);
         t.add("hideObject", boolField<F, &F::hideObject>());
         return t;
     }();
