@@ -1,0 +1,77 @@
+// Render time of one full 800 x 480 frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/DisplayListRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+SpriteRef placeholder(const char* symbol, double x, double y, double w, double h, std::uint32_t colour) {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(colour);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setSymbolName(symbol);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+// A room as the stand-in library shows it: a back wall and two side walls in perspective, each
+// with labelled item placeholders, an inventory strip of 17 slots and a speech text.
+StageRef roomView() {
+    auto stage = std::make_shared<Stage>();
+    auto room = std::make_shared<Sprite>();
+    stage->addChild(room);
+    for (int wall = 0; wall < 3; ++wall) {
+        auto plane = placeholder("wall", wall == 1 ? -400 : 0, 0, 800, 480, 0xB0A080 + wall * 0x101010);
+        if (wall != 1) {
+            plane->setX(wall == 0 ? 0 : 800);
+            plane->setRotationY(wall == 0 ? -70 : 70);
+        }
+        for (int i = 0; i < 10; ++i) {
+            auto item = placeholder("itemClip", 40 + 70 * i, 120 + 25 * (i % 4), 60, 80, 0x705030 + i * 0x000811);
+            auto knob = std::make_shared<Sprite>();
+            knob->graphics().beginFill(0x303030);
+            knob->graphics().drawEllipse(20, 30, 20, 20);
+            item->addChild(knob);
+            plane->addChild(item);
+        }
+        room->addChild(plane);
+    }
+    auto strip = placeholder("inventoryStrip", 0, 400, 800, 80, 0x202020);
+    for (int slot = 0; slot < 17; ++slot) {
+        auto box = placeholder("slotMC", 10 + slot * 46, 8, 42, 64, 0x505050);
+        box->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(32, 32, 0xD0C080, "itemImage")));
+        strip->addChild(box);
+    }
+    stage->addChild(strip);
+    auto speech = std::make_shared<TextField>();
+    speech->setText("It is locked.\nMaybe there is a key somewhere.");
+    speech->setFontSize(18);
+    speech->setBoxSize(400, 60);
+    speech->setX(200);
+    speech->setY(20);
+    stage->addChild(speech);
+    return stage;
+}
+
+void BM_RenderRoomView(benchmark::State& state) {
+    StageRef stage = roomView();
+    Canvas canvas(800, 480);
+    DisplayListRenderer renderer;
+    for (auto _ : state) {
+        renderer.render(*stage, canvas);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RenderRoomView)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

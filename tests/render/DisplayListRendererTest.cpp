@@ -1,0 +1,292 @@
+#include "platform/render/DisplayListRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "GoldenImage.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+using namespace platform;
+using rendertest::matchesGolden;
+
+namespace {
+
+// Most scenes sit in the stage's top-left 200 x 120 points, drawn at one pixel per point.
+constexpr Viewport kCorner{0, 0, 200, 120, 1};
+
+SpriteRef rect(double x, double y, double w, double h, std::uint32_t colour) {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(colour);
+    s->graphics().drawRect(x, y, w, h);
+    return s;
+}
+
+struct Scene {
+    StageRef stage = std::make_shared<Stage>();
+    DisplayListRenderer renderer;
+    Scene() { renderer.setLabels(false); }
+    void render(Canvas& canvas, const Viewport& view = kCorner) { renderer.render(*stage, canvas, view); }
+};
+
+int red(std::uint32_t p) { return (p >> 16) & 0xFF; }
+int green(std::uint32_t p) { return (p >> 8) & 0xFF; }
+int blue(std::uint32_t p) { return p & 0xFF; }
+
+}  // namespace
+
+TEST(DisplayListRendererTest, NestedTransforms) {
+    Scene scene;
+    auto outer = rect(-30, -15, 60, 30, 0xCC3333);
+    outer->setX(70);
+    outer->setY(50);
+    outer->setRotation(30);
+    outer->setScaleX(1.5);
+    auto ring = std::make_shared<Shape>();
+    ring->graphics().beginFill(0x3355CC);
+    ring->graphics().drawEllipse(-10, -10, 20, 20);
+    ring->setX(30);
+    ring->setScaleY(2);
+    outer->addChild(ring);
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(-30);
+    holder->setY(-15);
+    auto corner = rect(0, 0, 10, 10, 0x33AA33);
+    corner->setRotation(45);
+    holder->addChild(corner);
+    outer->addChild(holder);
+    scene.stage->addChild(outer);
+
+    Canvas canvas(200, 120);
+    scene.render(canvas);
+    EXPECT_TRUE(matchesGolden(canvas, "nested_transform"));
+    // The ellipse's centre lands where the display list says it is.
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(ring->localToGlobal(0, 0, sx, sy));
+    std::uint32_t p = canvas.pixel(int(sx), int(sy));
+    EXPECT_EQ(p & 0xFFFFFF, 0x3355CCu);
+}
+
+TEST(DisplayListRendererTest, AlphaMultipliesDownTheTreeAndInvisibleObjectsAreSkipped) {
+    Scene scene;
+    scene.stage->addChild(rect(20, 20, 100, 60, 0x2040C0));
+    auto group = std::make_shared<Sprite>();
+    group->setAlpha(0.6);
+    auto half = rect(70, 40, 100, 60, 0xE02020);
+    half->setAlpha(0.5);
+    group->addChild(half);
+    scene.stage->addChild(group);
+    auto hidden = rect(0, 0, 200, 120, 0x000000);
+    hidden->setVisible(false);
+    hidden->addChild(rect(0, 0, 200, 120, 0x000000));
+    scene.stage->addChild(hidden);
+    auto transparent = rect(0, 0, 200, 120, 0x000000);
+    transparent->setAlpha(0);
+    scene.stage->addChild(transparent);
+
+    Canvas canvas(200, 120);
+    scene.render(canvas);
+    EXPECT_TRUE(matchesGolden(canvas, "alpha"));
+    // Red at 0.6 x 0.5 = 0.3 over the white stage.
+    std::uint32_t p = canvas.pixel(150, 90);
+    EXPECT_NEAR(red(p), 0xE0 * 0.3 + 255 * 0.7, 2);
+    EXPECT_NEAR(green(p), 0x20 * 0.3 + 255 * 0.7, 2);
+    EXPECT_EQ(canvas.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(DisplayListRendererTest, ColourTransformsTintThePlaceholderColour) {
+    Scene scene;
+    auto tinted = rect(10, 10, 80, 40, 0x808080);
+    ColorTransformValues half;
+    half.redMultiplier = 1.5;
+    half.greenMultiplier = 0.5;
+    half.blueOffset = -100;
+    tinted->setColorTransform(half);
+    scene.stage->addChild(tinted);
+    // A parent's transform applies after the child's: the whole group turns green.
+    auto group = std::make_shared<Sprite>();
+    ColorTransformValues greenOnly;
+    greenOnly.redMultiplier = greenOnly.greenMultiplier = greenOnly.blueMultiplier = 0;
+    greenOnly.greenOffset = 200;
+    group->setColorTransform(greenOnly);
+    auto child = rect(110, 10, 80, 40, 0xFF00FF);
+    child->setColorTransform(half);
+    group->addChild(child);
+    scene.stage->addChild(group);
+    auto faded = rect(10, 70, 180, 40, 0x000000);
+    ColorTransformValues alphaHalf;
+    alphaHalf.alphaMultiplier = 0.25;
+    faded->setColorTransform(alphaHalf);
+    scene.stage->addChild(faded);
+
+    Canvas canvas(200, 120);
+    scene.render(canvas);
+    EXPECT_TRUE(matchesGolden(canvas, "colour_transform"));
+    std::uint32_t p = canvas.pixel(50, 30);
+    EXPECT_EQ(red(p), 192);
+    EXPECT_EQ(green(p), 64);
+    EXPECT_EQ(blue(p), 28);
+    EXPECT_EQ(canvas.pixel(150, 30) & 0xFFFFFF, 0x00C800u);
+    EXPECT_NEAR(red(canvas.pixel(100, 90)), 255 * 0.75, 2);
+}
+
+namespace {
+// A room seen from inside: a back wall and two side walls turned about their vertical edge.
+StageRef roomScene() {
+    auto stage = std::make_shared<Stage>();
+    auto back = rect(0, 0, 400, 300, 0xB0A080);
+    back->setX(200);
+    back->setY(90);
+    back->setSymbolName("backWall");
+    stage->addChild(back);
+    auto left = rect(-400, 0, 400, 300, 0x7090B0);
+    left->setX(200);
+    left->setY(90);
+    left->setRotationY(-90 + 30);  // open by 30 degrees towards the viewer
+    left->setSymbolName("leftWall");
+    stage->addChild(left);
+    auto right = rect(0, 0, 400, 300, 0x70B090);
+    right->setX(600);
+    right->setY(90);
+    right->setRotationY(60);
+    right->setSymbolName("rightWall");
+    stage->addChild(right);
+    // Something on the right wall, tilted with it.
+    auto picture = std::make_shared<Sprite>();
+    picture->graphics().beginFill(0xC03030);
+    picture->graphics().drawEllipse(100, 80, 160, 120);
+    right->addChild(picture);
+    return stage;
+}
+}  // namespace
+
+TEST(DisplayListRendererTest, RotatedPlanesAreDrawnInPerspective) {
+    StageRef stage = roomScene();
+    DisplayListRenderer renderer;
+    renderer.setLabels(false);
+    Canvas canvas(200, 120);  // the whole stage at a quarter scale
+    renderer.render(*stage, canvas);
+    EXPECT_TRUE(matchesGolden(canvas, "rotated_plane"));
+}
+
+TEST(DisplayListRendererTest, DrawingAgreesWithShapeHitTestsOnRotatedPlanes) {
+    StageRef stage = roomScene();
+    DisplayListRenderer renderer;
+    renderer.setLabels(false);
+    Canvas canvas(800, 480);
+    renderer.render(*stage, canvas);
+    auto picture = std::static_pointer_cast<DisplayObjectContainer>(stage->getChildAt(2))->getChildAt(0);
+    int checked = 0;
+    for (int y = 4; y < 480; y += 8)
+        for (int x = 4; x < 800; x += 8) {
+            // Skip points near an edge, where anti-aliasing blends colours.
+            bool hit = picture->hitTestPoint(x, y, true);
+            bool sure = true;
+            for (int dy = -2; dy <= 2 && sure; dy += 4)
+                for (int dx = -2; dx <= 2 && sure; dx += 4)
+                    sure = picture->hitTestPoint(x + dx, y + dy, true) == hit;
+            if (!sure) continue;
+            bool red = (canvas.pixel(x, y) & 0xFFFFFF) == 0xC03030;
+            EXPECT_EQ(hit, red) << "at " << x << "," << y;
+            checked += hit;
+        }
+    EXPECT_GT(checked, 50);
+}
+
+TEST(DisplayListRendererTest, TextFieldsDrawTheirLinesInTheirBox) {
+    Scene scene;
+    auto field = std::make_shared<TextField>();
+    field->setText("Quorv\r\nTolv 42\nclipped line");
+    field->setFontSize(20);
+    field->setTextColor(0x203080);
+    field->setBoxSize(150, 60);
+    field->setX(20);
+    field->setY(10);
+    scene.stage->addChild(field);
+    auto turned = std::make_shared<TextField>();
+    turned->setText("turned");
+    turned->setFontSize(14);
+    turned->setTextColor(0xA02020);
+    turned->setBoxSize(80, 20);
+    turned->setX(120);
+    turned->setY(70);
+    turned->setRotation(20);
+    scene.stage->addChild(turned);
+
+    Canvas canvas(200, 120);
+    scene.render(canvas);
+    EXPECT_TRUE(matchesGolden(canvas, "text"));
+}
+
+TEST(DisplayListRendererTest, PlaceholdersAndBitmapsCarryTheirLabels) {
+    Scene scene;
+    scene.renderer.setLabels(true);
+    auto door = rect(0, 0, 90, 100, 0x8A6A4A);
+    door->setSymbolName("door");
+    door->setX(5);
+    door->setY(10);
+    scene.stage->addChild(door);
+    auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(80, 50, 0xF0E060, "sunImage"));
+    bitmap->setX(110);
+    bitmap->setY(10);
+    scene.stage->addChild(bitmap);
+    auto named = rect(110, 70, 80, 40, 0x303030);
+    named->setName("d12");
+    scene.stage->addChild(named);
+
+    Canvas canvas(200, 120);
+    scene.render(canvas);
+    EXPECT_TRUE(matchesGolden(canvas, "labels"));
+}
+
+TEST(DisplayListRendererTest, LabelIsTheSymbolElseAGivenInstanceName) {
+    Sprite s;
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "");  // automatic "instanceN" name
+    s.setName("d3");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "d3");
+    s.setSymbolName("door");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "door");
+    s.setSymbolName("");
+    s.setName("instance");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "instance");
+}
+
+TEST(DisplayListRendererTest, LetterBoxesTheStageWithBlackBars) {
+    Scene scene;
+    scene.stage->addChild(rect(0, 0, 800, 480, 0x4080C0));
+    Canvas canvas(300, 120);  // stage at 0.25: 200 x 120, bars of 50 px
+    scene.renderer.render(*scene.stage, canvas);
+    EXPECT_EQ(canvas.pixel(10, 60), 0xFF000000u);
+    EXPECT_EQ(canvas.pixel(290, 60), 0xFF000000u);
+    EXPECT_EQ(canvas.pixel(150, 60), 0xFF4080C0u);
+}
+
+TEST(DisplayListRendererTest, DegenerateTransformsDrawNothingAndSpoilNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Scene scene;
+    auto flat = rect(0, 0, 50, 50, 0x000000);
+    flat->setScaleX(0);
+    scene.stage->addChild(flat);
+    auto broken = rect(0, 0, 50, 50, 0x000000);
+    broken->setX(nan);
+    scene.stage->addChild(broken);
+    auto edgeOn = rect(0, 0, 50, 50, 0x000000);
+    edgeOn->setRotationY(90);
+    edgeOn->setX(400);
+    scene.stage->addChild(edgeOn);
+    auto after = rect(100, 50, 20, 20, 0x00FF00);
+    scene.stage->addChild(after);
+    Canvas canvas(200, 120);
+    TraceCapture capture;
+    scene.render(canvas);
+    scene.render(canvas);
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(canvas.pixel(110, 60) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(canvas.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
+}
