@@ -245,16 +245,17 @@ TEST(DisplayListRendererTest, PlaceholdersAndBitmapsCarryTheirLabels) {
     EXPECT_TRUE(matchesGolden(canvas, "labels"));
 }
 
-TEST(DisplayListRendererTest, LabelIsTheSymbolElseAGivenInstanceName) {
+TEST(DisplayListRendererTest, LabelIsAGivenInstanceNameElseTheSymbol) {
     Sprite s;
-    EXPECT_EQ(DisplayListRenderer::labelOf(s), "");  // automatic "instanceN" name
-    s.setName("d3");
-    EXPECT_EQ(DisplayListRenderer::labelOf(s), "d3");
-    s.setSymbolName("door");
-    EXPECT_EQ(DisplayListRenderer::labelOf(s), "door");
-    s.setSymbolName("");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "");  // automatic "instanceN" name, no symbol
+    s.setSymbolName("buttonMC");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "buttonMC");
+    s.setName("continueBut");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "continueBut");
     s.setName("instance");
     EXPECT_EQ(DisplayListRenderer::labelOf(s), "instance");
+    s.setName("");
+    EXPECT_EQ(DisplayListRenderer::labelOf(s), "buttonMC");
 }
 
 TEST(DisplayListRendererTest, LetterBoxesTheStageWithBlackBars) {

@@ -89,9 +89,9 @@ ColorTransformValues ownColour(const DisplayObject& object) {
 }  // namespace
 
 std::string DisplayListRenderer::labelOf(const DisplayObject& object) {
-    if (!object.symbolName().empty()) return object.symbolName();
-    if (!isAutomaticName(object.name())) return object.name();
-    return {};
+    // The game's instance names say what a part is for ("continueBut"); many parts share one symbol.
+    if (!object.name().empty() && !isAutomaticName(object.name())) return object.name();
+    return object.symbolName();
 }
 
 void DisplayListRenderer::render(const DisplayObject& root, Canvas& canvas) {

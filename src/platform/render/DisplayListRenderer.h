@@ -4,7 +4,7 @@
 // Each object is drawn through its full transform, projected in perspective by the same model that
 // hit tests use (Perspective), so what is drawn is what the mouse hits. Shapes of sprites and clips
 // are the stand-in library's placeholders: filled rectangles and ellipses with a thin darker
-// outline, labelled with the symbol's name (or the instance name for objects made in code).
+// outline, labelled with their instance name (or the symbol's name when the instance has none).
 // Bitmaps draw as placeholder rectangles of their size and colour, text fields as text. Alpha and
 // colour transforms multiply down the tree; invisible objects and their children are skipped.
 // Filters are ignored. Objects are painted in display-list order (no depth sorting).
@@ -37,8 +37,8 @@ public:
     // Into a given viewport of the canvas (the rest of the canvas is painted black).
     void render(const DisplayObject& root, Canvas& canvas, const Viewport& view);
 
-    // The label of a placeholder: the symbol name, else an instance name given by the game
-    // (automatic "instanceN" names are not shown), else "".
+    // The label of a placeholder: the instance name the game or the library gave it, else the
+    // symbol name (automatic "instanceN" names are not shown).
     static std::string labelOf(const DisplayObject& object);
 
 private:
