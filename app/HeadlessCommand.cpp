@@ -1,6 +1,14 @@
 #include "HeadlessCommand.h"
 
+#include <charconv>
 #include <iostream>
+
+#include "platform/render/Screenshooter.h"
+#include "platform/runtime/Runtime.h"
+
+#ifdef QT_HAS_WINDOW
+#include "WindowFrontEnd.h"
+#endif
 
 #ifndef QT_ASSET_DIR
 #define QT_ASSET_DIR "assets"
@@ -9,7 +17,7 @@
 void HeadlessCommand::addOptions(CLI::App& app) {
     options_.libraryDir = std::string(QT_ASSET_DIR) + "/library";
     app.add_flag("--headless", headless_, "Run without a window on the virtual clock");
-    app.add_option("--frames", options_.frames, "Frames to run (headless)")->check(CLI::NonNegativeNumber);
+    framesOption_ = app.add_option("--frames", options_.frames, "Frames to run (the window closes after them when given)")->check(CLI::NonNegativeNumber);
     app.add_option("--input", options_.inputFile, "Input script: one event a line at a frame number")
         ->check(CLI::ExistingFile);
     seedOption_ = app.add_option("--seed", seed_, "Seed of the random source");
@@ -17,11 +25,49 @@ void HeadlessCommand::addOptions(CLI::App& app) {
     app.add_option("--symbol", options_.symbol, "Show a library symbol on the stage");
     app.add_option("--library", options_.libraryDir, "Folder of the symbol library")->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options_.screenshot, "Write a picture of the stage after the last frame");
+    app.add_option("--screenshot-every", screenshotEvery_, "Write a picture every N frames into a folder (N DIR)")
+        ->expected(2)
+        ->type_name("N DIR");
 }
 
 int HeadlessCommand::run() {
     if (seedOption_ && seedOption_->count() > 0) options_.seed = seed_;
-    if (!headless_) std::cerr << "quorvtolv: no window front end in this build; running headless\n";
+    if (screenshotEvery_.size() == 2) {
+        const std::string& n = screenshotEvery_[0];
+        int every = 0;
+        auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), every);
+        if (error != std::errc() || end != n.data() + n.size() || every <= 0) {
+            std::cerr << "quorvtolv: --screenshot-every needs a positive number of frames\n";
+            return 2;
+        }
+        options_.screenshotEvery = every;
+        options_.screenshotDir = screenshotEvery_[1];
+    }
+    platform::Screenshooter shooter;
     platform::HeadlessRunner runner(options_);
+    runner.screenshot = [&shooter](const platform::Stage& stage, const std::string& file) {
+        return shooter.write(stage, file);
+    };
+    if (!headless_) return runWindow(runner);
     return runner.run();
+}
+
+int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
+#ifdef QT_HAS_WINDOW
+    runner.setUp();
+    platform::Runtime runtime(std::make_shared<platform::RealClock>());
+    app::WindowOptions windowOptions;
+    if (framesOption_->count() > 0) windowOptions.maxFrames = static_cast<std::uint64_t>(options_.frames);
+    app::WindowFrontEnd window(runtime, windowOptions);
+    if (!window.open()) {
+        std::cerr << "quorvtolv: no display; run with --headless (see scripts/play.sh)\n";
+        return 1;
+    }
+    runner.populate(runtime);
+    window.run();
+    return 0;
+#else
+    std::cerr << "quorvtolv: no window front end in this build; running headless\n";
+    return runner.run();
+#endif
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The command line of the executable and the headless run it starts. The window front end plugs in
-// here when it is built; until then every run is headless.
+// The command line of the executable and the run it starts: the window front end when it is built
+// and `--headless` is not given, else the headless runner.
 
 #include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
 
 #include "platform/runtime/HeadlessRunner.h"
 
@@ -12,8 +15,12 @@ public:
     int run();
 
 private:
+    int runWindow(platform::HeadlessRunner& runner);
+
     bool headless_ = false;
     platform::HeadlessOptions options_;
     std::uint64_t seed_ = 0;
     CLI::Option* seedOption_ = nullptr;
+    CLI::Option* framesOption_ = nullptr;
+    std::vector<std::string> screenshotEvery_;
 };

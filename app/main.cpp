@@ -1,13 +1,17 @@
-// quorvtolv: the game. `--headless` runs the frame loop without a window on the virtual clock.
+// quorvtolv: the game, in a window; `--headless` runs the frame loop without a window on the
+// virtual clock.
 
 #include <CLI/CLI.hpp>
 
 #include "HeadlessCommand.h"
+#include "platform/render/TextPainter.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"QuorvTolv"};
     HeadlessCommand command;
     command.addOptions(app);
     CLI11_PARSE(app, argc, argv);
-    return command.run();
+    int code = command.run();
+    platform::TextPainter::releaseFontCaches();
+    return code;
 }

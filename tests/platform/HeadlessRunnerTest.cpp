@@ -8,6 +8,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/system/ExitHooks.h"
 
 using namespace platform;
 
@@ -62,4 +63,23 @@ TEST_F(HeadlessRunnerTest, MissingSymbolAndScriptAreReported) {
     EXPECT_TRUE(traces.contains("headless: no symbol nothing"));
     options.inputFile = (dir_ / "missing.txt").string();
     EXPECT_EQ(HeadlessRunner(options).run(), 1);
+}
+
+TEST_F(HeadlessRunnerTest, WritesAScreenshotSeriesAndRunsTheExitHooksAtTheEnd) {
+    HeadlessOptions options;
+    options.frames = 12;
+    options.screenshotEvery = 5;
+    options.screenshotDir = "shots";
+    options.screenshot = "last.png";
+    HeadlessRunner runner(options);
+    std::vector<std::string> files;
+    runner.screenshot = [&](const Stage&, const std::string& file) {
+        files.push_back(file);
+        return true;
+    };
+    int exits = 0;
+    ExitHooks::add([&] { ++exits; });
+    EXPECT_EQ(runner.run(), 0);
+    EXPECT_EQ(files, (std::vector<std::string>{"shots/frame_000005.png", "shots/frame_000010.png", "last.png"}));
+    EXPECT_EQ(exits, 1);
 }

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Trace.h"
@@ -36,19 +35,6 @@ TEST(ScreenshooterTest, WritesAStageSizedPngCreatingItsFolder) {
     fs::path file = temp.path / "deeper" / "start.png";
     ASSERT_TRUE(shooter.write(stage, file));
     EXPECT_TRUE(isStagePng(file));
-}
-
-TEST(ScreenshooterTest, SeriesWritesEveryNthFrame) {
-    TempFolder temp;
-    Stage stage;
-    Screenshooter shooter;
-    shooter.setSeries(3, temp.path);
-    for (std::uint64_t frame = 1; frame <= 10; ++frame) shooter.onFrame(stage, frame);
-    std::vector<std::string> names;
-    for (auto& entry : fs::directory_iterator(temp.path)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"frame_000003.png", "frame_000006.png", "frame_000009.png"}));
-    EXPECT_TRUE(isStagePng(temp.path / "frame_000009.png"));
 }
 
 TEST(ScreenshooterTest, AFolderThatCannotBeMadeGivesOneTraceLine) {

@@ -6,12 +6,11 @@
 #include <numbers>
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/RenderWalk.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/geom/Perspective.h"
 #include "platform/render/PlaneMap.h"
 
 namespace platform {
@@ -78,14 +77,6 @@ bool isAutomaticName(const std::string& name) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-ColorTransformValues ownColour(const DisplayObject& object) {
-    ColorTransformValues own = object.colorTransform();
-    double alpha = std::clamp(object.alpha(), 0.0, 1.0);
-    own.alphaMultiplier *= alpha;
-    own.alphaOffset *= alpha;
-    return own;
-}
-
 }  // namespace
 
 std::string DisplayListRenderer::labelOf(const DisplayObject& object) {
@@ -113,34 +104,24 @@ void DisplayListRenderer::render(const DisplayObject& root, Canvas& canvas, cons
     cairo_set_source_rgb(cr, bg.red, bg.green, bg.blue);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    const DisplayObject* parent = root.parent();
-    draw(cr, root, parent ? parent->worldTransform() : Affine3D::identity(), ColorTransformValues{});
+    walkDisplayList(root, [&](const RenderItem& item) { drawItem(cr, item); });
     cairo_restore(cr);
 }
 
-void DisplayListRenderer::draw(cairo_t* cr, const DisplayObject& object, const Affine3D& parentWorld,
-                               const ColorTransformValues& parentColour) {
-    if (!object.visible()) return;
-    ColorTransformValues colour = parentColour.concatenated(ownColour(object));
-    // Nothing below can become visible once alpha is forced to zero.
+void DisplayListRenderer::drawItem(cairo_t* cr, const RenderItem& item) {
+    const ColorTransformValues& colour = item.color;
     if (colour.alphaMultiplier <= 0 && colour.alphaOffset <= 0) return;
-    Affine3D world = parentWorld * object.localTransform();
-    PlaneMap plane(Perspective::project(world), view_);
-
-    if (plane.drawable()) {
-        if (auto sprite = dynamic_cast<const Sprite*>(&object)) {
-            drawGraphics(cr, plane, sprite->graphics(), colour, labelOf(object));
-        } else if (auto shape = dynamic_cast<const Shape*>(&object)) {
-            drawGraphics(cr, plane, shape->graphics(), colour, labelOf(object));
-        } else if (auto field = dynamic_cast<const TextField*>(&object)) {
-            drawText(cr, plane, *field, colour);
-        } else if (auto bitmap = dynamic_cast<const Bitmap*>(&object)) {
-            drawBitmap(cr, plane, *bitmap, colour, labelOf(object));
-        }
-    }
-    if (object.isContainer()) {
-        for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children())
-            draw(cr, *child, world, colour);
+    PlaneMap plane(item.screen, view_);
+    if (!plane.drawable()) return;
+    const DisplayObject& object = *item.object;
+    if (auto sprite = dynamic_cast<const Sprite*>(&object)) {
+        drawGraphics(cr, plane, sprite->graphics(), colour, labelOf(object));
+    } else if (auto shape = dynamic_cast<const Shape*>(&object)) {
+        drawGraphics(cr, plane, shape->graphics(), colour, labelOf(object));
+    } else if (auto field = dynamic_cast<const TextField*>(&object)) {
+        drawText(cr, plane, *field, colour);
+    } else if (auto bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        drawBitmap(cr, plane, *bitmap, colour, labelOf(object));
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-#include "platform/geom/Affine3D.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Letterbox.h"
@@ -42,8 +41,7 @@ public:
     static std::string labelOf(const DisplayObject& object);
 
 private:
-    void draw(cairo_t* cr, const DisplayObject& object, const Affine3D& parentWorld,
-              const ColorTransformValues& parentColour);
+    void drawItem(cairo_t* cr, const struct RenderItem& item);
     void drawGraphics(cairo_t* cr, const class PlaneMap& plane, const Graphics& graphics,
                       const ColorTransformValues& colour, const std::string& label);
     void drawText(cairo_t* cr, const PlaneMap& plane, const TextField& field, const ColorTransformValues& colour);

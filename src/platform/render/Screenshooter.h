@@ -1,8 +1,6 @@
 #pragma once
-// Screenshots of the stage as 800 x 480 PNG files: one on request, or one every N frames into a
-// folder (named by frame number, "frame_000120.png").
+// Screenshots of the stage as 800 x 480 PNG files.
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,18 +17,9 @@ public:
     // Missing parent folders are created.
     bool write(const DisplayObject& root, const std::filesystem::path& file);
 
-    // Every `every` frames into `folder` (every <= 0: never).
-    void setSeries(int every, std::filesystem::path folder);
-    // Called once per frame with the frame's number (from 1); writes when the series is due.
-    void onFrame(const DisplayObject& root, std::uint64_t frameNumber);
-
-    static std::string seriesFileName(std::uint64_t frameNumber);
-
 private:
     Canvas canvas_;
     DisplayListRenderer renderer_;
-    int every_ = 0;
-    std::filesystem::path folder_;
 };
 
 }  // namespace platform

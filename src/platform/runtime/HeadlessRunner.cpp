@@ -1,10 +1,14 @@
 #include "platform/runtime/HeadlessRunner.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "platform/core/Trace.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/runtime/InputScript.h"
 #include "platform/storage/SharedObject.h"
+#include "platform/system/ExitHooks.h"
 #include "platform/time/RandomSource.h"
 
 namespace platform {
@@ -16,20 +20,9 @@ int HeadlessRunner::run() {
         if (!loaded) return 1;
         script = std::move(*loaded);
     }
-    if (options_.seed) setRandomSeed(*options_.seed);
-    if (!options_.dataDir.empty()) SharedObject::setDataDirectory(options_.dataDir);
-    if (!options_.libraryDir.empty()) SymbolLibrary::global().loadDirectory(options_.libraryDir);
-
+    setUp();
     Runtime runtime;
-    if (onStart) onStart(runtime);
-    if (!options_.symbol.empty()) {
-        if (auto shown = ClassRegistry::global().createDisplayObject(options_.symbol))
-            runtime.stage()->addChild(shown);
-        else if (ClassRegistry::global().hasDefinition(options_.symbol))
-            trace("headless: symbol " + options_.symbol + " is not a display object");
-        else
-            trace("headless: no symbol " + options_.symbol);
-    }
+    populate(runtime);
 
     const auto& commands = script.commands();
     std::size_t next = 0;
@@ -50,9 +43,37 @@ int HeadlessRunner::run() {
         }
         runtime.frame();
         for (auto& file : shots) takeScreenshot(*runtime.stage(), file);
+        if (options_.screenshotEvery > 0 && frame % options_.screenshotEvery == 0)
+            takeScreenshot(*runtime.stage(), seriesFile(frame));
     }
     if (!options_.screenshot.empty()) takeScreenshot(*runtime.stage(), options_.screenshot);
+    // The way out: what the game must keep is flushed here.
+    ExitHooks::run();
     return 0;
+}
+
+void HeadlessRunner::setUp() {
+    if (options_.seed) setRandomSeed(*options_.seed);
+    if (!options_.dataDir.empty()) SharedObject::setDataDirectory(options_.dataDir);
+    if (!options_.libraryDir.empty()) SymbolLibrary::global().loadDirectory(options_.libraryDir);
+}
+
+void HeadlessRunner::populate(Runtime& runtime) {
+    if (onStart) onStart(runtime);
+    if (!options_.symbol.empty()) {
+        if (auto shown = ClassRegistry::global().createDisplayObject(options_.symbol))
+            runtime.stage()->addChild(shown);
+        else if (ClassRegistry::global().hasDefinition(options_.symbol))
+            trace("headless: symbol " + options_.symbol + " is not a display object");
+        else
+            trace("headless: no symbol " + options_.symbol);
+    }
+}
+
+std::string HeadlessRunner::seriesFile(int frame) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+    return (std::filesystem::path(options_.screenshotDir) / name).string();
 }
 
 void HeadlessRunner::takeScreenshot(const Stage& stage, const std::string& file) {

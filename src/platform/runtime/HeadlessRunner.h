@@ -20,6 +20,8 @@ struct HeadlessOptions {
     std::string symbol;              // a library symbol to show on the stage
     std::string libraryDir;          // folder of the symbol library
     std::string screenshot;          // written after the last frame, when set
+    int screenshotEvery = 0;         // one screenshot every N frames into screenshotDir (0: none)
+    std::string screenshotDir;
 };
 
 class HeadlessRunner {
@@ -31,11 +33,19 @@ public:
     // Writes a picture of the stage; false when no renderer is available.
     std::function<bool(const Stage&, const std::string& file)> screenshot;
 
-    // Runs all frames; returns the process exit code (0, or 1 when the input script is unreadable).
+    // Runs all frames, then the exit hooks; returns the process exit code (0, or 1 when the input
+    // script is unreadable).
     int run();
+
+    // The steps before the first frame, shared with the window front end: seed, data folder and
+    // library, then (once the runtime exists) the application's content or the shown symbol.
+    void setUp();
+    void populate(Runtime& runtime);
 
 private:
     void takeScreenshot(const Stage& stage, const std::string& file);
+    // "DIR/frame_000120.png" for a frame of the screenshot series.
+    std::string seriesFile(int frame) const;
     HeadlessOptions options_;
 };
 
