@@ -23,6 +23,7 @@ namespace platform {
 
 class DisplayObjectContainer;
 class InteractiveObject;
+class MovieClip;
 class Stage;
 class Transform;
 
@@ -113,6 +114,8 @@ public:
     // Whether the own content covers a local point.
     virtual bool contentHit(double x, double y) const;
     virtual bool isContainer() const { return false; }
+    // This object as a timeline clip, or null (the frame loop walks the tree without casts).
+    virtual MovieClip* asMovieClip() { return nullptr; }
     virtual bool isInteractive() const { return false; }
     // Shapes of this object and its descendants at a stage point, given this object's world transform.
     virtual bool hitShapes(const Affine3D& world, double sx, double sy) const;

@@ -20,6 +20,10 @@ struct State {
     EventRef event = std::make_shared<Event>(Event::ENTER_FRAME);
     bool broadcasting = false;
 };
+const std::string& enterFrame() {
+    static const std::string type = Event::ENTER_FRAME;
+    return type;
+}
 State& state() {
     static State s;
     return s;
@@ -53,7 +57,7 @@ void EnterFrameRegistry::broadcast() {
     for (std::size_t i = 0; i < objs.size();) {
         DisplayObject* o = objs[i];
         s.scratch.clear();
-        o->collectListeners(Event::ENTER_FRAME, s.scratch);
+        o->collectListeners(enterFrame(), s.scratch);
         auto owned = std::static_pointer_cast<DisplayObject>(o->weak_from_this().lock());
         if (s.scratch.empty() || !owned) {
             if (s.scratch.empty()) {
@@ -69,12 +73,14 @@ void EnterFrameRegistry::broadcast() {
         for (auto& e : s.scratch) s.calls.push_back({std::move(e), o});
         ++i;
     }
-    std::stable_sort(s.calls.begin(), s.calls.end(), [](const State::Call& a, const State::Call& b) {
+    auto before = [](const State::Call& a, const State::Call& b) {
         if (a.entry.priority != b.entry.priority) return a.entry.priority > b.entry.priority;
         return a.entry.order < b.entry.order;
-    });
+    };
+    // Usually already in order (objects register in the order their listeners were added).
+    if (!std::is_sorted(s.calls.begin(), s.calls.end(), before)) std::sort(s.calls.begin(), s.calls.end(), before);
     for (auto& c : s.calls) {
-        if (!c.object->hasListener(Event::ENTER_FRAME, *c.entry.function)) continue;
+        if (!c.object->hasListener(enterFrame(), *c.entry.function)) continue;
         c.object->invokeBroadcastListener(s.event, *c.entry.function);
     }
     s.calls.clear();

@@ -65,6 +65,7 @@ public:
     void addFrameScript(std::initializer_list<std::pair<int, std::function<void()>>> scripts);
 
     const SymbolDefRef& definition() const { return def_; }
+    MovieClip* asMovieClip() override { return this; }
 
     // --- frame loop ---
     // Starts a new tick of the frame loop (clips moved by code in a tick do not advance in it).

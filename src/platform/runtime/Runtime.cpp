@@ -66,7 +66,7 @@ void Runtime::dispatchMouse(const Input& in) {
 }
 
 void Runtime::collectClips(const DisplayObjectRef& node) {
-    if (dynamic_cast<MovieClip*>(node.get())) clips_.push_back(std::static_pointer_cast<MovieClip>(node));
+    if (node->asMovieClip()) clips_.push_back(std::static_pointer_cast<MovieClip>(node));
     if (node->isContainer())
         for (auto& c : static_cast<DisplayObjectContainer&>(*node).children()) collectClips(c);
 }
