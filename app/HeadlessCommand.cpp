@@ -3,6 +3,8 @@
 #include <charconv>
 #include <iostream>
 
+#include "platform/net/SpawnUrlOpener.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/render/Screenshooter.h"
 #include "platform/runtime/Runtime.h"
 
@@ -55,6 +57,8 @@ int HeadlessCommand::run() {
 int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
 #ifdef QT_HAS_WINDOW
     runner.setUp();
+    // Links open in the desktop's browser; the headless run only traces them.
+    platform::setUrlOpener(std::make_shared<platform::SpawnUrlOpener>());
     platform::Runtime runtime(std::make_shared<platform::RealClock>());
     app::WindowOptions windowOptions;
     if (framesOption_->count() > 0) windowOptions.maxFrames = static_cast<std::uint64_t>(options_.frames);
