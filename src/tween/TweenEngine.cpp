@@ -115,6 +115,10 @@ void TweenEngine::unregister(std::size_t index) {
 
 void TweenEngine::dumpGarbage() {
     if (!rootsStarted_ || std::fmod(rootFrame_, 60) != 0) return;
+    purge();
+}
+
+void TweenEngine::purge() {
     // Purged tweens and targets are released after the walk (their destructors may run game code).
     std::vector<std::shared_ptr<Tween>> dying;
     dying.swap(purged_);

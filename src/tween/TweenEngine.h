@@ -40,7 +40,10 @@ public:
     const platform::EventDispatcherRef& ticker() const { return ticker_; }
 
     void updateRoot();
+    // Every 60th frame: purge().
     void dumpGarbage();
+    // Drops disabled tweens from the lookup, and targets left without tweens.
+    void purge();
     // Registers the purge at the first construction of a tween.
     void ensureGarbageHandler();
 
