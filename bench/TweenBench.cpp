@@ -6,7 +6,8 @@
 
 #include "CountingAllocator.h"
 #include "platform/time/Clock.h"
-#include "platform/value/PropertyTable.h"
+#include "platform/display/EnterFrameRegistry.h"
+#include "platform/display/Shape.h"
 #include "tween/Tween.h"
 #include "tween/TweenEngine.h"
 
@@ -14,31 +15,6 @@ namespace {
 
 using tween::Tween;
 using tween::TweenEngine;
-
-// A display-object stand-in: declared numeric x, y and alpha with fast accessors.
-class BenchSprite : public platform::Object {
-public:
-    static const platform::PropertyTable& classProperties() {
-        static const platform::PropertyTable table = [] {
-            platform::PropertyTable t(&platform::Object::classProperties());
-            t.number<BenchSprite, &BenchSprite::x, &BenchSprite::setX>("x");
-            t.number<BenchSprite, &BenchSprite::y, &BenchSprite::setY>("y");
-            t.number<BenchSprite, &BenchSprite::alpha, &BenchSprite::setAlpha>("alpha");
-            return t;
-        }();
-        return table;
-    }
-    const platform::PropertyTable& properties() const override { return classProperties(); }
-    double x() const { return x_; }
-    void setX(double v) { x_ = v; }
-    double y() const { return y_; }
-    void setY(double v) { y_ = v; }
-    double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
-
-private:
-    double x_ = 0, y_ = 0, alpha_ = 1;
-};
 
 // Installs a virtual clock and a fresh engine for one benchmark run.
 class EngineRun {
@@ -50,12 +26,10 @@ public:
         TweenEngine::reset();
         platform::setClock(previous_);
     }
-    // One frame: what the ticker's two enter-frame handlers do.
+    // One frame: the enter-frame broadcast runs the ticker's root update and purge.
     void frame() {
         clock_->advanceFrame();
-        TweenEngine& e = TweenEngine::instance();
-        e.updateRoot();
-        e.dumpGarbage();
+        platform::EnterFrameRegistry::broadcast();
     }
 
 private:
@@ -63,9 +37,9 @@ private:
     std::shared_ptr<platform::Clock> previous_;
 };
 
-std::vector<std::shared_ptr<BenchSprite>> sprites(int n) {
-    std::vector<std::shared_ptr<BenchSprite>> v;
-    for (int i = 0; i < n; ++i) v.push_back(std::make_shared<BenchSprite>());
+std::vector<std::shared_ptr<platform::Shape>> sprites(int n) {
+    std::vector<std::shared_ptr<platform::Shape>> v;
+    for (int i = 0; i < n; ++i) v.push_back(std::make_shared<platform::Shape>());
     return v;
 }
 
@@ -75,7 +49,7 @@ double duration(unsigned& seed) {
     return 0.3 + 0.7 * ((seed >> 8) / 16777216.0);
 }
 
-// W1: 10,000 running tweens of x, y and alpha, quadratic-out, 100 s, in steady state.
+// W1: 10,000 running tweens of x, y and alpha of their own shapes, quadratic-out, 100 s.
 void BM_SteadyFrame(benchmark::State& state) {
     constexpr int kTweens = 10000;
     EngineRun run;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/display/Shape.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/value/Array.h"
 
@@ -80,6 +81,8 @@ public:
 
     // The per-frame root update (the ticker's enter-frame handler).
     static void _updateRoot();
+    // The private shape whose enter-frame event drives every animation.
+    static const platform::ShapeRef& ticker();
 
     template <class T>
     std::shared_ptr<T> selfAs() {
