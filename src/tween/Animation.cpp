@@ -258,4 +258,6 @@ Animation& Animation::paused(bool value) {
 
 void Animation::_updateRoot() { TweenEngine::instance().updateRoot(); }
 
+const platform::ShapeRef& Animation::ticker() { return TweenEngine::instance().ticker(); }
+
 }  // namespace tween

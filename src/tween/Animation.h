@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/display/Shape.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/value/Array.h"
 
@@ -18,6 +19,7 @@ namespace tween {
 
 class SimpleTimeline;
 class PropLookup;
+struct PropTween;
 class Animation;
 using AnimationRef = std::shared_ptr<Animation>;
 
@@ -79,6 +81,8 @@ public:
 
     // The per-frame root update (the ticker's enter-frame handler).
     static void _updateRoot();
+    // The private shape whose enter-frame event drives every animation.
+    static const platform::ShapeRef& ticker();
 
     template <class T>
     std::shared_ptr<T> selfAs() {
@@ -86,27 +90,32 @@ public:
     }
 
     // --- engine state ---
-    // Hot fields, read by every render.
+    // The fields a frame's walk reads come first and fill two cache lines; they include the
+    // render state of tweens (ratio, first property record, inline ease), kept here so that a
+    // tween's render touches as few lines as possible.
     Animation* hotNext() const { return _next.get(); }
+    AnimationRef _next;  // the list holds its children through `_next` (and the timeline's `_first`)
+    double _startTime = 0;
+    double _timeScale = 1;
     bool _active = false;
     bool _paused = false;
     bool _reversed = false;
     bool _gc = false;
     bool _initted = false;
     bool _dirty = false;
-    double _startTime = 0;
-    double _timeScale = 1;
+    signed char _easeType = 0;   // tweens: copy of the ease's type (0: ask the ease)
+    signed char _easePower = 0;  // tweens: copy of the ease's power
     double _time = 0;
     double _totalTime = 0;
     double _duration = 0;
+    double ratio = 0;                // tweens: eased progress of the last render
+    PropTween* _firstPT = nullptr;  // tweens: head of the property records
+    platform::FunctionRef _onUpdate;
+
     double _totalDuration = 0;
     double _rawPrevTime = -1;
     double _delay = 0;
     double _pauseTime = NaN;
-    platform::FunctionRef _onUpdate;
-
-    // Child list links: the list holds its children through `_next` (and the timeline's `_first`).
-    AnimationRef _next;
     Animation* _prev = nullptr;
     SimpleTimeline* _timeline = nullptr;  // parent; kept after removal so the animation can re-join
     SimpleTimeline* timeline = nullptr;   // current parent; null while removed

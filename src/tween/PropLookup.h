@@ -1,9 +1,9 @@
 #pragma once
 // A small name -> property record map (a tween's property lookup), also used as a plain set of
 // names (properties to kill, properties taken over by other tweens). Tweens animate a handful of
-// properties, so a flat list beats hashing.
+// properties, so a flat list (the first few inline) beats hashing.
 
-#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,27 +25,34 @@ public:
         return e ? e->record : nullptr;
     }
     void set(std::string_view name, PropTween* record) {
-        for (auto& e : entries_)
-            if (e.name == name) {
-                e.record = record;
-                return;
-            }
-        entries_.push_back(Entry{std::string(name), record});
+        if (Entry* e = find(name)) {
+            e->record = record;
+            return;
+        }
+        if (count_ < kInline) inline_[count_] = Entry{std::string(name), record};
+        else more_.push_back(Entry{std::string(name), record});
+        ++count_;
     }
     bool remove(std::string_view name) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
-        return true;
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (at(i).name != name) continue;
+            for (std::size_t j = i + 1; j < count_; ++j) at(j - 1) = std::move(at(j));
+            if (count_ > kInline) more_.pop_back();
+            --count_;
+            return true;
+        }
+        return false;
     }
     void clear() {
-        entries_.clear();
+        for (std::size_t i = 0; i < count_ && i < kInline; ++i) inline_[i] = Entry{};
+        more_.clear();
+        count_ = 0;
         all = false;
         tempKill = false;
     }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-    const std::vector<Entry>& entries() const { return entries_; }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    const std::string& name(std::size_t i) const { return at(i).name; }
 
     // "Every property" (a target of a target list that lost all of them).
     bool all = false;
@@ -53,12 +60,20 @@ public:
     bool tempKill = false;
 
 private:
-    const Entry* find(std::string_view name) const {
-        for (auto& e : entries_)
-            if (e.name == name) return &e;
+    static constexpr std::size_t kInline = 4;  // tweens animate a handful of properties
+
+    Entry& at(std::size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    const Entry& at(std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    Entry* find(std::string_view name) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (at(i).name == name) return &at(i);
         return nullptr;
     }
-    std::vector<Entry> entries_;
+    const Entry* find(std::string_view name) const { return const_cast<PropLookup*>(this)->find(name); }
+
+    std::array<Entry, kInline> inline_;
+    std::size_t count_ = 0;
+    std::vector<Entry> more_;
 };
 
 }  // namespace tween

@@ -13,32 +13,40 @@ namespace tween {
 
 class TweenPlugin;
 
-struct alignas(64) PropTween {
+// The parts of a record a render never reads.
+struct PropTweenExtra {
+    std::shared_ptr<void> keep;      // the slot or the method written through
+    platform::ObjectRef keepTarget;  // a plugin's own target (a tween's target is the tween's)
+    std::string n;                   // the property's name, known to overwriting and rounding
+};
+
+// One cache line (64 bytes); records are not over-aligned, so tweens need no aligned allocation.
+struct PropTween {
     enum class Kind : unsigned char { None, Number, Boxed, Slot, Method, Plugin };
 
-    // Hot fields first: one cache line serves a render.
     PropTween* _next = nullptr;
     Kind kind = Kind::None;
     bool f = false;   // the property is a function: called with the value, never assigned
     bool pg = false;  // the record stands for a plugin
     bool r = false;   // round to a whole number (plugins' own records)
     int pr = 0;       // priority when a tween's records are re-ordered by the plugin base
-    platform::Object* t = nullptr;  // the target (owned by the tween or the plugin)
-    void (*setNumber)(platform::Object&, double) = nullptr;
+    platform::Object* t = nullptr;  // the target of Number and Boxed records
+    union {
+        void (*setNumber)(platform::Object&, double) = nullptr;       // Kind::Number
+        void (*setBoxed)(platform::Object&, const platform::Value&);  // Kind::Boxed
+        platform::DynamicSlot* slot;                                  // Kind::Slot (kept by extra->keep)
+        platform::Function* method;                                   // Kind::Method (kept by extra->keep)
+        TweenPlugin* plugin;                                          // Kind::Plugin
+    };
     double s = 0;  // start
     double c = 0;  // change
     PropTween* _prev = nullptr;
+    PropTweenExtra* extra = nullptr;  // owned by the pool that made the record
 
-    // Cold fields.
-    void (*setBoxed)(platform::Object&, const platform::Value&) = nullptr;
-    TweenPlugin* plugin = nullptr;
-    platform::DynamicSlotRef slot;
-    platform::FunctionRef method;
-    platform::ObjectRef keep;  // keeps a plugin's own target alive (a tween's target is the tween's)
-    std::string p;  // property name written on t ("setRatio" for a plugin record)
-    std::string n;  // name known to overwriting and rounding
+    // The name known to overwriting, killing and rounding (the vars key).
+    std::string& n() const { return extra->n; }
 
-    // Resolves property `name` of `target` for writing and returns its current value as a number.
+    // Resolves property `name` of `target` (also the record's name) for writing and returns its current value as a number.
     // Returns false (and makes no binding) for a function-valued property that is not a
     // published setter (a "set..." method with its "get..." partner): such a key is never called.
     bool bindProperty(platform::Object& target, std::string_view name, double& start);
@@ -66,5 +74,7 @@ private:
     void writeMethod(double value);
     void writePlugin(double value);
 };
+
+static_assert(sizeof(PropTween) == 64, "a record is one cache line");
 
 }  // namespace tween

@@ -15,25 +15,39 @@ class PropTweenPool {
 public:
     static constexpr std::size_t kInline = 3;
 
+    PropTweenPool() = default;
+    PropTweenPool(const PropTweenPool&) = delete;
+    PropTweenPool& operator=(const PropTweenPool&) = delete;
+
     PropTween& acquire() {
         if (used_ < kInline) {
-            PropTween& r = inline_[used_++];
+            PropTween& r = inline_[used_];
             r = PropTween{};
+            extras_[used_] = PropTweenExtra{};
+            r.extra = &extras_[used_];
+            ++used_;
             return r;
         }
-        overflow_.push_back(std::make_unique<PropTween>());
-        return *overflow_.back();
+        overflow_.push_back(std::make_unique<Spilled>());
+        Spilled& spilled = *overflow_.back();
+        spilled.record.extra = &spilled.extra;
+        return spilled.record;
     }
     void clear() {
-        for (std::size_t i = 0; i < used_; ++i) inline_[i] = PropTween{};
+        for (std::size_t i = 0; i < used_; ++i) extras_[i] = PropTweenExtra{};
         used_ = 0;
         overflow_.clear();
     }
 
 private:
-    std::array<PropTween, kInline> inline_;
+    struct Spilled {
+        PropTween record;
+        PropTweenExtra extra;
+    };
+    std::array<PropTween, kInline> inline_;  // hot: read by every render
     std::size_t used_ = 0;
-    std::vector<std::unique_ptr<PropTween>> overflow_;
+    std::array<PropTweenExtra, kInline> extras_;
+    std::vector<std::unique_ptr<Spilled>> overflow_;
 };
 
 }  // namespace tween

@@ -1,12 +1,34 @@
 #include "tween/SimpleTimeline.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "tween/PropTween.h"
 #include "tween/TweenEngine.h"
 
 namespace tween {
 
 SimpleTimeline::~SimpleTimeline() { clearChildren(); }
+
+namespace {
+
+// The walk is a linked list through memory the caches have not seen for a frame: ask for the
+// lines a render reads ahead of time (the object's render fields, then its property records).
+inline void prefetchRenderFields(const Animation* a) {
+    __builtin_prefetch(a);
+    __builtin_prefetch(&a->_next);
+    __builtin_prefetch(&a->_onUpdate);
+}
+
+inline void prefetchRecords(const PropTween* first) {
+    // A tween's first records sit next to each other, the newest (the head) last.
+    const auto at = reinterpret_cast<std::uintptr_t>(first);
+    __builtin_prefetch(first);
+    __builtin_prefetch(reinterpret_cast<const void*>(at - sizeof(PropTween)));
+    __builtin_prefetch(reinterpret_cast<const void*>(at - 2 * sizeof(PropTween)));
+}
+
+}  // namespace
 
 void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     _totalTime = _time = _rawPrevTime = time;
@@ -14,8 +36,14 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     // be removed) during its render. Removed children stay alive until the frame ends (the
     // engine defers their release), and keep their own links, so the walk goes on safely.
     Animation* child = _first.get();
+    if (child) prefetchRenderFields(child);
     while (child) {
         Animation* next = child->hotNext();
+        if (next) {
+            // `next` was asked for one step ago: now its records and the child after it.
+            if (next->_firstPT) prefetchRecords(next->_firstPT);
+            if (Animation* after = next->hotNext()) prefetchRenderFields(after);
+        }
         if (child->_active || (child->_startTime <= time && !child->_paused)) {
             if (!child->_reversed) {
                 child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);

@@ -123,17 +123,16 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
     if (isTargetList(target)) {
         hasTargets_ = true;
         auto& items = std::static_pointer_cast<platform::Array>(target)->items();
-        states_.resize(items.size());
+        multi_.resize(items.size());
         for (std::size_t i = items.size(); i-- > 0;) {
-            TargetState& st = states_[i];
+            TargetState& st = multi_[i];
             st.target = items[i].isObject() ? items[i].asObject() : nullptr;
             st.siblings = &_register(st.target, self, false);
             if (_overwrite == 1 && st.siblings->tweens.size() > 1)
                 _applyOverwrite(st.target, *this, nullptr, 1, *st.siblings);
         }
     } else {
-        states_.resize(1);
-        TargetState& st = states_.front();
+        TargetState& st = single_;
         st.target = target;
         TweenList* existing = engine.findList(target.get());
         bool hadList = existing != nullptr;
@@ -148,14 +147,15 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
 }
 
 Tween::TargetState* Tween::stateOf(const Object* t) {
-    for (std::size_t i = states_.size(); i-- > 0;)
-        if (states_[i].target.get() == t) return &states_[i];
+    auto states = targetStates();
+    for (std::size_t i = states.size(); i-- > 0;)
+        if (states[i].target.get() == t) return &states[i];
     return nullptr;
 }
 
 bool Tween::overwrittenPropsSet() const {
     if (hasTargets_) return overwrittenArraySet_;
-    return states_.front().overwrittenProps != nullptr;
+    return single_.overwrittenProps != nullptr;
 }
 
 void Tween::_init() {
@@ -200,13 +200,14 @@ void Tween::_init() {
     } else {
         _ease = defaultEase();
     }
-    _easeType = _ease->_type;
-    _easePower = _ease->_power;
+    _easeType = static_cast<signed char>(_ease->_type);
+    _easePower = static_cast<signed char>(_ease->_power);
     _firstPT = nullptr;
     bool initPlugins = false;
-    for (std::size_t i = states_.size(); i-- > 0;) {
-        if (hasTargets_) states_[i].propLookup.clear();
-        if (_initProps(states_[i])) initPlugins = true;
+    auto states = targetStates();
+    for (std::size_t i = states.size(); i-- > 0;) {
+        if (hasTargets_) states[i].propLookup.clear();
+        if (_initProps(states[i])) initPlugins = true;
     }
     if (initPlugins && _onPluginEvent) _onPluginEvent("_onInitAllProps", *this);
     if (overwrittenPropsSet() && !_firstPT && !std::dynamic_pointer_cast<platform::Function>(target))
@@ -260,7 +261,6 @@ bool Tween::_initProps(TargetState& state) {
         if (!pt.bindProperty(*t, p, start)) continue;  // a method that is not a published setter
         pt.s = start;
         pt.c = changeTowards(value, start);
-        pt.n = p;
         pt.linkBefore(_firstPT);
         _firstPT = &pt;
         state.propLookup.set(p, &pt);
@@ -349,6 +349,19 @@ void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pas
 }
 
 void Tween::render(double time, bool suppressEvents, bool force) {
+    // The common frame of a running tween: between start and end, already started and
+    // initialised, no update callback. Only the ratio and the property writes remain.
+    if (time >= 1e-7 && time < _duration && _active && _initted && !force && !_onUpdate && _time != 0 &&
+        _time != time) {
+        _totalTime = _time = time;
+        ratio = _easeType ? Ease::powerRatio(_easeType, _easePower, time / _duration) : _ease->getRatio(time / _duration);
+        for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
+        return;
+    }
+    renderFull(time, suppressEvents, force);
+}
+
+void Tween::renderFull(double time, bool suppressEvents, bool force) {
     const double prevTime = _time;
     RenderPass pass;
     pass.force = force;
@@ -417,7 +430,7 @@ void Tween::dropSelfReferences() {
 Animation& Tween::invalidate() {
     if (_notifyPluginsOfEnabled && _onPluginEvent) _onPluginEvent("_onDisable", *this);
     _firstPT = nullptr;
-    for (auto& st : states_) {
+    for (auto& st : targetStates()) {
         st.overwrittenProps.reset();
         st.propLookup.clear();
     }

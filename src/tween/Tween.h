@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "tween/Ease.h"
 #include "tween/PropLookup.h"
 #include "tween/PropTweenPool.h"
+#include "tween/RecyclingAllocator.h"
 #include "tween/Vars.h"
 
 namespace tween {
@@ -25,6 +27,10 @@ struct TweenPluginEvents;
 using TweenRef = std::shared_ptr<Tween>;
 
 class Tween : public Animation {
+protected:
+    // First, so the inline records follow the render state of Animation in memory.
+    PropTweenPool records_;
+
 public:
     static constexpr const char* version = "12.1.3";
     static inline std::string defaultOverwrite = "auto";
@@ -74,10 +80,6 @@ public:
 
     // --- engine state ---
     platform::ObjectRef target;
-    double ratio = 0;
-    PropTween* _firstPT = nullptr;
-    int _easeType = 0;
-    int _easePower = 0;
     EaseRef _ease;
     int _overwrite = 2;
     bool _notifyPluginsOfEnabled = false;
@@ -92,8 +94,10 @@ public:
         std::unique_ptr<PropLookup> overwrittenProps;
     };
     bool hasTargets() const { return hasTargets_; }
-    std::vector<TargetState>& targetStates() { return states_; }
-    PropLookup& propLookup() { return states_.front().propLookup; }
+    std::span<TargetState> targetStates() {
+        return hasTargets_ ? std::span<TargetState>(multi_) : std::span<TargetState>(&single_, 1);
+    }
+    PropLookup& propLookup() { return targetStates().front().propLookup; }
     // True when `_overwrittenProps` is set (for a target list: once any entry was made).
     bool overwrittenPropsSet() const;
     // Unlinks a record from the tween's list.
@@ -116,6 +120,8 @@ protected:
     void callVarsCallback(std::string_view name);
     void callWithParams(const platform::FunctionRef& fn, std::string_view name);
     void renderStartAt(double time, bool suppressEvents, bool force);
+    // Every case of a render other than the common frame of a running tween.
+    [[gnu::noinline]] void renderFull(double time, bool suppressEvents, bool force);
 
     // The pieces of a render shared with TweenPlus.
     struct RenderPass {
@@ -143,8 +149,8 @@ protected:
 
     bool hasTargets_ = false;
     bool overwrittenArraySet_ = false;
-    std::vector<TargetState> states_;
-    PropTweenPool records_;
+    TargetState single_;              // a single target
+    std::vector<TargetState> multi_;  // a target list
     std::vector<std::unique_ptr<TweenPlugin>> plugins_;
 
     template <class T>
@@ -154,7 +160,7 @@ protected:
 // Creates a tween (or a subclass) and runs its construction, which may render it at once.
 template <class T>
 std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars) {
-    auto t = std::make_shared<T>();
+    auto t = std::allocate_shared<T>(RecyclingAllocator<T>());
     t->constructTween(target, duration, vars);
     return t;
 }

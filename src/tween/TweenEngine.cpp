@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/display/EnterFrameRegistry.h"
 #include "platform/time/Clock.h"
 #include "tween/SimpleTimeline.h"
 #include "tween/Tween.h"
@@ -18,6 +19,10 @@ int listSlot() {
 }  // namespace
 
 TweenEngine& TweenEngine::instance() {
+    // The enter-frame registry must outlive the engine, whose ticker leaves it on destruction:
+    // touching it first makes it be destroyed after the engine.
+    static const bool registryFirst = (platform::EnterFrameRegistry::size(), true);
+    (void)registryFirst;
     static TweenEngine engine;
     return engine;
 }
@@ -25,7 +30,7 @@ TweenEngine& TweenEngine::instance() {
 TweenEngine::TweenEngine()
     : root_(std::make_shared<SimpleTimeline>()),
       rootFrames_(std::make_shared<SimpleTimeline>()),
-      ticker_(std::make_shared<platform::EventDispatcher>()),
+      ticker_(std::make_shared<platform::Shape>()),
       tickEvent_(std::make_shared<platform::Event>("tick")) {
     updateHandler_ = platform::Function::make([] { TweenEngine::instance().updateRoot(); });
     garbageHandler_ = platform::Function::make([] { TweenEngine::instance().dumpGarbage(); });
@@ -115,6 +120,10 @@ void TweenEngine::unregister(std::size_t index) {
 
 void TweenEngine::dumpGarbage() {
     if (!rootsStarted_ || std::fmod(rootFrame_, 60) != 0) return;
+    purge();
+}
+
+void TweenEngine::purge() {
     // Purged tweens and targets are released after the walk (their destructors may run game code).
     std::vector<std::shared_ptr<Tween>> dying;
     dying.swap(purged_);

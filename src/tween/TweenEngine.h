@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/events/EventDispatcher.h"
+#include "platform/display/Shape.h"
 #include "tween/TweenList.h"
 
 namespace tween {
@@ -37,10 +37,13 @@ public:
     double rootFrame() const { return rootFrame_; }
 
     // The private shape whose enter-frame event drives the engine.
-    const platform::EventDispatcherRef& ticker() const { return ticker_; }
+    const platform::ShapeRef& ticker() const { return ticker_; }
 
     void updateRoot();
+    // Every 60th frame: purge().
     void dumpGarbage();
+    // Drops disabled tweens from the lookup, and targets left without tweens.
+    void purge();
     // Registers the purge at the first construction of a tween.
     void ensureGarbageHandler();
 
@@ -68,7 +71,7 @@ private:
     std::shared_ptr<SimpleTimeline> rootFrames_;
     bool rootsStarted_ = false;
     double rootFrame_ = -1;
-    platform::EventDispatcherRef ticker_;
+    platform::ShapeRef ticker_;
     platform::FunctionRef updateHandler_;
     platform::FunctionRef garbageHandler_;
     platform::EventRef tickEvent_;

@@ -52,8 +52,8 @@ TweenList& Tween::_register(const ObjectRef& target, const TweenRef& tween, bool
 bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
     if (enabled && _gc) {
         auto self = selfAs<Tween>();
-        for (std::size_t i = states_.size(); i-- > 0;)
-            states_[i].siblings = &_register(states_[i].target, self, true);
+        auto states = targetStates();
+        for (std::size_t i = states.size(); i-- > 0;) states[i].siblings = &_register(states[i].target, self, true);
     }
     Animation::_enabled(enabled, ignoreTimeline);
     if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent)
@@ -86,7 +86,7 @@ bool Tween::_kill(const PropLookup* vars, const ObjectRef& targetIn) {
         overwrittenArraySet_ = true;
     } else {
         if (t != target) return false;
-        state = &states_.front();
+        state = &single_;
     }
     PropLookup& propLookup = state->propLookup;
     if (vars) {
@@ -102,7 +102,7 @@ bool Tween::_kill(const PropLookup* vars, const ObjectRef& targetIn) {
     // The names first: killing may delete from the very lookup that lists them.
     std::vector<std::string> names;
     names.reserve(killProps.size());
-    for (auto& e : killProps.entries()) names.push_back(e.name);
+    for (std::size_t i = 0; i < killProps.size(); ++i) names.push_back(killProps.name(i));
     for (const std::string& p : names) {
         if (PropTween* pt = propLookup.get(p)) {
             if (pt->pg && pt->plugin->_kill(killProps)) changed = true;

@@ -40,10 +40,10 @@ PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::
     PropTween& pt = records_.acquire();
     double ignored = 0;
     if (!pt.bindProperty(*target, propName, ignored)) return nullptr;
-    pt.keep = target;
+    pt.extra->keepTarget = target;
     pt.s = start;
     pt.c = change;
-    pt.n = overwriteProp.empty() ? propName : overwriteProp;
+    pt.n() = overwriteProp.empty() ? propName : overwriteProp;
     pt.pg = false;
     pt.pr = 0;
     pt.linkBefore(_firstPT);
@@ -68,7 +68,7 @@ void TweenPlugin::_roundProps(const PropLookup& lookup, bool value) {
             pt->r = value;
             continue;
         }
-        std::string name = pt->n;
+        std::string name = pt->n();
         for (std::size_t at; (at = name.find(prefix)) != std::string::npos;) name.erase(at, prefix.size());
         if (lookup.has(name)) pt->r = value;
     }
@@ -82,7 +82,7 @@ bool TweenPlugin::_kill(const PropLookup& lookup) {
             if (lookup.has(_overwriteProps[i])) _overwriteProps.erase(_overwriteProps.begin() + static_cast<long>(i));
     }
     for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
-        if (!lookup.has(pt->n)) continue;
+        if (!lookup.has(pt->n())) continue;
         if (pt->_next) pt->_next->_prev = pt->_prev;
         if (pt->_prev) {
             pt->_prev->_next = pt->_next;

@@ -101,7 +101,7 @@ TEST(TweenPluginTest, RoundPropsByPluginNameOrPropertyName) {
     auto s = std::make_shared<Sprite>();
     PropTween* a = plugin.add(s, "x", 0, Value(1));
     PropTween* b = plugin.add(s, "y", 0, Value(1));
-    b->n = "probe_y";
+    b->n() = "probe_y";
     PropLookup byName;
     byName.set("y", nullptr);
     plugin._roundProps(byName);
@@ -125,7 +125,11 @@ TEST(TweenPluginTest, ActivateSkipsOtherInterfacesAndKeepsTheEarlierOfTwo) {
 
 TEST(TweenPluginTest, InitAllPropsSortsByPriority) {
     Tween tween;
+    PropTweenExtra extras[3];
     PropTween r0a, rm1, r0b;
+    r0a.extra = &extras[0];
+    rm1.extra = &extras[1];
+    r0b.extra = &extras[2];
     r0a.pr = 0;
     rm1.pr = -1;
     r0b.pr = 0;

@@ -26,7 +26,7 @@ TEST_F(TweenTest, ToMovesFromCurrentValueToEndWithDefaultEase) {
     Tween::to(s, 1, {{"x", 200}});
     EXPECT_EQ(s->x(), 100);  // nothing before the first frame
     clock_->advance(500);
-    TweenEngine::instance().ticker()->dispatchEvent(platform::Event::ENTER_FRAME);
+    platform::EnterFrameRegistry::broadcast();
     EXPECT_NEAR(s->x(), 100 + 100 * 0.75, 1e-9);  // quadratic ease-out at half time
     run(1);
     EXPECT_EQ(s->x(), 200);

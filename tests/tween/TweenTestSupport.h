@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/display/EnterFrameRegistry.h"
 #include "platform/time/Clock.h"
 #include "platform/value/PropertyTable.h"
 #include "tween/TweenEngine.h"
@@ -58,11 +59,11 @@ protected:
         TweenEngine::reset();
         platform::setClock(previous_);
     }
-    // Advances the clock by one frame and delivers the ticker's enter-frame event.
+    // Advances the clock by one frame and broadcasts enter-frame (the ticker's handlers run).
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
             clock_->advanceFrame();
-            TweenEngine::instance().ticker()->dispatchEvent(platform::Event::ENTER_FRAME);
+            platform::EnterFrameRegistry::broadcast();
         }
     }
     // Runs frames until `seconds` of clock time have passed.

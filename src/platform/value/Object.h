@@ -49,6 +49,8 @@ public:
     // Returns the slot of the name, creating it (undefined) when absent.
     DynamicSlotRef slot(std::string_view name);
     bool hasDynamic(std::string_view name) const { return findSlot(name) != nullptr; }
+    // Room for n dynamic properties (builders that know how many they will add).
+    void reserveSlots(std::size_t n) { slots_.reserve(n); }
 
     // Primitive conversions used by Value.
     virtual double toNumber() const;
