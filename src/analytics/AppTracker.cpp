@@ -4,6 +4,8 @@
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 #include "platform/system/ExitHooks.h"
 #include "platform/value/Function.h"
 
@@ -50,6 +52,8 @@ void AppTracker::saveRecords() {
 }
 
 platform::EventDispatcherRef AppTracker::stageOf() const {
+    if (auto object = std::dynamic_pointer_cast<platform::DisplayObject>(display_))
+        if (auto stage = object->stageRef()) return stage;
     return std::dynamic_pointer_cast<platform::EventDispatcher>(display_);
 }
 

@@ -133,7 +133,8 @@ private:
     void runBuild();
     AnalyticsAPIRef trackerFactory();
     AnalyticsAPIRef bridgeFactory();
-    // The source of pointer movement: the display object's stage (the object itself until it has one).
+    // Where pointer movement and focus changes arrive: the display object's stage (the object
+    // itself when it is not on a stage).
     platform::EventDispatcherRef stageOf() const;
 
     platform::ObjectRef display_;

@@ -56,7 +56,10 @@ platform::Value JavascriptProxy::call(const std::string& functionName, const std
     if (!isAvailable()) return platform::Value(nullptr);
     if (debug_ && debug_->javascript && debug_->verbose()) {
         std::string joined;
-        for (std::size_t i = 0; i < args.size(); ++i) joined += (i ? "," : "") + args[i].toString();
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (i) joined += ',';
+            joined += args[i].toString();
+        }
         debug_->info("Flash->JS: " + functionName + "( " + joined + " )");
     }
     return invoke(functionName, args);

@@ -22,13 +22,20 @@ std::string UserAgent::applicationComment() const {
         items.push_back(localInfo_.language());
     }
     if (platform::Capabilities::current().isDebugger) items.emplace_back("DEBUG");
-    return items.empty() ? "" : "(" + joinText(items, "; ") + ")";
+    if (items.empty()) return "";
+    std::string comment = "(";
+    comment += joinText(items, "; ");
+    comment += ")";
+    return comment;
 }
 
 std::string UserAgent::tamarinProductToken() const {
     if (minimal) return "";
     const std::string& vm = platform::Capabilities::current().vmVersion;
-    return vm.empty() ? "" : "Tamarin/" + Utils::trim(vm, true);
+    if (vm.empty()) return "";
+    std::string token = "Tamarin/";
+    token += Utils::trim(vm, true);
+    return token;
 }
 
 std::string UserAgent::vendorProductToken() const {

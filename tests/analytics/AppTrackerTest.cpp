@@ -9,6 +9,9 @@
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/time/RandomSource.h"
 
@@ -150,4 +153,24 @@ TEST_F(AppTrackerTest, RecordsSurviveDeactivationAndExit) {
         restart();
     }
     EXPECT_EQ(sessions, 4);
+}
+
+TEST_F(AppTrackerTest, DocumentOnTheStageFollowsItsPointerAndFocus) {
+    platform::Runtime runtime(clock_);
+    auto document = std::make_shared<platform::Sprite>();
+    runtime.stage()->addChild(document);
+    AppTracker tracker(document, "UA-1-2");
+    auto stored = [] { return platform::SharedObject::getLocal("analytics", "/")->data(); };
+
+    // Focus lost: the records reach the disk.
+    runtime.deactivate();
+    restart();
+    EXPECT_TRUE(stored()->get("utma").isObject());
+
+    // Ninety seconds without movement start the session countdown; a move over the stage stops it.
+    for (int i = 0; i < 90 * 60; ++i) runtime.frame();
+    EXPECT_TRUE(tracker.idleTimer()->sessionTimerRunning());
+    runtime.move(10, 10);
+    runtime.frame();
+    EXPECT_FALSE(tracker.idleTimer()->sessionTimerRunning());
 }
