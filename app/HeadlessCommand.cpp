@@ -11,6 +11,17 @@
 #ifdef QT_HAS_WINDOW
 #include "WindowFrontEnd.h"
 #endif
+#include "platform/core/Trace.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/sound/SoundMixer.h"
+#include "platform/system/ExitHooks.h"
+#include "shell/AppTrackerAdapter.h"
+#include "shell/Document.h"
+#include "shell/DocumentCommand.h"
+#include "shell/ShellClasses.h"
+#include "shell/Sounds.h"
+#include "shell/TracingTracker.h"
+#include "tween/TweenEngine.h"
 
 #ifndef QT_ASSET_DIR
 #define QT_ASSET_DIR "assets"
@@ -24,7 +35,10 @@ void HeadlessCommand::addOptions(CLI::App& app) {
         ->check(CLI::ExistingFile);
     seedOption_ = app.add_option("--seed", seed_, "Seed of the random source");
     app.add_option("--data-dir", options_.dataDir, "Folder of the saved data");
-    app.add_option("--symbol", options_.symbol, "Show a library symbol on the stage");
+    app.add_option("--symbol", options_.symbol, "Show a library symbol on the stage instead of the game");
+    app.add_option("--document", document_, "Class of the document the game starts with");
+    app.add_flag("--fake-tracker", fakeTracker_, "Trace tracker calls instead of sending them");
+    app.add_flag("--sound-report", soundReport_, "Trace every sound channel played, after the last frame");
     app.add_option("--library", options_.libraryDir, "Folder of the symbol library")->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options_.screenshot, "Write a picture of the stage after the last frame");
     app.add_option("--screenshot-every", screenshotEvery_, "Write a picture every N frames into a folder (N DIR)")
@@ -50,6 +64,36 @@ int HeadlessCommand::run() {
     runner.screenshot = [&shooter](const platform::Stage& stage, const std::string& file) {
         return shooter.write(stage, file);
     };
+    shell::registerShellClasses(platform::ClassRegistry::global());
+    shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory() : shell::AppTrackerAdapter::factory());
+    std::shared_ptr<shell::Document> document;
+    if (options_.symbol.empty()) {
+        runner.onStart = [&](platform::Runtime& runtime) {
+            // The runtime makes the document class by name and puts it on the stage.
+            auto made = platform::ClassRegistry::global().createDisplayObject(document_);
+            if (!made) {
+                platform::trace("headless: no document class " + document_);
+                return;
+            }
+            document = std::dynamic_pointer_cast<shell::Document>(made);
+            runtime.stage()->addChild(made);
+        };
+    }
+    runner.onCall = [&](platform::Runtime&, const std::vector<std::string>& words) {
+        if (document)
+            shell::DocumentCommand::run(*document, words);
+        else
+            platform::trace("headless: no document for the call " + words.front());
+    };
+    runner.onFinish = [&](platform::Runtime& runtime) {
+        if (soundReport_) reportSounds();
+        platform::ExitHooks::run();
+        // Break what tweens and sounds still hold before the stage goes.
+        tween::TweenEngine::reset();
+        shell::Sounds::reset();
+        document = nullptr;
+        while (runtime.stage()->numChildren() > 0) runtime.stage()->removeChildAt(0);
+    };
     if (!headless_) return runWindow(runner);
     return runner.run();
 }
@@ -74,4 +118,12 @@ int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
     std::cerr << "quorvtolv: no window front end in this build; running headless\n";
     return runner.run();
 #endif
+}
+
+void HeadlessCommand::reportSounds() {
+    for (const auto& record : platform::SoundMixer::global().log().records()) {
+        const char* state = record->stopped ? "stopped" : record->completed ? "completed" : "playing";
+        platform::trace("sound " + record->name + " loops " + std::to_string(record->loops) + " volume " +
+                        platform::numberToString(record->volume()) + " " + state);
+    }
 }

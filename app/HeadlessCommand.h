@@ -17,8 +17,12 @@ public:
 private:
     int runWindow(platform::HeadlessRunner& runner);
 
+    void reportSounds();
     bool headless_ = false;
     platform::HeadlessOptions options_;
+    std::string document_ = "Main";
+    bool fakeTracker_ = false;
+    bool soundReport_ = false;
     std::uint64_t seed_ = 0;
     CLI::Option* seedOption_ = nullptr;
     CLI::Option* framesOption_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/EnterFrameRegistry.h"
+#include "platform/display/Shape.h"
 #include "platform/time/Clock.h"
 #include "tween/SimpleTimeline.h"
 #include "tween/Tween.h"
@@ -32,6 +33,9 @@ TweenEngine::TweenEngine()
       rootFrames_(std::make_shared<SimpleTimeline>()),
       ticker_(std::make_shared<platform::Shape>()),
       tickEvent_(std::make_shared<platform::Event>("tick")) {
+    // The ticker is a display object so the frame loop's enter-frame broadcast drives it. Touching the
+    // broadcast registry here makes it outlive the engine at exit.
+    platform::EnterFrameRegistry::size();
     updateHandler_ = platform::Function::make([] { TweenEngine::instance().updateRoot(); });
     garbageHandler_ = platform::Function::make([] { TweenEngine::instance().dumpGarbage(); });
 }

@@ -22,10 +22,15 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
 150 tap 1 y
 150 screenshot
 150 tap 1 2 3
+210 deactivate
+211 call saveGame 2 -1 14
 )",
                                      "tour.txt");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 5u);
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[5].kind, InputCommand::Kind::Deactivate);
+    EXPECT_EQ(c[6].kind, InputCommand::Kind::Call);
+    EXPECT_EQ(c[6].words, (std::vector<std::string>{"saveGame", "2", "-1", "14"}));
     EXPECT_EQ(c[0].frame, 120);
     EXPECT_EQ(c[0].kind, InputCommand::Kind::Tap);
     EXPECT_EQ(c[0].x, 400);
@@ -37,7 +42,7 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
     const char* expected[] = {
         "input: tour.txt:8: frame \"0\" is not a whole number from 1; line skipped",
         "input: tour.txt:9: frame \"12x\" is not a whole number from 1; line skipped",
-        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot); line skipped",
+        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot, activate, deactivate, call); line skipped",
         "input: tour.txt:11: tap takes x and y; line skipped",
         "input: tour.txt:12: x and y must be numbers; line skipped",
         "input: tour.txt:13: screenshot takes one file name; line skipped",

@@ -39,6 +39,14 @@ int HeadlessRunner::run() {
                 case InputCommand::Kind::Move: runtime.move(c.x, c.y); break;
                 case InputCommand::Kind::Up: runtime.up(c.x, c.y); break;
                 case InputCommand::Kind::Screenshot: shots.push_back(c.file); break;
+                case InputCommand::Kind::Activate: runtime.activate(); break;
+                case InputCommand::Kind::Deactivate: runtime.deactivate(); break;
+                case InputCommand::Kind::Call:
+                    if (onCall)
+                        onCall(runtime, c.words);
+                    else
+                        trace("input: line " + std::to_string(c.line) + ": no application takes calls");
+                    break;
             }
         }
         runtime.frame();
@@ -47,6 +55,7 @@ int HeadlessRunner::run() {
             takeScreenshot(*runtime.stage(), seriesFile(frame));
     }
     if (!options_.screenshot.empty()) takeScreenshot(*runtime.stage(), options_.screenshot);
+    if (onFinish) onFinish(runtime);
     // The way out: what the game must keep is flushed here.
     ExitHooks::run();
     return 0;

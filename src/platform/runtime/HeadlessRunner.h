@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Runtime.h"
 
@@ -30,6 +31,10 @@ public:
 
     // Called once the runtime exists and the library is loaded (the application starts here).
     std::function<void(Runtime&)> onStart;
+    // An application call of the input script ("call <name> <arguments>").
+    std::function<void(Runtime&, const std::vector<std::string>& words)> onCall;
+    // Called after the last frame, before the exit hooks run.
+    std::function<void(Runtime&)> onFinish;
     // Writes a picture of the stage; false when no renderer is available.
     std::function<bool(const Stage&, const std::string& file)> screenshot;
 

@@ -44,11 +44,22 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.file = std::string(w[2]);
         return {};
     }
+    if (verb == "activate" || verb == "deactivate") {
+        if (w.size() != 2) return std::string(verb) + " takes nothing";
+        cmd.kind = verb == "activate" ? InputCommand::Kind::Activate : InputCommand::Kind::Deactivate;
+        return {};
+    }
+    if (verb == "call") {
+        if (w.size() < 3) return "call takes a name and its arguments";
+        cmd.kind = InputCommand::Kind::Call;
+        for (std::size_t i = 2; i < w.size(); ++i) cmd.words.emplace_back(w[i]);
+        return {};
+    }
     if (verb == "tap") cmd.kind = InputCommand::Kind::Tap;
     else if (verb == "down") cmd.kind = InputCommand::Kind::Down;
     else if (verb == "move") cmd.kind = InputCommand::Kind::Move;
     else if (verb == "up") cmd.kind = InputCommand::Kind::Up;
-    else return "unknown event \"" + std::string(verb) + "\" (tap, down, move, up, screenshot)";
+    else return "unknown event \"" + std::string(verb) + "\" (tap, down, move, up, screenshot, activate, deactivate, call)";
     if (w.size() != 4) return std::string(verb) + " takes x and y";
     if (!toNumber(w[2], cmd.x) || !toNumber(w[3], cmd.y)) return "x and y must be numbers";
     return {};

@@ -5,6 +5,8 @@
 //   131 move 60 20         move
 //   140 up 60 20           release
 //   200 screenshot a.png   write a screenshot after frame 200 is drawn
+//   210 deactivate         the application loses focus (210 activate: gets it back)
+//   220 call saveToDisk    an application call, handed to the runner's application as words
 // "#" starts a comment; blank lines are skipped. A malformed line is reported with its line
 // number (one trace line) and skipped; the rest of the script still runs.
 
@@ -17,11 +19,12 @@
 namespace platform {
 
 struct InputCommand {
-    enum class Kind { Tap, Down, Move, Up, Screenshot };
+    enum class Kind { Tap, Down, Move, Up, Screenshot, Activate, Deactivate, Call };
     int frame = 1;
     Kind kind = Kind::Tap;
     double x = 0, y = 0;
     std::string file;  // screenshot file
+    std::vector<std::string> words;  // an application call: its name and arguments
     int line = 0;      // line in the script
 };
 

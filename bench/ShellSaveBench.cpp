@@ -1,0 +1,94 @@
+// Cost of the document's saveToDisk (store the four arrays, write the file) and loadFromDisk (read
+// the file, check the record, take its arrays) with a full save: ten levels of 140 x 106 item
+// states and world values, ten inventories and the progress.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/SharedObject.h"
+#include "shell/Main.h"
+#include "shell/ShellClasses.h"
+
+using namespace platform;
+
+namespace {
+
+// A played-through save: item frames and removed items here and there, small world lists.
+void play(shell::Main& main) {
+    main.resetGame(false, -1);
+    for (int level = 0; level < 10; ++level) {
+        auto items = main.record().levelsArray()->at(level).asArray();
+        auto world = main.record().extraArray()->at(level).asArray();
+        for (int view = 0; view < 140; ++view) {
+            auto row = items->at(view).asArray();
+            for (int item = 0; item < 106; item += 7) row->put(item, Value((view + item) % 3 == 0 ? -1 : item % 5 + 1));
+            if (view % 10 == 0) world->at(view).asArray()->put(3, Value(Array::of({1, 2, 3})));
+        }
+    }
+    main.progressArray()->put(7, Value(3));
+}
+
+class Session {
+public:
+    Session() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvtolv-shell-bench-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        SharedObject::setDataDirectory(dir);
+        SharedObject::resetRegistry();
+        SymbolLibrary::global().clear();
+        SymbolLibrary::global().loadFile(std::filesystem::path(QT_ASSET_DIR) / "library" / "shell.json");
+        shell::registerShellClasses(ClassRegistry::global());
+    }
+    ~Session() {
+        SharedObject::resetRegistry();
+        std::filesystem::remove_all(dir);
+    }
+    std::shared_ptr<shell::Main> makeMain() {
+        return std::dynamic_pointer_cast<shell::Main>(ClassRegistry::global().create("Main"));
+    }
+    Runtime runtime;
+    std::filesystem::path dir;
+};
+
+void BM_SaveToDisk(benchmark::State& state) {
+    Session session;
+    auto main = session.makeMain();
+    main->loadFromDisk();
+    play(*main);
+    for (auto _ : state) main->saveToDisk();
+    state.counters["bytes"] = static_cast<double>(main->saveDataObject()->size());
+}
+BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFromDisk(benchmark::State& state) {
+    Session session;
+    {
+        auto main = session.makeMain();
+        main->loadFromDisk();
+        play(*main);
+        main->saveToDisk();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        SharedObject::resetRegistry();
+        state.ResumeTiming();
+        // Making the document opens the save object, which reads the file; then the record is checked and taken.
+        auto main = session.makeMain();
+        main->loadFromDisk();
+        benchmark::DoNotOptimize(main->progressArray());
+        state.PauseTiming();
+        main.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// The document's tracker backed by the analytics layer's AppTracker (standalone mode).
+
+#include <memory>
+
+#include "analytics/AppTracker.h"
+#include "shell/Tracker.h"
+
+namespace shell {
+
+class AppTrackerAdapter : public Tracker {
+public:
+    explicit AppTrackerAdapter(std::shared_ptr<analytics::AppTracker> tracker) : tracker_(std::move(tracker)) {}
+
+    void trackPageview(const std::string& pageName) override { tracker_->trackPageview(pageName); }
+    bool trackEvent(const std::string& category, const std::string& action, const std::string& label) override {
+        return tracker_->trackEvent(category, action, label);
+    }
+    const std::shared_ptr<analytics::AppTracker>& appTracker() const { return tracker_; }
+
+    // Makes an AppTracker; its InvalidAccountError passes to the document, which catches it.
+    static Factory factory();
+
+private:
+    std::shared_ptr<analytics::AppTracker> tracker_;
+};
+
+}  // namespace shell

@@ -1,0 +1,56 @@
+#pragma once
+// What the room engine and the worlds use of the document: screen changes, the save record, the
+// story progress, the platform and performance switches, the pointer and the tracking hook.
+// `Main` implements it; the engine receives it as the last constructor argument.
+
+#include <memory>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/value/Array.h"
+
+namespace shell {
+
+class Document {
+public:
+    // Screen numbers of openScreen.
+    static constexpr int kStartScreen = 0;
+    static constexpr int kRoomScreen = 2;
+    static constexpr int kPauseScreen = 3;
+    static constexpr int kWorldSelect = 6;
+    static constexpr int kEndScreen = 9;
+
+    virtual ~Document() = default;
+
+    // Fades to black, replaces the screen and fades back; dropped while a change is in progress.
+    virtual void openScreen(const platform::Value& screen, int level = -1, bool flag = false) = 0;
+    // Pop-ups over the current screen: 1 reset confirmation, 2 info.
+    virtual void openMenu(const platform::Value& menu, int second = -1) = 0;
+    virtual void closeMenu() = 0;
+
+    // The save record in memory; -1 leaves a part unchanged.
+    virtual void saveGame(const platform::Value& level, const platform::Value& itemGrid,
+                          const platform::Value& worldGrid, const platform::Value& inventory,
+                          const platform::Value& lastView) = 0;
+    virtual void saveOtherLevel(const platform::Value& level, const platform::Value& view,
+                                const platform::Value& item, const platform::Value& value) = 0;
+    virtual void resetGame(bool save = false, int level = -1) = 0;
+    virtual void saveToDisk() = 0;
+    // Ten numbers; entry 7 is the story progress. Read and written in place.
+    virtual platform::ArrayRef progressArray() const = 0;
+
+    virtual int gameID() const = 0;
+    virtual int onMobile() const = 0;
+    virtual bool high_performance() const = 0;
+    virtual void set_high_performance(bool on) = 0;
+
+    // The pointer in the document's coordinates (the stage's).
+    virtual double mouseX() const = 0;
+    virtual double mouseY() const = 0;
+    // Takes a screen (the room engine) off the document.
+    virtual platform::DisplayObjectRef removeChild(const platform::DisplayObject* child) = 0;
+
+    // 0: page view of `name`; 1: event named `name` with the platform code and `value`.
+    virtual void trackThis(const platform::Value& kind, const platform::Value& name, int value = 0) = 0;
+};
+
+}  // namespace shell

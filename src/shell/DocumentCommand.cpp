@@ -1,0 +1,44 @@
+#include "shell/DocumentCommand.h"
+
+#include "platform/core/Trace.h"
+
+namespace shell {
+
+using platform::Value;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
+}  // namespace
+
+bool DocumentCommand::run(Document& document, const std::vector<std::string>& words) {
+    if (words.empty()) return false;
+    std::vector<Value> a;
+    for (std::size_t i = 1; i < words.size(); ++i) a.emplace_back(platform::stringToNumber(words[i]));
+    const std::string& op = words[0];
+    const std::size_t n = a.size();
+    if (op == "openScreen" && n >= 1 && n <= 2) {
+        document.openScreen(a[0], n == 2 ? a[1].toInt32() : -1);
+    } else if (op == "saveGame" && n == 5) {
+        document.saveGame(a[0], a[1], a[2], a[3], a[4]);
+    } else if (op == "saveOtherLevel" && n == 4) {
+        document.saveOtherLevel(a[0], a[1], a[2], a[3]);
+    } else if (op == "resetGame" && n <= 2) {
+        document.resetGame(n >= 1 && a[0].toBoolean(), n == 2 ? a[1].toInt32() : -1);
+    } else if (op == "saveToDisk" && n == 0) {
+        document.saveToDisk();
+    } else if (op == "storyProgress" && n == 1) {
+        document.progressArray()->put(7, a[0]);
+    } else {
+        platform::trace("unknown document call: " + joined(words));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace shell

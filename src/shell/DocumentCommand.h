@@ -1,0 +1,19 @@
+#pragma once
+// A document call written as text, for input scripts of the headless runner: the calls that the
+// room engine and the worlds make ("saveGame 2 -1 -1 -1 14", "openScreen 3 1", "saveToDisk").
+// Arguments are numbers; a list argument cannot be written, so grids and inventories stay -1.
+
+#include <string>
+#include <vector>
+
+#include "shell/Document.h"
+
+namespace shell {
+
+class DocumentCommand {
+public:
+    // Runs one call; false with one trace line for an unknown call or wrong argument count.
+    static bool run(Document& document, const std::vector<std::string>& words);
+};
+
+}  // namespace shell

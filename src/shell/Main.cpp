@@ -1,0 +1,299 @@
+#include "shell/Main.h"
+
+#include <cmath>
+
+#include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/net/AdService.h"
+#include "platform/net/navigateToURL.h"
+#include "platform/system/ExitHooks.h"
+#include "platform/time/RandomSource.h"
+#include "shell/MenuScreen.h"
+#include "shell/Sounds.h"
+#include "tween/Back.h"
+#include "tween/Tween.h"
+
+namespace shell {
+
+using platform::DisplayObjectRef;
+using platform::Event;
+using platform::MovieClip;
+using platform::MovieClipRef;
+using platform::Value;
+
+namespace {
+
+Main::LoadProgress& loadProgress() {
+    static Main::LoadProgress progress;
+    return progress;
+}
+
+template <class T>
+std::shared_ptr<T> childAs(const platform::DisplayObjectContainer* parent, std::string_view name) {
+    return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
+}
+
+// Keys of the document's method closures (their identity lets a listener be removed again).
+const char kLoadingKey = 0, kUpdateKey = 0, kActivateKey = 0, kDeactivateKey = 0, kAddedKey = 0;
+const char kContinueKey = 0, kLogoKey = 0, kSplashKey = 0;
+
+}  // namespace
+
+void Main::setLoadProgress(LoadProgress progress) { loadProgress() = std::move(progress); }
+
+template <class F>
+platform::FunctionRef Main::method(const void* key, F body) {
+    return platform::Function::bind<Main>(self<Main>(), key, [body](Main& m, platform::Args) {
+        body(m);
+        return Value();
+    });
+}
+
+std::shared_ptr<Main> Main::create() {
+    auto main = std::make_shared<Main>();
+    main->construct();
+    return main;
+}
+
+Main::Main()
+    : MovieClip(kSymbol),
+      settings_(ShellSettings::current()),
+      onMobile_(settings_.onMobile),
+      gameName_("QuorvTolvSave" + std::to_string(gameID_)),
+      saveDataObject_(platform::SharedObject::getLocal(gameName_)) {}
+
+Main::~Main() { platform::ExitHooks::remove(exitHook_); }
+
+void Main::construct() {
+    addFrameScript({{0, [this] { stop(); }}, {2, [this] { stop(); }}});
+    readGameNumber();
+    if (gameID_ >= 0 && gameID_ < static_cast<int>(settings_.adUnitArrays.size()))
+        adUnitArray_ = settings_.adUnitArrays[gameID_];
+    adsOn_ = adUnitArray_.has_value() && onMobile_ > 0;
+    if (trackingOn_) startTracker();
+    std::weak_ptr<Main> weak = self<Main>();
+    exitHook_ = platform::ExitHooks::add([weak] {
+        if (auto main = weak.lock()) main->tracker_ = nullptr;
+    });
+    startAdvertising();
+    trackThis(1, "open game" + std::to_string(onMobile_));
+    listenToApplication();
+    listenToPreloader();
+}
+
+void Main::readGameNumber() {
+    gameNum_ = childAs<platform::TextField>(this, "gameNum");
+    if (!gameNum_) return;
+    const double number = platform::stringToNumber(gameNum_->text());
+    const int game = platform::toInt32(number);
+    // The tables hold game numbers 0 to 6; anything else would index past them.
+    if (!std::isfinite(number) || game < 0 || game >= static_cast<int>(settings_.urlArray.size())) {
+        platform::trace("gameNum \"" + gameNum_->text() + "\" is not a game number; using " +
+                        std::to_string(kFallbackGameID));
+        gameID_ = kFallbackGameID;
+        return;
+    }
+    gameID_ = game;
+}
+
+void Main::startTracker() {
+    const auto& factory = Tracker::factory();
+    if (!factory) return;
+    const Value account = gameID_ < static_cast<int>(settings_.trackingArray.size())
+                              ? settings_.trackingArray[gameID_]
+                              : Value(0);
+    try {
+        tracker_ = factory(*this, account, DEBUG);
+    } catch (const std::exception& error) {
+        // A refused account must not stop the game: it runs without a tracker.
+        platform::trace(std::string("tracking off: ") + error.what());
+        tracker_ = nullptr;
+    }
+}
+
+void Main::startAdvertising() {
+    if (adsOn_ && platform::AdService::isSupported() && adUnitArray_)
+        platform::AdService::init((*adUnitArray_)[3], (*adUnitArray_)[1]);
+}
+
+void Main::listenToApplication() {
+    auto attach = [](Main& m) {
+        if (auto stage = m.stageRef()) {
+            stage->addEventListener(Event::ACTIVATE, m.method(&kActivateKey, [](Main& d) { d.onAppActivated(); }));
+            stage->addEventListener(Event::DEACTIVATE,
+                                    m.method(&kDeactivateKey, [](Main& d) { d.onAppDeactivated(); }));
+        }
+    };
+    mutedByDeactivation_.reset();
+    if (stage()) {
+        attach(*this);
+    } else {
+        // The runtime adds the document to the stage after making it.
+        addEventListener(Event::ADDED_TO_STAGE, method(&kAddedKey, [attach](Main& m) {
+                             m.removeEventListener(Event::ADDED_TO_STAGE,
+                                                   m.method(&kAddedKey, [](Main&) {}));
+                             attach(m);
+                         }));
+    }
+}
+
+void Main::listenToPreloader() {
+    preloader_ = childAs<MovieClip>(this, "preloader");
+    if (preloader_) {
+        if (auto logo = preloader_->getChildByName("logo_knop"))
+            logo->addEventListener("mouseUp", method(&kLogoKey, [](Main& m) { m.logoUp(); }));
+        if (auto button = childAs<platform::Sprite>(preloader_.get(), "continueButton")) {
+            button->setButtonMode(true);
+            button->addEventListener("mouseUp", method(&kContinueKey, [](Main& m) { m.continueUp(); }));
+        }
+    }
+    loadingListener_ = method(&kLoadingKey, [](Main& m) { m.loading(); });
+    addEventListener(Event::ENTER_FRAME, loadingListener_);
+}
+
+void Main::loading() {
+    const bool portal = settings_.PRASQGAMES || settings_.SULVERINGGAMES;
+    if (preloader_) {
+        const double percent = loadProgress() ? std::floor(loadProgress()()) : 100;
+        auto loadText = childAs<platform::TextField>(preloader_.get(), "load_txt");
+        if (loadText) loadText->setText(platform::numberToString(percent) + "%");
+        auto black = childAs<platform::DisplayObject>(preloader_.get(), "blackScreen");
+        if (percent >= 100) {
+            preloaderReady_ = true;
+            if (portal && black && black->alpha() == 0) {
+                black->setY(0);
+                black->setAlpha(0.01);
+            }
+        }
+        if (auto rower = childAs<MovieClip>(preloader_.get(), "rower")) {
+            if (rower->currentFrame() < 25 && rower->x() < 350) {
+                rower->setX(rower->x() + 1);
+            } else if (rower->x() >= 0 && !lettersShowed_) {
+                lettersShowed_ = true;
+                showLetters();
+            } else if (rower->currentFrame() < 25 && rower->x() < 400) {
+                rower->setX(rower->x() + (400 - rower->x()) / 50);
+            } else if (rower->currentFrame() >= 25) {
+                rower->setX(rower->x() + 3);
+            }
+        }
+        if (auto line = preloader_->getChildByName("line")) {
+            line->setAlpha(platform::random() * 0.7);
+            line->setX(std::floor(platform::random() * 600 + 0.5) + 100);
+        }
+        if (auto rower = childAs<MovieClip>(preloader_.get(), "rower")) {
+            if (rower->x() > 300) rower->gotoAndStop(1);
+            if (lettersShowed_ && preloaderReady_ && rower->x() >= 390) {
+                rower->setY(rower->y() + 0.1);
+                rower->setRotation(rower->rotation() + 0.03);
+            }
+        }
+        if (preloaderReady_ && !portal) {
+            if (auto button = preloader_->getChildByName("continueButton"); button && button->alpha() < 1)
+                button->setAlpha(button->alpha() + 0.01);
+            if (loadText && loadText->alpha() > 0) loadText->setAlpha(loadText->alpha() - 0.015);
+        }
+        if (black && black->alpha() > 0) black->setAlpha(black->alpha() + 0.02);
+        if (black && black->alpha() >= 1 && currentFrame() == 1) {
+            if (!portal) {
+                removeEventListener(Event::ENTER_FRAME, loadingListener_);
+                beginAll();
+                return;
+            }
+            gotoAndStop(3);
+            auto splash = std::dynamic_pointer_cast<MovieClip>(
+                platform::ClassRegistry::global().createDisplayObject("splashScreenMC"));
+            if (!splash) return;
+            splashScreen_ = splash;
+            splash->setX(platform::Stage::kWidth / 2.0);
+            splash->setY(platform::Stage::kHeight / 2.0);
+            addChild(splash);
+            splash->addEventListener("mouseUp", method(&kSplashKey, [](Main& m) { m.splashUp(); }));
+        }
+    }
+    if (portal && currentFrame() == 3 && splashScreen_ && splashScreen_->currentFrame() == splashScreen_->totalFrames() &&
+        splashScreen_->stage()) {
+        removeChild(splashScreen_);
+        splashScreen_->stop();
+        splashScreen_ = nullptr;
+        removeEventListener(Event::ENTER_FRAME, loadingListener_);
+        beginAll();
+    }
+}
+
+void Main::showLetters() {
+    auto letters = childAs<platform::DisplayObjectContainer>(preloader_.get(), "letters");
+    if (!letters) return;
+    for (int i = 0; i < letters->numChildren(); ++i) {
+        auto letter = letters->getChildAt(i);
+        const double duration = platform::random() + 1;
+        const double delay = platform::random();
+        tween::Tween::to(letter, duration, {{"delay", delay}, {"y", letter->y() - 250}, {"ease", tween::Back::easeOut}});
+    }
+}
+
+void Main::continueUp() {
+    auto button = preloader_ ? preloader_->getChildByName("continueButton") : nullptr;
+    auto black = preloader_ ? preloader_->getChildByName("blackScreen") : nullptr;
+    if (!button || !black || button->alpha() <= 0) return;
+    black->setY(0);
+    black->setAlpha(0.01);
+}
+
+void Main::logoUp() {
+    if (settings_.SULVERINGGAMES || settings_.DRUMSEK || settings_.PRASQGAMES || settings_.WUX) return;
+    platform::navigateToURL(settings_.socialArray[0], "_blank");
+}
+
+void Main::splashUp() {
+    if (settings_.SULVERINGGAMES)
+        platform::navigateToURL(settings_.sulveringHome, "_blank");
+    else if (settings_.PRASQGAMES)
+        platform::navigateToURL(settings_.prasqHome, "_blank");
+}
+
+void Main::beginAll() {
+    gotoAndStop(3);
+    preloader_ = nullptr;
+    gameNum_ = nullptr;
+    resetGame(false, -1);
+    loadFromDisk();
+    blackScreen_ = newBlackScreen(false);
+    addChild(blackScreen_);
+    openScreenNow(kStartScreen);
+    updateListener_ = method(&kUpdateKey, [](Main& m) { m.update(); });
+    addEventListener(Event::ENTER_FRAME, updateListener_);
+    if (auto* s = stage()) s->setQuality("high");
+}
+
+void Main::trackThis(const Value& kind, const Value& name, int value) {
+    if (!trackingOn_ || !tracker_) return;
+    const double k = kind.toNumber();
+    if (k == 0) {
+        tracker_->trackPageview(name.toString());
+    } else if (k == 1) {
+        tracker_->trackEvent(name.toString(), std::to_string(onMobile_), std::to_string(value));
+    }
+}
+
+void Main::onAppDeactivated() {
+    // Remember the player's own mute state once; a second deactivation must not overwrite it.
+    if (!mutedByDeactivation_) mutedByDeactivation_ = MuteState{Sounds::soundMute, Sounds::musicMute};
+    Sounds::soundMute = true;
+    Sounds::musicMute = true;
+    Sounds::muteMusic(0);
+}
+
+void Main::onAppActivated() {
+    if (!mutedByDeactivation_) return;
+    const MuteState before = *mutedByDeactivation_;
+    mutedByDeactivation_.reset();
+    Sounds::soundMute = before.soundMute;
+    if (!before.musicMute) {
+        Sounds::musicMute = false;
+        Sounds::muteMusic(1);
+    }
+}
+
+}  // namespace shell

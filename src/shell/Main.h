@@ -1,0 +1,164 @@
+#pragma once
+// The document class: made once when the application starts and alive for the whole run. It runs
+// the preloader, then shows one screen at a time behind a black fade with at most one pop-up above
+// it, forwards the frame tick to the current screen, keeps the save record, reports screen views
+// and events, and drives the interstitial advertisements around the pause screen.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "platform/storage/SharedObject.h"
+#include "shell/Document.h"
+#include "shell/SaveRecord.h"
+#include "shell/ShellSettings.h"
+#include "shell/Tracker.h"
+
+namespace shell {
+
+class MenuScreen;
+
+class Main : public platform::MovieClip, public Document {
+public:
+    static constexpr const char* kSymbol = "Main";
+    // Game number used when the timeline's game number is unusable.
+    static constexpr int kFallbackGameID = 6;
+    static inline bool DEBUG = false;
+
+    // Makes the document and runs its start-up (the registry's factory for "Main").
+    static std::shared_ptr<Main> create();
+
+    Main();
+    ~Main() override;
+    std::string className() const override { return "Main"; }
+
+    // --- Document ---
+    void openScreen(const platform::Value& screen, int level = -1, bool flag = false) override;
+    void openMenu(const platform::Value& menu, int second = -1) override;
+    void closeMenu() override;
+    void saveGame(const platform::Value& level, const platform::Value& itemGrid, const platform::Value& worldGrid,
+                  const platform::Value& inventory, const platform::Value& lastView) override;
+    void saveOtherLevel(const platform::Value& level, const platform::Value& view, const platform::Value& item,
+                        const platform::Value& value) override;
+    void resetGame(bool save = false, int level = -1) override;
+    void saveToDisk() override;
+    platform::ArrayRef progressArray() const override { return record_.progressArray(); }
+    int gameID() const override { return gameID_; }
+    int onMobile() const override { return onMobile_; }
+    bool high_performance() const override { return highPerformance_; }
+    void set_high_performance(bool on) override { highPerformance_ = on; }
+    double mouseX() const override { return MovieClip::mouseX(); }
+    double mouseY() const override { return MovieClip::mouseY(); }
+    using MovieClip::removeChild;
+    platform::DisplayObjectRef removeChild(const platform::DisplayObject* child) override {
+        return MovieClip::removeChild(child);
+    }
+    void trackThis(const platform::Value& kind, const platform::Value& name, int value = 0) override;
+
+    // --- screen switching ---
+    void openScreenNow(const platform::Value& screen, int level = 1, bool flag = false);
+    void closeBlackScreen();
+    void update();
+
+    // --- save record ---
+    void loadFromDisk();
+    const SaveRecord& record() const { return record_; }
+    bool gameLoaded() const { return gameLoaded_; }
+    const platform::SharedObjectRef& saveDataObject() const { return saveDataObject_; }
+
+    // --- configuration and state read by the screens ---
+    const ShellSettings& settings() const { return settings_; }
+    bool adsOn() const { return adsOn_; }
+    int screenNum() const { return screenNum_; }
+    const std::string& gameName() const { return gameName_; }
+    const std::shared_ptr<Tracker>& tracker() const { return tracker_; }
+    bool trackingOn() const { return trackingOn_; }
+    platform::DisplayObjectRef runningLevel() const { return runningLevel_; }
+    std::shared_ptr<MenuScreen> runningMenu() const { return runningMenu_; }
+    // The fade layer of a screen change in progress, or null.
+    platform::MovieClipRef blackScreen() const { return blackScreen_; }
+    // The dim layer behind the pop-up, or null.
+    platform::MovieClipRef dimLayer() const { return dimLayer_; }
+    platform::MovieClipRef preloader() const { return preloader_; }
+
+    // The loading percentage the preloader shows. Everything is local, so it is complete unless a
+    // test scripts it.
+    using LoadProgress = std::function<double()>;
+    static void setLoadProgress(LoadProgress progress);
+
+    // Application activation and deactivation (also reachable through the stage's events).
+    void onAppActivated();
+    void onAppDeactivated();
+
+private:
+    void construct();
+    void readGameNumber();
+    void startTracker();
+    void startAdvertising();
+    void listenToApplication();
+    void listenToPreloader();
+
+    // Preloader.
+    void loading();
+    void showLetters();
+    void continueUp();
+    void logoUp();
+    void splashUp();
+    void beginAll();
+
+    // Screens.
+    platform::DisplayObjectRef buildScreen(int screen, int level);
+    platform::DisplayObjectRef buildRoom(int level);
+    void advertise(int screen);
+    void removeBlackScreen(const platform::MovieClipRef& layer);
+    void removeMenu(const std::shared_ptr<MenuScreen>& menu);
+    platform::MovieClipRef newBlackScreen(bool takesInput);
+
+    template <class F>
+    platform::FunctionRef method(const void* key, F body);
+
+    ShellSettings settings_;
+    int onMobile_;
+    bool adsOn_ = false;
+    int gameID_ = 4;
+    std::string gameName_;
+    std::shared_ptr<Tracker> tracker_;
+    bool trackingOn_ = true;
+    bool highPerformance_ = false;
+
+    platform::SharedObjectRef saveDataObject_;
+    SaveRecord record_;
+    bool gameLoaded_ = false;
+
+    platform::DisplayObjectRef runningLevel_;
+    std::shared_ptr<MenuScreen> runningMenu_;
+    bool menuClosing_ = false;
+    platform::MovieClipRef blackScreen_;
+    platform::MovieClipRef dimLayer_;
+    int screenNum_ = -1;
+
+    platform::MovieClipRef preloader_;
+    platform::TextFieldRef gameNum_;
+    bool preloaderReady_ = false;
+    bool lettersShowed_ = false;
+    platform::MovieClipRef splashScreen_;
+    std::optional<std::array<std::string, 4>> adUnitArray_;
+
+    // Mute flags as they were at the last deactivation, until the next activation.
+    struct MuteState {
+        bool soundMute;
+        bool musicMute;
+    };
+    std::optional<MuteState> mutedByDeactivation_;
+
+    // Lets the tracker go on the way out (it holds the document and saves its records when released).
+    std::uint64_t exitHook_ = 0;
+
+    platform::FunctionRef loadingListener_;
+    platform::FunctionRef updateListener_;
+};
+
+}  // namespace shell

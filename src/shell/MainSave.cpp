@@ -1,0 +1,55 @@
+// The document's side of the save record: memory operations and the disk.
+#include "platform/core/Trace.h"
+#include "platform/storage/SharedObjectFlushStatus.h"
+#include "shell/Main.h"
+#include "shell/SaveRecordValidator.h"
+
+namespace shell {
+
+using platform::Value;
+
+void Main::resetGame(bool save, int level) {
+    if (level >= SaveRecord::kLevels) {
+        platform::trace("resetGame: no level " + std::to_string(level));
+        return;
+    }
+    record_.reset(level);
+    if (save) saveToDisk();
+}
+
+void Main::loadFromDisk() {
+    if (gameLoaded_) return;
+    const auto& data = saveDataObject_->data();
+    const auto check = SaveRecordValidator::check(*data);
+    switch (check.verdict) {
+        case SaveRecordValidator::Verdict::FirstRun: break;
+        case SaveRecordValidator::Verdict::Valid: record_.takeFrom(*data); break;
+        case SaveRecordValidator::Verdict::Invalid:
+            // Moved aside (one trace line), never overwritten; the game starts fresh.
+            saveDataObject_->discardStored("save record unusable: " + check.problem);
+            break;
+    }
+    gameLoaded_ = true;
+}
+
+void Main::saveToDisk() {
+    if (!gameLoaded_) {
+        loadFromDisk();
+        return;
+    }
+    record_.storeInto(*saveDataObject_->data());
+    const std::string status = saveDataObject_->flush();
+    if (status != platform::SharedObjectFlushStatus::FLUSHED)
+        platform::trace("save not written (" + status + "); the progress stays in memory");
+}
+
+void Main::saveGame(const Value& level, const Value& itemGrid, const Value& worldGrid, const Value& inventory,
+                    const Value& lastView) {
+    record_.saveGame(gameID_, level, itemGrid, worldGrid, inventory, lastView);
+}
+
+void Main::saveOtherLevel(const Value& level, const Value& view, const Value& item, const Value& value) {
+    record_.saveOtherLevel(level, view, item, value);
+}
+
+}  // namespace shell

@@ -1,0 +1,208 @@
+// Screen switching and pop-ups of the document.
+#include <cmath>
+
+#include "platform/core/Trace.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/net/AdService.h"
+#include "shell/Main.h"
+#include "shell/MenuScreen.h"
+#include "shell/Sounds.h"
+#include "shell/brokSelect.h"
+#include "shell/endMenu.h"
+#include "shell/infoMenu.h"
+#include "shell/pauseMenu.h"
+#include "shell/resetMenu.h"
+#include "shell/startMenu.h"
+#include "tween/Back.h"
+#include "tween/Tween.h"
+
+namespace shell {
+
+using platform::DisplayObjectRef;
+using platform::MovieClipRef;
+using platform::Value;
+
+namespace {
+
+constexpr double kFadeSeconds = 0.5;
+constexpr double kPopUpSeconds = 1;
+constexpr double kDimAlpha = 0.3;
+constexpr double kPopUpX = 400, kPopUpShownY = 240, kPopUpHiddenY = -300;
+
+Screen* screenOf(const DisplayObjectRef& object) { return dynamic_cast<Screen*>(object.get()); }
+
+// Level music of the room screen by game number (this episode's music comes from the world select).
+const char* levelMusic(int gameID, int level) {
+    static const char* const game1[] = {"musicPiano", "music2", "music3", "music4"};
+    static const char* const game5[] = {"cleanSoul", "onTheGround", "chapel_music", "cabin_music"};
+    const bool firstFour = level >= 1 && level <= 4;
+    switch (gameID) {
+        case 1: return firstFour ? game1[level - 1] : nullptr;
+        case 2: return "waterLily";
+        case 3: return "nightDocks";
+        case 4: return "ambiment";
+        case 5: return firstFour ? game5[level - 1] : nullptr;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+MovieClipRef Main::newBlackScreen(bool takesInput) {
+    auto layer = std::make_shared<platform::MovieClip>("BlackScreen");
+    // The fade layer lets touches through to the screen below; the dim layer keeps them from it.
+    layer->setMouseEnabled(takesInput);
+    layer->setMouseChildren(takesInput);
+    return layer;
+}
+
+void Main::openScreen(const Value& screen, int level, bool flag) {
+    if (runningMenu_ && !menuClosing_) closeMenu();
+    if (blackScreen_) return;  // a change is in progress
+    auto layer = newBlackScreen(false);
+    blackScreen_ = layer;
+    layer->setAlpha(0);
+    addChild(layer);
+    std::weak_ptr<Main> weak = self<Main>();
+    tween::Tween::to(layer, kFadeSeconds, {{"alpha", 1}, {"onComplete", [weak, layer, screen, level, flag] {
+                                                 auto main = weak.lock();
+                                                 if (main && main->blackScreen_ == layer)
+                                                     main->openScreenNow(screen, level, flag);
+                                             }}});
+}
+
+void Main::openScreenNow(const Value& screen, int level, bool) {
+    if (runningMenu_) removeMenu(runningMenu_);
+    if (runningLevel_ && runningLevel_->stage()) {
+        if (auto* current = screenOf(runningLevel_)) current->remove();
+    }
+    runningLevel_ = nullptr;
+    const int number = screen.toInt32();
+    runningLevel_ = buildScreen(number, level);
+    advertise(number);
+    if (runningLevel_) addChild(runningLevel_);
+    closeBlackScreen();
+    screenNum_ = number;
+}
+
+DisplayObjectRef Main::buildScreen(int screen, int level) {
+    auto main = self<Main>();
+    switch (screen) {
+        case kRoomScreen: return buildRoom(level);
+        case kPauseScreen:
+            trackThis(0, "Pause Screen");
+            return pauseMenu::create(level, main);
+        case kStartScreen: {
+            trackThis(0, "Start Screen");
+            auto start = startMenu::create(level, main);
+            Sounds::playMusic("musicSpace", 1);
+            return start;
+        }
+        case kEndScreen:
+            trackThis(0, "End Screen");
+            return endMenu::create(level, main);
+        case kWorldSelect:
+            if (gameID_ != 6) return nullptr;
+            return brokSelect::create(record_.progressArray(), level);
+        default: return nullptr;
+    }
+}
+
+DisplayObjectRef Main::buildRoom(int level) {
+    const bool known = level >= 0 && level < SaveRecord::kLevels;
+    const Value levelValue(level);
+    const Value args[] = {levelValue,
+                          known ? record_.levelsArray()->at(level) : Value(),
+                          known ? record_.extraArray()->at(level) : Value(),
+                          known ? record_.inventArray()->at(level) : Value(),
+                          Value(std::static_pointer_cast<platform::Object>(self<Main>()))};
+    auto room = std::dynamic_pointer_cast<platform::DisplayObject>(
+        platform::ClassRegistry::global().create("DolmTest", platform::Args(args, 5)));
+    if (!room) platform::trace("DolmTest not available: the room of level " + std::to_string(level) + " is not shown");
+    if (const char* music = levelMusic(gameID_, level)) Sounds::playMusic(music, 1);
+    trackThis(0, "Level " + std::to_string(level));
+    return room;
+}
+
+void Main::advertise(int screen) {
+    if (!adsOn_ || !adUnitArray_) return;
+    if (!platform::AdService::isSupported()) return;
+    if (screen == kPauseScreen) {
+        if (!platform::AdService::isInterstitialReady()) {
+            // A refused request leaves the screen change going; nothing to do about it here.
+            platform::AdService::loadInterstitial((*adUnitArray_)[2], false, (*adUnitArray_)[0]);
+            return;
+        }
+    }
+    if (screenNum_ == kPauseScreen && platform::AdService::isInterstitialReady())
+        platform::AdService::showPendingInterstitial();
+}
+
+void Main::closeBlackScreen() {
+    auto layer = blackScreen_;
+    if (!layer) return;
+    setChildIndex(layer, numChildren() - 1);
+    std::weak_ptr<Main> weak = self<Main>();
+    tween::Tween::to(layer, kFadeSeconds, {{"alpha", 0}, {"onComplete", [weak, layer] {
+                                                 if (auto main = weak.lock()) main->removeBlackScreen(layer);
+                                             }}});
+}
+
+void Main::removeBlackScreen(const MovieClipRef& layer) {
+    if (!layer) return;
+    if (layer->parent() == this) removeChild(layer);
+    if (blackScreen_ == layer) blackScreen_ = nullptr;
+}
+
+void Main::openMenu(const Value& menu, int) {
+    if (blackScreen_ || dimLayer_ || runningMenu_) return;
+    dimLayer_ = newBlackScreen(true);
+    dimLayer_->setAlpha(0);
+    addChild(dimLayer_);
+    tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", kDimAlpha}});
+    if (menu.toNumber() == 2)
+        runningMenu_ = infoMenu::create();
+    else
+        runningMenu_ = resetMenu::create();
+    menuClosing_ = false;
+    runningMenu_->setX(kPopUpX);
+    runningMenu_->setY(kPopUpHiddenY);
+    addChild(runningMenu_);
+    tween::Tween::to(runningMenu_, kPopUpSeconds, {{"y", kPopUpShownY}, {"ease", tween::Back::easeOut}});
+}
+
+void Main::closeMenu() {
+    if (dimLayer_) tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", 0}});
+    if (auto menu = runningMenu_) {
+        menuClosing_ = true;
+        std::weak_ptr<Main> weak = self<Main>();
+        tween::Tween::to(menu, kPopUpSeconds,
+                         {{"y", kPopUpHiddenY}, {"ease", tween::Back::easeIn}, {"onComplete", [weak, menu] {
+                              if (auto main = weak.lock()) main->removeMenu(menu);
+                          }}});
+    }
+}
+
+void Main::removeMenu(const std::shared_ptr<MenuScreen>& menu) {
+    if (!menu) return;
+    if (menu != runningMenu_) {
+        // A late completion of a pop-up already taken away: it touches nothing of the current state.
+        if (menu->parent() == this) removeChild(menu);
+        return;
+    }
+    if (dimLayer_) {
+        tween::Tween::killTweensOf(dimLayer_);
+        removeChild(dimLayer_);
+        dimLayer_ = nullptr;
+    }
+    runningMenu_->remove();
+    removeChild(runningMenu_);
+    runningMenu_ = nullptr;
+    menuClosing_ = false;
+}
+
+void Main::update() {
+    if (auto* screen = screenOf(runningLevel_)) screen->update();
+}
+
+}  // namespace shell

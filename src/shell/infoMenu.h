@@ -1,0 +1,23 @@
+#pragma once
+// Pop-up 2: an information panel with a close button.
+
+#include <memory>
+
+#include "shell/MenuScreen.h"
+
+namespace shell {
+
+class infoMenu : public MenuScreen {
+public:
+    static constexpr const char* kSymbol = "infoMenu";
+    static std::shared_ptr<infoMenu> create();
+
+    infoMenu() : MenuScreen(kSymbol) {}
+    std::string className() const override { return kSymbol; }
+    // Only the listeners: the document takes the pop-up off itself.
+    void remove() override { removeListeners(); }
+
+    void clickNo();
+};
+
+}  // namespace shell

@@ -1,0 +1,140 @@
+#include "shell/pauseMenu.h"
+
+#include "shell/Main.h"
+#include "shell/Sounds.h"
+#include "tween/Tween.h"
+
+namespace shell {
+
+using Link = LinkButtons::Link;
+using platform::MovieClip;
+
+namespace {
+// The switch clip a handler was called for.
+MovieClip* switchOf(const platform::EventRef& event) {
+    return event ? dynamic_cast<MovieClip*>(event->currentTarget().get()) : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<pauseMenu> pauseMenu::create(int level, const std::shared_ptr<Main>& main) {
+    auto screen = std::make_shared<pauseMenu>();
+    screen->construct(level, main);
+    return screen;
+}
+
+void pauseMenu::construct(int level, const std::shared_ptr<Main>& main) {
+    levelNum = level;
+    main_ = main;
+    removeStoreBox(main->onMobile());
+    onMouseUp("continueBut", [this](const platform::EventRef&) { continueLevel(); });
+    onMouseUp("mainBut", [this](const platform::EventRef&) { clickMain(); });
+    onMouseUp("resetBut", [this](const platform::EventRef&) { clickReset(); });
+    onMouseUp("soundBut", [this](const platform::EventRef& e) { clickSound(e); });
+    onMouseUp("musicBut", [this](const platform::EventRef& e) { clickMusic(e); });
+    onMouseUp("walkBut", [this](const platform::EventRef&) {
+        if (auto* doc = document()) LinkButtons::open(*doc, Link::Walk);
+    });
+    wireLink("quorvBut", Link::Quorv);
+    for (const char* name : {"soundBut", "musicBut"})
+        if (auto button = std::dynamic_pointer_cast<platform::Sprite>(getChildByName(name))) button->setButtonMode(true);
+    wireLink("facebookButton", Link::Social1);
+    wireLink("twitterButton", Link::Social2);
+    if (main->settings().PRASQGAMES)
+        if (auto twitter = getChildByName("twitterButton")) twitter->setVisible(false);
+    wireStoreBoxes();
+    if (auto performance = std::dynamic_pointer_cast<MovieClip>(getChildByName("performanceButton"))) {
+        performance->setButtonMode(true);
+        // The switches hold their frame (the stand-in clips would otherwise play).
+        performance->gotoAndStop(main->high_performance() ? 2 : 1);
+        onMouseUp(performance, [this](const platform::EventRef& e) { togglePerformance(e); });
+    }
+    onMouseUp("infoButton", [this](const platform::EventRef&) { clickInfo(); });
+    // A tween without properties: the save is flushed one second after the screen was built.
+    std::weak_ptr<pauseMenu> weak = self<pauseMenu>();
+    tween::Tween::to(self<pauseMenu>(), kSaveDelaySeconds, {{"onComplete", [weak] {
+                                                                 if (auto screen = weak.lock()) screen->savingProgress();
+                                                             }}});
+    if (auto sound = std::dynamic_pointer_cast<MovieClip>(getChildByName("soundBut")))
+        sound->gotoAndStop(Sounds::soundMute ? 2 : 1);
+    if (auto music = std::dynamic_pointer_cast<MovieClip>(getChildByName("musicBut")))
+        music->gotoAndStop(Sounds::musicMute ? 2 : 1);
+    wireLink("prasqButton", Link::Prasq);
+    wireLink("sulveringGames", Link::Sulvering);
+}
+
+void pauseMenu::continueLevel() {
+    if (auto* doc = document()) {
+        if (levelNum < 0)
+            doc->openScreen(Document::kStartScreen);
+        else
+            doc->openScreen(Document::kRoomScreen, levelNum);
+    }
+    click();
+}
+
+void pauseMenu::clickMain() {
+    if (auto* doc = document()) doc->openScreen(Document::kStartScreen);
+    click();
+}
+
+void pauseMenu::clickReset() {
+    if (auto* doc = document()) doc->openMenu(1);
+}
+
+void pauseMenu::clickInfo() {
+    if (auto* doc = document()) doc->openMenu(2);
+}
+
+void pauseMenu::clickMusic(const platform::EventRef& event) {
+    if (auto* button = switchOf(event)) {
+        if (button->currentFrame() == 1) {
+            button->gotoAndStop(2);
+            Sounds::musicMute = true;
+            Sounds::muteMusic(0);
+        } else if (button->currentFrame() == 2) {
+            button->gotoAndStop(1);
+            Sounds::musicMute = false;
+            Sounds::muteMusic(1);
+        }
+    }
+    click();
+}
+
+void pauseMenu::clickSound(const platform::EventRef& event) {
+    if (auto* button = switchOf(event)) {
+        if (button->currentFrame() == 1) {
+            button->gotoAndStop(2);
+            Sounds::soundMute = true;
+        } else if (button->currentFrame() == 2) {
+            button->gotoAndStop(1);
+            Sounds::soundMute = false;
+        }
+    }
+    click();
+}
+
+void pauseMenu::togglePerformance(const platform::EventRef& event) {
+    auto* button = switchOf(event);
+    auto* doc = document();
+    if (!button || !doc) return;
+    if (button->currentFrame() == 1) {
+        button->gotoAndStop(2);
+        doc->set_high_performance(true);
+    } else if (button->currentFrame() == 2) {
+        button->gotoAndStop(1);
+        doc->set_high_performance(false);
+    }
+}
+
+void pauseMenu::savingProgress() {
+    // Once the screen has left the document, the late save does nothing.
+    if (removed_) return;
+    if (auto* doc = document()) doc->saveToDisk();
+}
+
+void pauseMenu::remove() {
+    tween::Tween::killTweensOf(self<pauseMenu>());
+    MenuScreen::remove();
+}
+
+}  // namespace shell

@@ -1,0 +1,24 @@
+#pragma once
+// Pop-up 1: the reset confirmation. Yes wipes the progress (flushed) and goes to the start screen.
+
+#include <memory>
+
+#include "shell/MenuScreen.h"
+
+namespace shell {
+
+class resetMenu : public MenuScreen {
+public:
+    static constexpr const char* kSymbol = "resetMenu";
+    static std::shared_ptr<resetMenu> create();
+
+    resetMenu() : MenuScreen(kSymbol) {}
+    std::string className() const override { return kSymbol; }
+    // Only the listeners: the document takes the pop-up off itself.
+    void remove() override { removeListeners(); }
+
+    void clickYes();
+    void clickNo();
+};
+
+}  // namespace shell

@@ -1,0 +1,33 @@
+#pragma once
+// Screen 0: the title screen. Continue leads into the game (the world select in this episode), the
+// circular menu button to the pause screen; link buttons open the studio's and the stores' pages.
+// Its background layer flickers for as long as the screen is shown.
+
+#include <memory>
+
+#include "shell/MenuScreen.h"
+
+namespace shell {
+
+class startMenu : public MenuScreen {
+public:
+    static constexpr const char* kSymbol = "startMenu";
+    static std::shared_ptr<startMenu> create(int level, const std::shared_ptr<Main>& main);
+
+    startMenu() : MenuScreen(kSymbol) {}
+    std::string className() const override { return kSymbol; }
+    void remove() override;
+
+    void continueLevel();
+    void openMenu();
+    void fadeAchter();
+
+    int levelNum = -1;
+    platform::MovieClipRef menuKnop;
+
+private:
+    void construct(int level, const std::shared_ptr<Main>& main);
+    std::weak_ptr<Main> main_;
+};
+
+}  // namespace shell

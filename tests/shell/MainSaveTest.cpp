@@ -1,0 +1,90 @@
+// The document's save record on disk: first start, flush, round trip, bad records, failures.
+#include <fstream>
+
+#include "ShellTestKit.h"
+#include "platform/storage/SharedObject.h"
+#include "shell/SaveRecord.h"
+
+using namespace platform;
+using shell::Main;
+using shelltest::ShellTest;
+
+using MainSaveTest = ShellTest;
+
+TEST_F(MainSaveTest, SaveBeforeLoadReadsInsteadOfWriting) {
+    auto main = makeMain();
+    EXPECT_FALSE(main->gameLoaded());
+    main->saveToDisk();
+    EXPECT_TRUE(main->gameLoaded());
+    EXPECT_FALSE(std::filesystem::exists(saveFile));
+}
+
+TEST_F(MainSaveTest, RoundTripOfAllFourArrays) {
+    auto main = startGame();
+    auto grid = shell::SaveRecord::freshGrid();
+    grid->at(3).asArray()->put(9, Value(-2));
+    auto inventory = Array::filled(103, Value(0));
+    inventory->put(0, Value(44));
+    main->saveGame(2, grid, -1, inventory, 14);
+    main->saveOtherLevel(1, 3, 9, 2);
+    main->record().extraArray()->at(3).asArray()->at(100).asArray()->put(0, Value(Array::of({1, 2})));
+    main->progressArray()->put(7, Value(3));
+    main->saveToDisk();
+    ASSERT_TRUE(std::filesystem::exists(saveFile));
+
+    // A new run reads it back.
+    runtime->stage()->removeChild(main);
+    SharedObject::resetRegistry();
+    auto next = startGame();
+    const auto& record = next->record();
+    EXPECT_EQ(record.progressArray()->at(2), Value(14));
+    EXPECT_EQ(record.progressArray()->at(7), Value(3));
+    EXPECT_EQ(record.levelsArray()->at(2).asArray()->at(3).asArray()->at(9), Value(-2));
+    EXPECT_EQ(record.levelsArray()->at(1).asArray()->at(3).asArray()->at(9), Value(2));
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_EQ(record.inventArray()->at(level).asArray()->at(0), Value(44)) << level;
+    auto world = record.extraArray()->at(3).asArray()->at(100).asArray()->at(0).asArray();
+    ASSERT_TRUE(world);
+    EXPECT_EQ(world->at(1), Value(2));
+}
+
+TEST_F(MainSaveTest, BadRecordIsMovedAsideAndTheGameStartsFresh) {
+    {
+        std::ofstream out(saveFile);
+        out << R"({"levelsArray": [1, 2, 3], "extraArray": [], "inventArray": [], "progressArray": [0]})";
+    }
+    auto main = startGame();
+    EXPECT_EQ(main->record().levelsArray()->length(), 10u);
+    EXPECT_EQ(main->progressArray()->at(7), Value(0));
+    int traced = 0;
+    for (const auto& line : trace->lines()) traced += line.find("levelsArray is not a list of 10 levels") != std::string::npos;
+    EXPECT_EQ(traced, 1);
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        aside += entry.path() != saveFile && entry.path().filename().string().rfind("QuorvTolvSave4", 0) == 0;
+    EXPECT_EQ(aside, 1);
+    EXPECT_FALSE(std::filesystem::exists(saveFile));
+}
+
+TEST_F(MainSaveTest, FailedFlushIsTraced) {
+    auto main = startGame();
+    std::filesystem::remove_all(dataDir);
+    {
+        std::ofstream blocker(dataDir);  // a file where the folder should be
+    }
+    main->saveToDisk();
+    bool traced = false;
+    for (const auto& line : trace->lines()) traced |= line.find("save not written (failed)") != std::string::npos;
+    EXPECT_TRUE(traced);
+    std::filesystem::remove(dataDir);
+}
+
+TEST_F(MainSaveTest, ResetWithSaveWritesFreshArraysAtOnce) {
+    auto main = startGame();
+    main->progressArray()->put(7, Value(3));
+    main->resetGame(true);
+    ASSERT_TRUE(std::filesystem::exists(saveFile));
+    auto stored = SharedObject::getLocal("QuorvTolvSave4")->data()->get("progressArray").asArray();
+    EXPECT_EQ(stored->at(7), Value(0));
+    EXPECT_EQ(main->progressArray()->at(7), Value(0));
+}
