@@ -113,6 +113,8 @@ int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
     }
     runner.populate(runtime);
     window.run();
+    // The window has run the exit path; now let go of what the game still holds, as headless does.
+    if (runner.onFinish) runner.onFinish(runtime);
     return 0;
 #else
     std::cerr << "quorvtolv: no window front end in this build; running headless\n";

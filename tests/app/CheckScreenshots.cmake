@@ -1,5 +1,5 @@
 # Runs the game with the given arguments, then checks that each listed screenshot exists, is a PNG
-# of the stage's size (800 x 480) and is not blank (more than one colour compresses to more bytes).
+# of the stage's size (800 x 480) and is not blank (a one-colour stage compresses to about 2 kB).
 #   cmake -DGAME=... -DARGS="a;b" -DSHOTS="x.png;y.png" -DOUT=dir -P CheckScreenshots.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
@@ -19,7 +19,7 @@ foreach(shot IN LISTS SHOTS)
     message(FATAL_ERROR "${shot} is not an 800 x 480 PNG (${signature} ${size})")
   endif()
   file(SIZE "${path}" bytes)
-  if(bytes LESS 2000)
+  if(bytes LESS 4000)
     message(FATAL_ERROR "${shot} looks blank (${bytes} bytes)")
   endif()
 endforeach()
