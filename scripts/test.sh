@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the sanitizer test build and runs every test,
-# then the fuzz targets for a short fixed time.
+# Sets up a fresh machine, runs the fuzz targets for a short fixed time, then builds the
+# sanitizer test build and runs every test (CTest's summary is the last thing printed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/fuzz.sh 20
 cmake --preset debug >/dev/null
 cmake --build --preset debug
 ctest --preset debug
-scripts/fuzz.sh 20
