@@ -1,6 +1,8 @@
 # Runs the game with the given arguments, then checks that each listed screenshot exists, is a PNG
 # of the stage's size (800 x 480) and is not blank (a one-colour stage compresses to about 2 kB).
-#   cmake -DGAME=... -DARGS="a;b" -DSHOTS="x.png;y.png" -DOUT=dir -P CheckScreenshots.cmake
+# With -DDISTINCT=ON the shots must also differ from each other, so a screen that never changed
+# is caught.
+#   cmake -DGAME=... -DARGS="a;b" -DSHOTS="x.png;y.png" -DOUT=dir [-DDISTINCT=ON] -P CheckScreenshots.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(COMMAND "${GAME}" ${ARGS} WORKING_DIRECTORY "${OUT}" RESULT_VARIABLE result)
@@ -21,5 +23,13 @@ foreach(shot IN LISTS SHOTS)
   file(SIZE "${path}" bytes)
   if(bytes LESS 4000)
     message(FATAL_ERROR "${shot} looks blank (${bytes} bytes)")
+  endif()
+  if(DISTINCT)
+    # The PNG writer is deterministic: the same picture gives the same bytes.
+    file(SHA256 "${path}" digest)
+    if(DEFINED seen_${digest})
+      message(FATAL_ERROR "${shot} shows the same picture as ${seen_${digest}}")
+    endif()
+    set(seen_${digest} "${shot}")
   endif()
 endforeach()
