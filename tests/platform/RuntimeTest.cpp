@@ -142,3 +142,36 @@ TEST_F(RuntimeTest, ActivationEventsGoToTheStage) {
     rt.activate();
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate@0", "activate@0"}));
 }
+
+namespace {
+// A symbol class that only registers a stop script on frame 1.
+class heldMC : public MovieClip {
+public:
+    heldMC() : MovieClip("heldMC") { addFrameScript(0, [this] { stop(); }); }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, PlacedSymbolWithAFrameOneStopHoldsUntilCodeMovesIt) {
+    ASSERT_TRUE(SymbolLibrary::global().loadText(R"({"symbols": {
+        "scene": {"kind": "clip", "children": [{"name": "held", "symbol": "heldMC"}, {"name": "loop", "symbol": "loop"}]},
+        "heldMC": {"kind": "clip", "frames": 5},
+        "loop": {"kind": "clip", "frames": 3}}})", "t").ok);
+    ClassRegistry::global().registerClass<heldMC>("heldMC");
+    Runtime rt;
+    auto scene = std::make_shared<MovieClip>("scene");
+    rt.stage()->addChild(scene);
+    auto held = std::dynamic_pointer_cast<heldMC>(scene->getChildByName("held"));
+    auto loop = std::dynamic_pointer_cast<MovieClip>(scene->getChildByName("loop"));
+    ASSERT_TRUE(held && loop);
+    std::vector<int> loopFrames;
+    for (int i = 0; i < 4; ++i) {
+        rt.frame();
+        EXPECT_EQ(held->currentFrame(), 1);
+        loopFrames.push_back(loop->currentFrame());
+    }
+    EXPECT_EQ(loopFrames, (std::vector<int>{1, 2, 3, 1}));
+    EXPECT_FALSE(held->isPlaying());
+    held->play();
+    rt.frame();
+    EXPECT_EQ(held->currentFrame(), 2);
+}
