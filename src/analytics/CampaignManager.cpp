@@ -7,6 +7,17 @@
 
 namespace analytics {
 
+namespace {
+
+// The page query arrives with its leading "?"; left on, it would become part of the first key's
+// name and hide that key (a tagged link's source, typically).
+Variables queryVariables(std::string_view search) {
+    if (!search.empty() && search.front() == '?') search.remove_prefix(1);
+    return Variables(search);
+}
+
+}  // namespace
+
 CampaignManager::CampaignManager(ConfigurationRef config, DebugConfigurationRef debug, Buffer& buffer,
                                  double domainHash, std::string referrer, double timeStamp)
     : config_(std::move(config)),
@@ -81,7 +92,7 @@ CampaignTracker CampaignManager::getTrackerFromSearchString(const std::string& s
     CampaignTracker t;
     const CampaignKey& keys = config_->campaignKey;
     if (search.empty()) return t;
-    const Variables v(search);
+    const Variables v = queryVariables(search);
     auto copy = [&](const std::string& key, std::string& field) {
         if (auto value = v.get(key)) field = *value;
     };
@@ -100,7 +111,7 @@ CampaignTracker CampaignManager::getTrackerFromSearchString(const std::string& s
 
 bool CampaignManager::hasNoOverride(const std::string& search) const {
     if (search.empty()) return false;
-    return Variables(search).get(config_->campaignKey.UCNO) == "1";
+    return queryVariables(search).get(config_->campaignKey.UCNO) == "1";
 }
 
 bool CampaignManager::isIgnoredKeyword(const std::optional<CampaignTracker>& tracker) const {
