@@ -1,12 +1,27 @@
-// Render time of one full 800 x 480 frame.
+// Render time of one full 800 x 480 frame: a room view built here, and the start screen as the
+// game builds it.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/library/ClassRegistry.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DisplayListRenderer.h"
+#include "platform/runtime/HeadlessRunner.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/system/ExitHooks.h"
+#include "shell/ShellClasses.h"
+#include "shell/Sounds.h"
+#include "shell/TracingTracker.h"
+#include "tween/TweenEngine.h"
 
 using namespace platform;
 
@@ -71,6 +86,61 @@ void BM_RenderRoomView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderRoomView)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The game started as the headless runner starts it (library, document class "Main" from the
+// registry), past the preloader onto the start screen, with its data in a temporary folder.
+class StartScreen {
+public:
+    StartScreen() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvtolv-render-bench-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        previousSink_ = setTraceSink([](std::string_view) {});
+        HeadlessOptions options;
+        options.libraryDir = std::string(QT_ASSET_DIR) + "/library";
+        options.dataDir = dir_.string();
+        HeadlessRunner runner(options);
+        runner.onStart = [](Runtime& runtime) {
+            if (auto main = ClassRegistry::global().createDisplayObject("Main")) runtime.stage()->addChild(main);
+        };
+        shell::registerShellClasses(ClassRegistry::global());
+        shell::Tracker::setFactory(shell::TracingTracker::factory());
+        runner.setUp();
+        runtime_ = std::make_unique<Runtime>();
+        runner.populate(*runtime_);
+        // Continue on the preloader at frame 5; the start screen's fade has ended by frame 100.
+        runtime_->run(4);
+        runtime_->down(400, 400);
+        runtime_->up(400, 400);
+        runtime_->run(96);
+    }
+    ~StartScreen() {
+        ExitHooks::run();
+        tween::TweenEngine::reset();
+        shell::Sounds::reset();
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        runtime_.reset();
+        SharedObject::resetRegistry();
+        setTraceSink(previousSink_);
+        std::filesystem::remove_all(dir_);
+    }
+    Stage& stage() { return *runtime_->stage(); }
+
+private:
+    std::filesystem::path dir_;
+    TraceSink previousSink_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+void BM_RenderStartScreen(benchmark::State& state) {
+    StartScreen game;
+    Canvas canvas(800, 480);
+    DisplayListRenderer renderer;
+    for (auto _ : state) {
+        renderer.render(game.stage(), canvas);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RenderStartScreen)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
