@@ -32,7 +32,7 @@ void Animation::construct(double duration, const platform::ObjectRef& varsIn) {
         if (auto inner = vars->get("vars").asObject()) vars = inner;
     }
     _duration = _totalDuration = (duration == 0 || std::isnan(duration)) ? 0 : duration;
-    VarsView v(*vars);
+    const VarsView& v = varsView();
     _delay = numberOrZero(v[VarKey::delay]);
     _timeScale = 1;
     _time = _totalTime = 0;
@@ -42,8 +42,8 @@ void Animation::construct(double duration, const platform::ObjectRef& varsIn) {
     engine.ensureRoots();
     SimpleTimeline* parent = v.isTrue(VarKey::useFrames) ? engine.rootFramesTimeline() : engine.rootTimeline();
     parent->add(std::static_pointer_cast<Animation>(shared_from_this()), parent->_time);
-    _reversed = v.isTrue(VarKey::reversed);
-    if (v.isTrue(VarKey::paused)) paused(true);
+    _reversed = varsView().isTrue(VarKey::reversed);
+    if (varsView().isTrue(VarKey::paused)) paused(true);
 }
 
 Animation& Animation::play(std::optional<Value> from, bool suppressEvents) {
@@ -121,6 +121,7 @@ Animation& Animation::_uncache(bool includeSelf) {
 
 platform::ArrayRef Animation::_swapSelfInParams(const platform::Array& params) {
     auto copy = params.copy();
+    _selfInParams = true;  // released again by the engine when it lets go of the animation
     Value self(shared_from_this());
     for (auto& item : copy->items())
         if (item.isString() && item.asString() == "{self}") item = self;

@@ -7,6 +7,7 @@
 // The fields are public because the timelines, the tween lookup and the plugins work on them
 // directly (they are one engine); game code uses the methods.
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/display/Shape.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/value/Array.h"
+#include "tween/VarsView.h"
 
 namespace tween {
 
@@ -119,11 +121,17 @@ public:
     Animation* _prev = nullptr;
     SimpleTimeline* _timeline = nullptr;  // parent; kept after removal so the animation can re-join
     SimpleTimeline* timeline = nullptr;   // current parent; null while removed
+    std::uint32_t _walkIndex = 0;         // place in the parent's walk order
+    bool _selfInParams = false;           // some callback parameters hold the animation itself
 
     platform::ObjectRef vars;
     platform::Value data;
 
+    // The reserved keys of `vars`; valid until the next change of `vars`' keys.
+    const VarsView& varsView() { return varsView_.of(*vars); }
+
 protected:
+    CachedVarsView varsView_;
     // The construction steps (run once the animation is owned by a shared pointer).
     void construct(double duration, const platform::ObjectRef& vars);
     friend class TweenEngine;

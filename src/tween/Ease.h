@@ -27,7 +27,7 @@ public:
     virtual EaseRef config(platform::Args params) const;
 
     // The power-ease formula shared with the tweens' inline evaluation.
-    static double powerRatio(int type, int power, double p) {
+    [[gnu::always_inline]] static double powerRatio(int type, int power, double p) {
         double r = type == 1 ? 1 - p : type == 2 ? p : (p < 0.5 ? p * 2 : (1 - p) * 2);
         switch (power) {
             case 1: r *= r; break;

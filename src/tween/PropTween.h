@@ -53,7 +53,12 @@ struct PropTween {
     // Makes this the record of a plugin (t = plugin, p = "setRatio", s 0, c 1).
     void bindPlugin(TweenPlugin& plugin, std::string_view name, int priority);
 
-    void write(double value) {
+    [[gnu::always_inline]] void write(double value) {
+        // Declared numeric properties are by far the most common; keep their path short.
+        if (kind == Kind::Number) [[likely]] {
+            setNumber(*t, value);
+            return;
+        }
         switch (kind) {
             case Kind::Number: setNumber(*t, value); break;
             case Kind::Boxed: setBoxed(*t, platform::Value(value)); break;

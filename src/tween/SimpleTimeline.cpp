@@ -1,5 +1,7 @@
 #include "tween/SimpleTimeline.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -30,20 +32,32 @@ inline void prefetchRecords(const PropTween* first) {
 
 }  // namespace
 
+std::size_t SimpleTimeline::nextInWalk(std::size_t from) const {
+    while (from < walk_.size() && !walk_[from]) ++from;
+    return from;
+}
+
 void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     _totalTime = _time = _rawPrevTime = time;
-    // The next child is taken before the current one renders, so a child may remove itself (or
-    // be removed) during its render. Removed children stay alive until the frame ends (the
-    // engine defers their release), and keep their own links, so the walk goes on safely.
-    Animation* child = _first.get();
-    if (child) prefetchRenderFields(child);
+    // The next child is chosen before the current one renders, so a child may remove itself (or
+    // be removed) during its render; the chosen one renders even when the current child removed
+    // it (removed children stay alive until the frame ends: the engine defers their release).
+    // Children added during the walk are reached unless the walk was at its last child.
+    const bool outerWalk = !walking_;
+    walking_ = true;
+    constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4;
+    std::size_t i = nextInWalk(0);
+    for (std::size_t k = i; k < std::min(walk_.size(), i + kFieldsAhead); ++k)
+        if (walk_[k]) prefetchRenderFields(walk_[k]);
+    Animation* child = i < walk_.size() ? walk_[i] : nullptr;
     while (child) {
-        Animation* next = child->hotNext();
-        if (next) {
-            // `next` was asked for one step ago: now its records and the child after it.
-            if (next->_firstPT) prefetchRecords(next->_firstPT);
-            if (Animation* after = next->hotNext()) prefetchRenderFields(after);
-        }
+        const std::size_t n = nextInWalk(i + 1);
+        Animation* next = n < walk_.size() ? walk_[n] : nullptr;
+        if (n + kFieldsAhead < walk_.size() && walk_[n + kFieldsAhead])
+            prefetchRenderFields(walk_[n + kFieldsAhead]);
+        if (n + kRecordsAhead < walk_.size())
+            if (const Animation* soon = walk_[n + kRecordsAhead]; soon && soon->_firstPT)
+                prefetchRecords(soon->_firstPT);
         if (child->_active || (child->_startTime <= time && !child->_paused)) {
             if (!child->_reversed) {
                 child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
@@ -53,7 +67,24 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
             }
         }
         child = next;
+        i = n;
     }
+    if (outerWalk) {
+        walking_ = false;
+        squeezeWalk();
+    }
+}
+
+void SimpleTimeline::squeezeWalk() {
+    if (walking_ || holes_ < 64 || holes_ * 2 < walk_.size()) return;
+    std::size_t kept = 0;
+    for (Animation* a : walk_)
+        if (a) {
+            a->_walkIndex = static_cast<std::uint32_t>(kept);
+            walk_[kept++] = a;
+        }
+    walk_.resize(kept);
+    holes_ = 0;
 }
 
 SimpleTimeline& SimpleTimeline::add(const AnimationRef& child, double position) {
@@ -66,6 +97,8 @@ SimpleTimeline& SimpleTimeline::add(const AnimationRef& child, double position) 
     if (child->_gc) child->_enabled(true, true);
     child->_prev = _last;
     child->_next = nullptr;
+    child->_walkIndex = static_cast<std::uint32_t>(walk_.size());
+    walk_.push_back(child.get());
     if (_last) _last->_next = child;
     else _first = child;
     _last = child.get();
@@ -81,6 +114,9 @@ SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
     if (child->timeline != this) return *this;
     if (!skipDisable) child->_enabled(false, true);
     child->timeline = nullptr;
+    assert(child->_walkIndex < walk_.size() && walk_[child->_walkIndex] == child);
+    walk_[child->_walkIndex] = nullptr;
+    ++holes_;
     // The list's reference moves to the engine, which releases it after the frame's walk.
     AnimationRef owned = child->_prev ? child->_prev->_next : _first;
     if (child->_prev) child->_prev->_next = child->_next;
@@ -89,10 +125,13 @@ SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
     else _last = child->_prev;
     TweenEngine::instance().releaseLater(std::move(owned));
     if (timeline) _uncache(true);
+    squeezeWalk();
     return *this;
 }
 
 void SimpleTimeline::clearChildren() {
+    walk_.clear();
+    holes_ = 0;
     // Iteratively, so a long list does not recurse through the `_next` chain on destruction.
     AnimationRef child = std::move(_first);
     _last = nullptr;

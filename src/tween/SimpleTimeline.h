@@ -1,6 +1,13 @@
 #pragma once
 // An animation holding child animations in a doubly linked list and rendering each at its own
 // local time. The engine's two roots (seconds and frames) are simple timelines.
+//
+// Besides the list (which owns the children and gives their order to everything else), the
+// frame walk uses a dense array of child pointers in the same order: walking an array lets the
+// walk ask for the memory of children several steps ahead, which a list, one dependent load per
+// step, cannot. Removal leaves a hole; holes are squeezed out when they are half the array.
+
+#include <vector>
 
 #include "tween/Animation.h"
 
@@ -26,6 +33,15 @@ public:
     bool _sortChildren = false;
     AnimationRef _first;
     Animation* _last = nullptr;
+
+private:
+    // Index of the first child at or after `from` in the walk order (the size when none).
+    std::size_t nextInWalk(std::size_t from) const;
+    void squeezeWalk();
+
+    std::vector<Animation*> walk_;
+    std::size_t holes_ = 0;
+    bool walking_ = false;
 };
 
 }  // namespace tween

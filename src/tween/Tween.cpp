@@ -115,7 +115,7 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
     ratio = 0;
     target = targetIn;
     _ease = defaultEase();
-    VarsView v(*vars);
+    const VarsView& v = varsView();
     const Value* ow = v.find(VarKey::overwrite);
     _overwrite = ow ? overwriteMode(*ow) : overwriteMode(Value(defaultOverwrite));
 
@@ -140,8 +140,8 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
         if (_overwrite == 1 && hadList) _applyOverwrite(target, *this, nullptr, 1, *st.siblings);
     }
 
-    bool immediate = v.isTrue(VarKey::immediateRender);
-    const Value* ir = v.find(VarKey::immediateRender);
+    bool immediate = varsView().isTrue(VarKey::immediateRender);
+    const Value* ir = varsView().find(VarKey::immediateRender);
     bool notFalse = !(ir && ir->looseEquals(Value(false)));
     if (immediate || (duration == 0 && _delay == 0 && notFalse)) render(-_delay, false, true);
 }
@@ -159,7 +159,7 @@ bool Tween::overwrittenPropsSet() const {
 }
 
 void Tween::_init() {
-    VarsView v(*vars);
+    const VarsView& v = varsView();
     bool op = v[VarKey::immediateRender].toBoolean();
     const Value& startAt = v[VarKey::startAt];
     if (startAt.isObject()) {
@@ -187,8 +187,8 @@ void Tween::_init() {
             else if (_time == 0) return;
         }
     }
-    // The view may be stale after the nested constructions above.
-    VarsView view(*vars);
+    // The nested constructions above may have changed vars.
+    const VarsView& view = varsView();
     const Value& easeValue = view[VarKey::ease];
     const Value& easeParams = view[VarKey::easeParams];
     if (auto e = easeValue.as<Ease>()) {
@@ -212,13 +212,13 @@ void Tween::_init() {
     if (initPlugins && _onPluginEvent) _onPluginEvent("_onInitAllProps", *this);
     if (overwrittenPropsSet() && !_firstPT && !std::dynamic_pointer_cast<platform::Function>(target))
         _enabled(false, false);
-    if (VarsView(*vars).isTrue(VarKey::runBackwards)) {
+    if (varsView().isTrue(VarKey::runBackwards)) {
         for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
             pt->s += pt->c;
             pt->c = -pt->c;
         }
     }
-    _onUpdate = VarsView(*vars)[VarKey::onUpdate].asFunction();
+    _onUpdate = varsView()[VarKey::onUpdate].asFunction();
     _initted = true;
 }
 
@@ -390,25 +390,24 @@ void Tween::renderFull(double time, bool suppressEvents, bool force) {
 }
 
 void Tween::callVarsCallback(std::string_view name) {
-    for (auto& slot : vars->dynamicSlots())
-        if (slot->name == name) {
-            if (platform::FunctionRef fn = slot->value.asFunction()) callWithParams(fn, name);
-            return;
-        }
+    const VarKey key = VarsView::reservedKey(name);
+    if (key == VarKey::count) return;  // only the reserved callbacks are raised (and "_dummyQx" never is)
+    const Value& callback = varsView()[key];
+    if (platform::FunctionRef fn = callback.asFunction()) callWithParams(fn, name, paramsOf(name));
 }
 
-void Tween::callWithParams(const platform::FunctionRef& fnIn, std::string_view name) {
-    platform::FunctionRef fn = fnIn;  // the callback may replace itself in vars
-    platform::ArrayRef params;
-    for (auto& slot : vars->dynamicSlots()) {
-        const std::string& key = slot->name;
-        if (key.size() == name.size() + 6 && key.compare(0, name.size(), name) == 0 &&
-            key.compare(name.size(), 6, "Params") == 0) {
-            params = slot->value.asArray();
-            break;
-        }
-    }
-    // Copies: the callback may change vars or its parameter array.
+void Tween::callWithParams(const platform::FunctionRef& fn, std::string_view name) {
+    callWithParams(fn, name, paramsOf(name));
+}
+
+platform::ArrayRef Tween::paramsOf(std::string_view name) {
+    const VarKey params = VarsView::paramsKey(VarsView::reservedKey(name));
+    return params == VarKey::count ? nullptr : varsView()[params].asArray();
+}
+
+void Tween::callWithParams(platform::FunctionRef fn, std::string_view name, const platform::ArrayRef& params) {
+    // Copies (the function was copied by value too): the callback may change vars or its
+    // parameter array.
     std::vector<Value> args = params ? params->items() : std::vector<Value>{};
     try {
         fn->call(platform::Args(args.data(), args.size()));
@@ -420,7 +419,7 @@ void Tween::callWithParams(const platform::FunctionRef& fnIn, std::string_view n
 }
 
 void Tween::dropSelfReferences() {
-    if (!vars) return;
+    if (!vars || !_selfInParams) return;
     for (auto& slot : vars->dynamicSlots())
         if (auto array = slot->value.asArray())
             for (auto& item : array->items())

@@ -119,6 +119,8 @@ protected:
     // traced and does not stop the frame's walk of the other tweens.
     void callVarsCallback(std::string_view name);
     void callWithParams(const platform::FunctionRef& fn, std::string_view name);
+    void callWithParams(platform::FunctionRef fn, std::string_view name, const platform::ArrayRef& params);
+    platform::ArrayRef paramsOf(std::string_view name);
     void renderStartAt(double time, bool suppressEvents, bool force);
     // Every case of a render other than the common frame of a running tween.
     [[gnu::noinline]] void renderFull(double time, bool suppressEvents, bool force);

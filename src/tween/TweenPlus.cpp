@@ -61,7 +61,7 @@ TweenPlusRef TweenPlus::to(const ObjectRef& target, double duration, const Objec
 }
 
 void TweenPlus::readRepeatVars() {
-    VarsView v(*vars);
+    const VarsView& v = varsView();
     _yoyo = v[VarKey::yoyo].looseEquals(Value(true));
     _repeat = platform::toInt32(v[VarKey::repeat].toNumber());
     _repeatDelay = numberOrZero(v[VarKey::repeatDelay]);
@@ -72,12 +72,12 @@ void TweenPlus::constructTween(const ObjectRef& target, double duration, const O
     Tween::constructTween(target, duration, varsIn);
     readRepeatVars();
     _dirty = true;
-    VarsView v(*vars);
+    const VarsView& v = varsView();
     bool anyListener = false;
     for (const auto& l : kListenerLookup) anyListener = anyListener || v[l.key].toBoolean();
     if (anyListener) {
         _initDispatcher();
-        if (_duration == 0 && _delay == 0 && VarsView(*vars)[VarKey::immediateRender].toBoolean()) {
+        if (_duration == 0 && _delay == 0 && varsView()[VarKey::immediateRender].toBoolean()) {
             dispatchTweenEvent(TweenEvent::UPDATE);
             dispatchTweenEvent(TweenEvent::COMPLETE);
         }
@@ -86,7 +86,7 @@ void TweenPlus::constructTween(const ObjectRef& target, double duration, const O
 
 bool TweenPlus::_initDispatcher() {
     bool added = false;
-    VarsView v(*vars);
+    const VarsView& v = varsView();
     for (const auto& l : kListenerLookup) {
         if (auto fn = v[l.key].asFunction()) {
             hasDispatcher_ = true;
@@ -117,7 +117,7 @@ void TweenPlus::onTweenEvent(TweenEventKind kind) {
 }
 
 void TweenPlus::render(double time, bool suppressEvents, bool force) {
-    if (!_initted && _duration == 0 && VarsView(*vars)[VarKey::repeat].toBoolean()) invalidate();
+    if (!_initted && _duration == 0 && varsView()[VarKey::repeat].toBoolean()) invalidate();
     const double totalDur = !_dirty ? _totalDuration : totalDuration();
     const double prevTime = _time;
     const double prevTotalTime = _totalTime;

@@ -28,6 +28,15 @@ VarKey VarsView::reservedKey(std::string_view name) {
     return VarKey::count;
 }
 
+VarKey VarsView::paramsKey(VarKey callback) {
+    switch (callback) {
+        case VarKey::onComplete: case VarKey::onUpdate: case VarKey::onStart: case VarKey::onReverseComplete:
+        case VarKey::onRepeat:
+            return static_cast<VarKey>(static_cast<int>(callback) + 1);  // "...Params" follows its callback
+        default: return VarKey::count;
+    }
+}
+
 std::string_view VarsView::name(VarKey key) { return kNames[static_cast<int>(key)]; }
 
 VarsView::VarsView(const platform::Object& vars) {

@@ -4,6 +4,7 @@
 // view is valid only until `vars` changes.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/value/Object.h"
@@ -22,6 +23,7 @@ enum class VarKey : int {
 
 class VarsView {
 public:
+    VarsView() = default;
     explicit VarsView(const platform::Object& vars);
 
     // The value of a reserved key, or null when the key is absent.
@@ -34,8 +36,31 @@ public:
     static VarKey reservedKey(std::string_view name);
     static std::string_view name(VarKey key);
 
+    // The parameter list key of a callback key (onComplete -> onCompleteParams), or
+    // VarKey::count for a key that is not a callback.
+    static VarKey paramsKey(VarKey callback);
+
 private:
     std::array<const platform::Value*, static_cast<int>(VarKey::count)> values_{};
+};
+
+// A view kept across calls and built again only when `vars` gains or loses a key (slots are
+// stable, so the values it points at stay valid until then).
+class CachedVarsView {
+public:
+    const VarsView& of(const platform::Object& vars) {
+        if (of_ != &vars || version_ != vars.dynamicKeysVersion()) {
+            view_ = VarsView(vars);
+            of_ = &vars;
+            version_ = vars.dynamicKeysVersion();
+        }
+        return view_;
+    }
+
+private:
+    VarsView view_;
+    const platform::Object* of_ = nullptr;
+    std::uint32_t version_ = 0;
 };
 
 }  // namespace tween

@@ -10,9 +10,9 @@ namespace platform {
 
 class Array : public Object {
 public:
-    Array() = default;
-    explicit Array(std::vector<Value> items) : items_(std::move(items)) {}
-    Array(std::initializer_list<Value> items) : items_(items) {}
+    Array() : Object(BuiltinKind::Array) {}
+    explicit Array(std::vector<Value> items) : Object(BuiltinKind::Array), items_(std::move(items)) {}
+    Array(std::initializer_list<Value> items) : Object(BuiltinKind::Array), items_(items) {}
 
     static std::shared_ptr<Array> of(std::vector<Value> items) { return std::make_shared<Array>(std::move(items)); }
     // An array of n copies of a value.

@@ -18,7 +18,7 @@ class Function : public Object {
 public:
     using Body = std::function<Value(Args)>;
 
-    explicit Function(Body body) : body_(std::move(body)) {}
+    explicit Function(Body body) : Object(BuiltinKind::Function), body_(std::move(body)) {}
 
     static std::shared_ptr<Function> make(Body body) { return std::make_shared<Function>(std::move(body)); }
     // A function ignoring its arguments and result.

@@ -31,6 +31,7 @@ bool Object::remove(std::string_view name) {
     for (auto it = slots_.begin(); it != slots_.end(); ++it) {
         if ((*it)->name == name) {
             slots_.erase(it);
+            ++keysVersion_;
             return true;
         }
     }
@@ -47,7 +48,14 @@ DynamicSlotRef Object::slot(std::string_view name) {
     for (auto& s : slots_)
         if (s->name == name) return s;
     slots_.push_back(std::make_shared<DynamicSlot>(DynamicSlot{std::string(name), Value()}));
+    ++keysVersion_;
     return slots_.back();
+}
+
+void Object::adoptSlot(DynamicSlotRef slot) {
+    assert(slot && !findSlot(slot->name));
+    slots_.push_back(std::move(slot));
+    ++keysVersion_;
 }
 
 double Object::toNumber() const { return std::numeric_limits<double>::quiet_NaN(); }

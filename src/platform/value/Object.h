@@ -3,6 +3,7 @@
 // class's PropertyTable; dynamic properties live in an ordered bag that tells "absent" from
 // undefined, 0, false and null. Dynamic slots have stable addresses (hot paths may keep one).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,15 @@ public:
     bool hasDynamic(std::string_view name) const { return findSlot(name) != nullptr; }
     // Room for n dynamic properties (builders that know how many they will add).
     void reserveSlots(std::size_t n) { slots_.reserve(n); }
+    // Appends a ready-made slot whose name the bag does not hold yet (builders that allocate
+    // several slots in one block).
+    void adoptSlot(DynamicSlotRef slot);
+    // Changes whenever a dynamic property is added or removed (not when a value changes), so a
+    // reader may keep slot pointers for as long as the number stays the same.
+    std::uint32_t dynamicKeysVersion() const { return keysVersion_; }
+    // The built-in classes values are most often asked about, told apart without a cast.
+    enum class BuiltinKind : std::uint8_t { Plain, Array, Function };
+    BuiltinKind builtinKind() const { return builtinKind_; }
 
     // Primitive conversions used by Value.
     virtual double toNumber() const;
@@ -68,6 +78,13 @@ public:
 
 private:
     std::vector<DynamicSlotRef> slots_;
+    std::uint32_t keysVersion_ = 0;
+
+protected:
+    explicit Object(BuiltinKind kind) : builtinKind_(kind) {}
+
+private:
+    BuiltinKind builtinKind_ = BuiltinKind::Plain;
     std::vector<std::unique_ptr<ObjectAttachment>> attachments_;
 };
 

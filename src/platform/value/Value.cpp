@@ -18,8 +18,17 @@ Value::Value(ObjectRef o) {
         v_ = Null{};
 }
 
-std::shared_ptr<Array> Value::asArray() const { return as<Array>(); }
-std::shared_ptr<Function> Value::asFunction() const { return as<Function>(); }
+std::shared_ptr<Array> Value::asArray() const {
+    auto* o = std::get_if<ObjectRef>(&v_);
+    if (!o || !*o || (*o)->builtinKind() != Object::BuiltinKind::Array) return nullptr;
+    return std::static_pointer_cast<Array>(*o);
+}
+
+std::shared_ptr<Function> Value::asFunction() const {
+    auto* o = std::get_if<ObjectRef>(&v_);
+    if (!o || !*o || (*o)->builtinKind() != Object::BuiltinKind::Function) return nullptr;
+    return std::static_pointer_cast<Function>(*o);
+}
 
 namespace {
 
