@@ -114,3 +114,29 @@ TEST(ValueTest, MethodClosuresCompareByObjectAndKeyAndHoldTheObjectWeakly) {
     EXPECT_TRUE(f1->ownerGone());
     EXPECT_TRUE(f1->call().isUndefined());
 }
+
+TEST(ValueTest, KeysVersionChangesOnlyWhenKeysComeOrGo) {
+    auto o = platform::make<platform::Object>();
+    auto v0 = o->dynamicKeysVersion();
+    o->set("a", 1);
+    auto v1 = o->dynamicKeysVersion();
+    EXPECT_NE(v1, v0);
+    o->set("a", 2);  // a new value, same keys
+    EXPECT_EQ(o->dynamicKeysVersion(), v1);
+    o->remove("a");
+    EXPECT_NE(o->dynamicKeysVersion(), v1);
+}
+
+TEST(ValueTest, ArrayAndFunctionCastsFollowTheObjectsClass) {
+    Value array(platform::Array::of({1, 2}));
+    Value function(platform::Function::make([] {}));
+    Value plain(platform::make<platform::Object>());
+    EXPECT_TRUE(array.asArray());
+    EXPECT_FALSE(array.asFunction());
+    EXPECT_TRUE(function.asFunction());
+    EXPECT_FALSE(function.asArray());
+    EXPECT_FALSE(plain.asArray());
+    EXPECT_FALSE(plain.asFunction());
+    EXPECT_FALSE(Value(nullptr).asArray());
+    EXPECT_FALSE(Value(platform::ObjectRef()).asFunction());
+}

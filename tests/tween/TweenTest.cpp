@@ -367,3 +367,66 @@ TEST_F(TweenTest, FromTweenShowsStartValuesAtOnce) {
     run(1.1);
     EXPECT_EQ(s->x(), 10);
 }
+
+TEST_F(TweenTest, RepeatedVarsKeyKeepsItsFirstPlaceAndLastValue) {
+    auto vars = makeVars({{"x", 1}, {"y", 2}, {"x", 3}});
+    ASSERT_EQ(vars->dynamicSlots().size(), 2u);
+    EXPECT_EQ(vars->dynamicSlots()[0]->name, "x");
+    EXPECT_EQ(vars->get("x"), Value(3));
+}
+
+TEST_F(TweenTest, CallbacksAddedOrReplacedAfterCreationAreRaised) {
+    auto s = sprite();
+    std::vector<std::string> calls;
+    auto t = Tween::to(s, 0.5, {{"x", 1}, {"onStart", [&] { calls.push_back("start"); }}});
+    frame();
+    t->vars->set("onComplete", platform::Function::make([&](platform::Args a) {
+                     calls.push_back("complete " + a[0].toString());
+                     return Value();
+                 }));
+    t->vars->set("onCompleteParams", params({7}));
+    t->vars->set("onStart", Value(nullptr));
+    run(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete 7"}));
+}
+
+TEST_F(TweenTest, WalkKeepsCreationOrderThroughManyRemovals) {
+    // Enough tweens and kills that the walk's holes are squeezed out several times.
+    constexpr int kCount = 400;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<int> order;
+    for (int i = 0; i < kCount; ++i) {
+        sprites.push_back(sprite());
+        Tween::to(sprites.back(), 10, {{"x", 1}, {"onUpdate", [&order, i] { order.push_back(i); }}});
+    }
+    frame();
+    for (int i = 0; i < kCount; ++i)
+        if (i % 4 != 3) Tween::killTweensOf(sprites[i]);
+    auto late = sprite();
+    Tween::to(late, 10, {{"x", 1}, {"onUpdate", [&order, n = kCount] { order.push_back(n); }}});
+    order.clear();
+    frame();
+    std::vector<int> expected;
+    for (int i = 3; i < kCount; i += 4) expected.push_back(i);
+    expected.push_back(kCount);
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(TweenTest, TweenStartedDuringTheWalkIsReachedInThatFrameUnlessTheWalkWasAtItsEnd) {
+    TweenRef made, lastMade;
+    // a starts a tween mid-walk (b still follows it): the newcomer is reached in the same frame
+    // and initialises.
+    Tween::to(sprite(), 0.1, {{"x", 1}, {"onComplete", [&] { made = Tween::to(sprite(), 10, {{"x", 5}}); }}});
+    Tween::to(sprite(), 0.1, {{"y", 1}});
+    run(0.2);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->_initted);
+    // c is the last child when it starts one: that one waits for the next frame.
+    Tween::to(sprite(), 0.1, {{"x", 1}, {"onComplete", [&] { lastMade = Tween::to(sprite(), 10, {{"x", 5}}); }}});
+    clock_->advance(200);
+    platform::EnterFrameRegistry::broadcast();
+    ASSERT_TRUE(lastMade);
+    EXPECT_FALSE(lastMade->_initted);
+    frame();
+    EXPECT_TRUE(lastMade->_initted);
+}
