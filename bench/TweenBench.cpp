@@ -64,7 +64,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SteadyFrame)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFrame)->Iterations(3000)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // W2: ~10,000 live tweens of 0.3 to 1 s; each completion starts the next on the same target.
 void BM_Churn(benchmark::State& state) {
@@ -93,7 +93,7 @@ void BM_Churn(benchmark::State& state) {
                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& f : next) f = nullptr;  // the closures refer to each other through `next`
 }
-BENCHMARK(BM_Churn)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Churn)->Iterations(600)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // W3: on each of 1,000 targets a newcomer takes x over from the running tween (overwrite "auto").
 void BM_OverwriteTakeover(benchmark::State& state) {
@@ -111,7 +111,7 @@ void BM_OverwriteTakeover(benchmark::State& state) {
     state.counters["ns_per_takeover"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OverwriteTakeover)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverwriteTakeover)->Iterations(300)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // W4a: killTweensOf on 1,000 targets, each with a running, a delayed and a timer tween.
 void BM_KillTweensOf(benchmark::State& state) {
@@ -132,7 +132,7 @@ void BM_KillTweensOf(benchmark::State& state) {
     state.counters["ns_per_target"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_KillTweensOf)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillTweensOf)->Iterations(50)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // W4b: the purge of 50,000 finished tweens (10 per target).
 void BM_Purge(benchmark::State& state) {
@@ -150,7 +150,7 @@ void BM_Purge(benchmark::State& state) {
     state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets * 10,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Purge)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Purge)->Iterations(10)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -144,7 +144,7 @@ Animation* Animation::eventCallback(const std::string& type, const Value& callba
             p = Value(_swapSelfInParams(*array));
         vars->set(type + "Params", p);
     }
-    if (type == "onUpdate") _onUpdate = callback.asFunction();
+    if (type == "onUpdate") setOnUpdate(callback.asFunction());
     return this;
 }
 

@@ -7,6 +7,7 @@
 // The fields are public because the timelines, the tween lookup and the plugins work on them
 // directly (they are one engine); game code uses the methods.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -92,27 +93,44 @@ public:
     }
 
     // --- engine state ---
-    // The fields a frame's walk reads come first and fill two cache lines; they include the
-    // render state of tweens (ratio, first property record, inline ease), kept here so that a
-    // tween's render touches as few lines as possible.
-    Animation* hotNext() const { return _next.get(); }
-    AnimationRef _next;  // the list holds its children through `_next` (and the timeline's `_first`)
-    double _startTime = 0;
+    // What a frame's walk reads and writes for a running tween fills exactly one cache line
+    // (the render state of tweens, ratio, first property record and inline ease, lives here too),
+    // so the walk over many tweens touches one line of each besides its records and targets.
+    alignas(64) double _startTime = 0;
     double _timeScale = 1;
-    bool _active = false;
-    bool _paused = false;
-    bool _reversed = false;
-    bool _gc = false;
-    bool _initted = false;
-    bool _dirty = false;
-    signed char _easeType = 0;   // tweens: copy of the ease's type (0: ask the ease)
-    signed char _easePower = 0;  // tweens: copy of the ease's power
     double _time = 0;
     double _totalTime = 0;
     double _duration = 0;
-    double ratio = 0;                // tweens: eased progress of the last render
+    double ratio = 0;               // tweens: eased progress of the last render
     PropTween* _firstPT = nullptr;  // tweens: head of the property records
+    bool _active : 1 = false;
+    bool _paused : 1 = false;
+    bool _reversed : 1 = false;
+    bool _gc : 1 = false;
+    bool _initted : 1 = false;
+    bool _dirty : 1 = false;
+    bool _hasOnUpdate : 1 = false;  // mirrors _onUpdate
+    bool _plainFrames : 1 = false;  // the class renders running frames the common way (Tween)
+    signed char _easeType = 0;      // tweens: copy of the ease's type (0: ask the ease)
+    signed char _easePower = 0;     // tweens: copy of the ease's power
+    unsigned char _fieldWrites = 0;  // tweens: entries of _fields in use (0: write through the records)
+
+    // Right after the render line: the writes of a tween whose few records all store plain
+    // fields, so a running frame reads 24 bytes per property instead of a record's line.
+    struct FieldWrite {
+        double* field;
+        double s;
+        double c;
+    };
+    static constexpr std::size_t kFieldWrites = 3;
+    std::array<FieldWrite, kFieldWrites> _fields;
+
+    AnimationRef _next;  // the list holds its children through `_next` (and the timeline's `_first`)
     platform::FunctionRef _onUpdate;
+    void setOnUpdate(platform::FunctionRef f) {
+        _hasOnUpdate = f != nullptr;
+        _onUpdate = std::move(f);
+    }
 
     double _totalDuration = 0;
     double _rawPrevTime = -1;

@@ -22,6 +22,12 @@ bool PropTween::bindProperty(platform::Object& target, std::string_view name, do
     f = false;
     platform::FunctionRef fn;
     if (const platform::PropertyAccessor* a = target.properties().find(name)) {
+        if (a->numberField) {
+            kind = Kind::Field;
+            field = a->numberField(target);
+            start = *field;
+            return true;
+        }
         if (a->setNumber && a->getNumber) {
             kind = Kind::Number;
             setNumber = a->setNumber;

@@ -22,7 +22,7 @@ struct PropTweenExtra {
 
 // One cache line (64 bytes); records are not over-aligned, so tweens need no aligned allocation.
 struct PropTween {
-    enum class Kind : unsigned char { None, Number, Boxed, Slot, Method, Plugin };
+    enum class Kind : unsigned char { None, Field, Number, Boxed, Slot, Method, Plugin };
 
     PropTween* _next = nullptr;
     Kind kind = Kind::None;
@@ -30,9 +30,10 @@ struct PropTween {
     bool pg = false;  // the record stands for a plugin
     bool r = false;   // round to a whole number (plugins' own records)
     int pr = 0;       // priority when a tween's records are re-ordered by the plugin base
-    platform::Object* t = nullptr;  // the target of Number and Boxed records
+    platform::Object* t = nullptr;  // the target of Field, Number and Boxed records
     union {
-        void (*setNumber)(platform::Object&, double) = nullptr;       // Kind::Number
+        double* field = nullptr;                                      // Kind::Field (a field of t)
+        void (*setNumber)(platform::Object&, double);                 // Kind::Number
         void (*setBoxed)(platform::Object&, const platform::Value&);  // Kind::Boxed
         platform::DynamicSlot* slot;                                  // Kind::Slot (kept by extra->keep)
         platform::Function* method;                                   // Kind::Method (kept by extra->keep)
@@ -55,11 +56,12 @@ struct PropTween {
 
     [[gnu::always_inline]] void write(double value) {
         // Declared numeric properties are by far the most common; keep their path short.
-        if (kind == Kind::Number) [[likely]] {
-            setNumber(*t, value);
+        if (kind == Kind::Field) [[likely]] {
+            *field = value;
             return;
         }
         switch (kind) {
+            case Kind::Field: break;
             case Kind::Number: setNumber(*t, value); break;
             case Kind::Boxed: setBoxed(*t, platform::Value(value)); break;
             case Kind::Slot: slot->value = value; break;

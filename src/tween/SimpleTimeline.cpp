@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tween/PropTween.h"
+#include "tween/RunningFrame.h"
 #include "tween/TweenEngine.h"
 
 namespace tween {
@@ -14,12 +15,12 @@ SimpleTimeline::~SimpleTimeline() { clearChildren(); }
 
 namespace {
 
-// The walk is a linked list through memory the caches have not seen for a frame: ask for the
-// lines a render reads ahead of time (the object's render fields, then its property records).
+// The walk goes through memory the caches have not seen for a frame: ask for the lines a render
+// reads ahead of time (the animation's render line, then its property records, then its target).
 inline void prefetchRenderFields(const Animation* a) {
-    __builtin_prefetch(a);
-    __builtin_prefetch(&a->_next);
-    __builtin_prefetch(&a->_onUpdate);
+    __builtin_prefetch(&a->_startTime, 1);
+    __builtin_prefetch(&a->_fields.front());
+    __builtin_prefetch(&a->_fields.back());
 }
 
 inline void prefetchRecords(const PropTween* first) {
@@ -28,6 +29,20 @@ inline void prefetchRecords(const PropTween* first) {
     __builtin_prefetch(first);
     __builtin_prefetch(reinterpret_cast<const void*>(at - sizeof(PropTween)));
     __builtin_prefetch(reinterpret_cast<const void*>(at - 2 * sizeof(PropTween)));
+}
+
+// What a tween writes: the fields of its compact copy, else the target of its newest record (its
+// first lines after the object header, where display objects keep position and alpha).
+inline void prefetchTarget(const Animation* a) {
+    if (a->_fieldWrites) {
+        __builtin_prefetch(a->_fields[0].field, 1);
+        __builtin_prefetch(a->_fields[a->_fieldWrites - 1].field, 1);
+        return;
+    }
+    if (!a->_firstPT || !a->_firstPT->t) return;
+    const auto at = reinterpret_cast<std::uintptr_t>(a->_firstPT->t);
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 64), 1);
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 128), 1);
 }
 
 }  // namespace
@@ -45,7 +60,7 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     // Children added during the walk are reached unless the walk was at its last child.
     const bool outerWalk = !walking_;
     walking_ = true;
-    constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4;
+    constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
     std::size_t i = nextInWalk(0);
     for (std::size_t k = i; k < std::min(walk_.size(), i + kFieldsAhead); ++k)
         if (walk_[k]) prefetchRenderFields(walk_[k]);
@@ -56,11 +71,14 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
         if (n + kFieldsAhead < walk_.size() && walk_[n + kFieldsAhead])
             prefetchRenderFields(walk_[n + kFieldsAhead]);
         if (n + kRecordsAhead < walk_.size())
-            if (const Animation* soon = walk_[n + kRecordsAhead]; soon && soon->_firstPT)
+            if (const Animation* soon = walk_[n + kRecordsAhead]; soon && soon->_firstPT && !soon->_fieldWrites)
                 prefetchRecords(soon->_firstPT);
+        if (n + kTargetAhead < walk_.size())
+            if (const Animation* soon = walk_[n + kTargetAhead]) prefetchTarget(soon);
         if (child->_active || (child->_startTime <= time && !child->_paused)) {
             if (!child->_reversed) {
-                child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
+                const double local = (time - child->_startTime) * child->_timeScale;
+                if (force || !renderRunningFrame(*child, local)) child->render(local, suppressEvents, force);
             } else {
                 double total = child->_dirty ? child->totalDuration() : child->_totalDuration;
                 child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);

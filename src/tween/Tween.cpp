@@ -7,6 +7,7 @@
 #include "tween/SimpleTimeline.h"
 #include "tween/TweenEngine.h"
 #include "tween/RelativeValue.h"
+#include "tween/RunningFrame.h"
 #include "tween/TweenError.h"
 #include "tween/TweenPlugin.h"
 #include "tween/VarsView.h"
@@ -46,6 +47,7 @@ const EaseRef& Tween::defaultEase() {
     return ease;
 }
 
+Tween::Tween() { _plainFrames = true; }
 Tween::~Tween() = default;
 
 int Tween::overwriteMode(const Value& value) {
@@ -203,6 +205,7 @@ void Tween::_init() {
     _easeType = static_cast<signed char>(_ease->_type);
     _easePower = static_cast<signed char>(_ease->_power);
     _firstPT = nullptr;
+    _fieldWrites = 0;
     bool initPlugins = false;
     auto states = targetStates();
     for (std::size_t i = states.size(); i-- > 0;) {
@@ -218,8 +221,19 @@ void Tween::_init() {
             pt->c = -pt->c;
         }
     }
-    _onUpdate = varsView()[VarKey::onUpdate].asFunction();
+    setOnUpdate(varsView()[VarKey::onUpdate].asFunction());
+    copyFieldWrites();
     _initted = true;
+}
+
+void Tween::copyFieldWrites() {
+    _fieldWrites = 0;
+    std::size_t n = 0;
+    for (const PropTween* pt = _firstPT; pt; pt = pt->_next) {
+        if (pt->kind != PropTween::Kind::Field || n == kFieldWrites) return;
+        _fields[n++] = {pt->field, pt->s, pt->c};
+    }
+    _fieldWrites = static_cast<unsigned char>(n);
 }
 
 bool Tween::_initProps(TargetState& state) {
@@ -349,15 +363,7 @@ void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pas
 }
 
 void Tween::render(double time, bool suppressEvents, bool force) {
-    // The common frame of a running tween: between start and end, already started and
-    // initialised, no update callback. Only the ratio and the property writes remain.
-    if (time >= 1e-7 && time < _duration && _active && _initted && !force && !_onUpdate && _time != 0 &&
-        _time != time) {
-        _totalTime = _time = time;
-        ratio = _easeType ? Ease::powerRatio(_easeType, _easePower, time / _duration) : _ease->getRatio(time / _duration);
-        for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
-        return;
-    }
+    if (!force && renderRunningFrame(*this, time)) return;
     renderFull(time, suppressEvents, force);
 }
 
@@ -429,12 +435,13 @@ void Tween::dropSelfReferences() {
 Animation& Tween::invalidate() {
     if (_notifyPluginsOfEnabled && _onPluginEvent) _onPluginEvent("_onDisable", *this);
     _firstPT = nullptr;
+    _fieldWrites = 0;
     for (auto& st : targetStates()) {
         st.overwrittenProps.reset();
         st.propLookup.clear();
     }
     overwrittenArraySet_ = false;
-    _onUpdate = nullptr;
+    setOnUpdate(nullptr);
     _startAt = nullptr;
     _notifyPluginsOfEnabled = _active = _initted = false;
     records_.clear();

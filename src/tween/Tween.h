@@ -69,7 +69,7 @@ public:
     // The mode number of an overwrite value (number, or text such as "auto" and "none").
     static int overwriteMode(const platform::Value& value);
 
-    Tween() = default;
+    Tween();
     ~Tween() override;
     std::string className() const override { return "Tween"; }
 
@@ -102,6 +102,9 @@ public:
     bool overwrittenPropsSet() const;
     // Unlinks a record from the tween's list.
     void unlinkRecord(PropTween* record);
+    // Copies the records into the compact field writes when they all store plain fields; called
+    // once the records are final (a later change of the records drops the copy).
+    void copyFieldWrites();
     PropTweenPool& records() { return records_; }
     // Puts "{self}" back where callback parameters held the tween itself, so that a tween the
     // engine lets go of is not kept alive by its own vars.

@@ -62,6 +62,7 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
 }
 
 void Tween::unlinkRecord(PropTween* pt) {
+    _fieldWrites = 0;  // the compact copy no longer matches the records
     if (pt->_prev) pt->_prev->_next = pt->_next;
     else if (_firstPT == pt) _firstPT = pt->_next;
     if (pt->_next) pt->_next->_prev = pt->_prev;

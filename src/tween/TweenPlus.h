@@ -25,7 +25,7 @@ public:
     // The class initialiser: registers the plugins (once).
     static void initClass();
 
-    TweenPlus() = default;
+    TweenPlus() { _plainFrames = false; }  // repeats and yoyo: every frame takes its own render
     std::string className() const override { return "TweenPlus"; }
 
     void render(double time, bool suppressEvents = false, bool force = false) override;

@@ -1,12 +1,37 @@
 #include "tween/Vars.h"
 
+#include <array>
+
+#include "tween/RecyclingAllocator.h"
+
 namespace tween {
 
+namespace {
+
+// Vars dictionaries are made and dropped with every tween: the object and a block of slots come
+// from free lists. Up to kBlockSlots keys share one recycled block; longer ones get their own.
+constexpr std::size_t kBlockSlots = 8;
+struct SlotBlock {
+    std::array<platform::DynamicSlot, kBlockSlots> slots;
+};
+
+}  // namespace
+
 platform::ObjectRef makeVars(std::initializer_list<VarsEntry> entries) {
-    auto vars = platform::make<platform::Object>();
+    auto vars = std::allocate_shared<platform::Object>(RecyclingAllocator<platform::Object>());
     // All slots in one block: one allocation instead of one per key, and the engine's scans of
     // the keys read neighbouring memory. A repeated key keeps its first place and its last value.
-    auto block = std::make_shared<platform::DynamicSlot[]>(entries.size());
+    std::shared_ptr<void> owner;
+    platform::DynamicSlot* block = nullptr;
+    if (entries.size() <= kBlockSlots) {
+        auto b = std::allocate_shared<SlotBlock>(RecyclingAllocator<SlotBlock>());
+        block = b->slots.data();
+        owner = std::move(b);
+    } else {
+        auto b = std::make_shared<platform::DynamicSlot[]>(entries.size());
+        block = b.get();
+        owner = std::move(b);
+    }
     std::size_t used = 0;
     for (const auto& e : entries) {
         platform::DynamicSlot* same = nullptr;
@@ -20,7 +45,7 @@ platform::ObjectRef makeVars(std::initializer_list<VarsEntry> entries) {
         }
     }
     vars->reserveSlots(used);
-    for (std::size_t i = 0; i < used; ++i) vars->adoptSlot(platform::DynamicSlotRef(block, &block[i]));
+    for (std::size_t i = 0; i < used; ++i) vars->adoptSlot(platform::DynamicSlotRef(owner, &block[i]));
     return vars;
 }
 

@@ -260,7 +260,7 @@ TEST_F(TweenTest, NullTargetRaisesAndLeavesNothingBehind) {
         EXPECT_STREQ(e.what(), "Cannot tween a null object. Duration: 1.5, data: fade");
     }
     int children = 0;
-    for (Animation* a = TweenEngine::instance().rootTimeline()->_first.get(); a; a = a->hotNext()) ++children;
+    for (Animation* a = TweenEngine::instance().rootTimeline()->_first.get(); a; a = a->_next.get()) ++children;
     EXPECT_EQ(children, 1);
     run(0.3);
     EXPECT_EQ(other->x(), 10);

@@ -216,14 +216,14 @@ const PropertyTable& DisplayObject::classProperties() {
     using D = DisplayObject;
     static const PropertyTable table = [] {
         PropertyTable t(&Object::classProperties());
-        t.number<D, &D::x, &D::setX>("x");
-        t.number<D, &D::y, &D::setY>("y");
-        t.number<D, &D::scaleX, &D::setScaleX>("scaleX");
-        t.number<D, &D::scaleY, &D::setScaleY>("scaleY");
+        t.storedNumber<D, &D::x_>("x");
+        t.storedNumber<D, &D::y_>("y");
+        t.storedNumber<D, &D::scaleX_>("scaleX");
+        t.storedNumber<D, &D::scaleY_>("scaleY");
         t.number<D, &D::rotation, &D::setRotation>("rotation");
         t.number<D, &D::rotationX, &D::setRotationX>("rotationX");
         t.number<D, &D::rotationY, &D::setRotationY>("rotationY");
-        t.number<D, &D::alpha, &D::setAlpha>("alpha");
+        t.storedNumber<D, &D::alpha_>("alpha");
         t.number<D, &D::width, &D::setWidth>("width");
         t.number<D, &D::height, &D::setHeight>("height");
         PropertyAccessor visible;

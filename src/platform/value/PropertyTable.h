@@ -19,6 +19,9 @@ struct PropertyAccessor {
     void (*set)(Object&, const Value&) = nullptr;  // null: read-only
     double (*getNumber)(const Object&) = nullptr;   // optional fast numeric path
     void (*setNumber)(Object&, double) = nullptr;
+    // Set for a number stored as it is written (no side effect): its address, so a hot path may
+    // write it directly.
+    double* (*numberField)(Object&) = nullptr;
 };
 
 class PropertyTable {
@@ -38,6 +41,19 @@ public:
         a.setNumber = [](Object& o, double v) { (static_cast<T&>(o).*Set)(v); };
         a.get = [](const Object& o) { return Value((static_cast<const T&>(o).*Get)()); };
         a.set = [](Object& o, const Value& v) { (static_cast<T&>(o).*Set)(v.toNumber()); };
+        return add(std::move(name), a);
+    }
+
+    // Declares a numeric property that is a plain stored field of class T (writing it has no
+    // other effect; the getter/setter pair must be the trivial one).
+    template <class T, double T::*Field>
+    PropertyTable& storedNumber(std::string name) {
+        PropertyAccessor a;
+        a.getNumber = [](const Object& o) { return static_cast<const T&>(o).*Field; };
+        a.setNumber = [](Object& o, double v) { static_cast<T&>(o).*Field = v; };
+        a.get = [](const Object& o) { return Value(static_cast<const T&>(o).*Field); };
+        a.set = [](Object& o, const Value& v) { static_cast<T&>(o).*Field = v.toNumber(); };
+        a.numberField = [](Object& o) { return &(static_cast<T&>(o).*Field); };
         return add(std::move(name), a);
     }
 
