@@ -213,7 +213,7 @@ void Tween::_init() {
         if (_initProps(states[i])) initPlugins = true;
     }
     if (initPlugins && _onPluginEvent) _onPluginEvent("_onInitAllProps", *this);
-    if (overwrittenPropsSet() && !_firstPT && !std::dynamic_pointer_cast<platform::Function>(target))
+    if (overwrittenPropsSet() && !_firstPT && target->builtinKind() != Object::BuiltinKind::Function)
         _enabled(false, false);
     if (varsView().isTrue(VarKey::runBackwards)) {
         for (PropTween* pt = _firstPT; pt; pt = pt->_next) {

@@ -173,19 +173,35 @@ double Tween::_checkOverlap(Animation& tween, double reference, bool zeroDur) {
     return t > reference + _tinyNum ? 0 : t - reference - _tinyNum;
 }
 
-std::vector<TweenRef> Tween::getTweensOf(const ObjectRef& target, bool onlyActive) {
-    std::vector<TweenRef> result;
-    auto array = std::dynamic_pointer_cast<platform::Array>(target);
+namespace {
+
+platform::Array* asArray(const ObjectRef& target) {
+    return target && target->builtinKind() == platform::Object::BuiltinKind::Array ? static_cast<platform::Array*>(target.get())
+                                                                          : nullptr;
+}
+
+// Adds the live tweens of a target (or of each target of a target list) to `out`, once each.
+void collectTweensOf(const ObjectRef& target, bool onlyActive, std::vector<TweenRef>& out) {
+    platform::Array* array = asArray(target);
     if (array && array->length() > 0 && !array->items().front().isString() && !array->items().front().isNumber()) {
         auto& items = array->items();
         for (std::size_t i = items.size(); i-- > 0;) {
-            for (auto& t : getTweensOf(elementObject(items[i]), onlyActive))
-                if (std::find(result.begin(), result.end(), t) == result.end()) result.push_back(t);
+            std::vector<TweenRef> one;
+            collectTweensOf(elementObject(items[i]), onlyActive, one);
+            for (auto& t : one)
+                if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
         }
-        return result;
+        return;
     }
-    for (auto& t : _register(target).tweens)
-        if (!t->_gc && (!onlyActive || t->isActive())) result.push_back(t);
+    for (auto& t : Tween::_register(target).tweens)
+        if (!t->_gc && (!onlyActive || t->isActive())) out.push_back(t);
+}
+
+}  // namespace
+
+std::vector<TweenRef> Tween::getTweensOf(const ObjectRef& target, bool onlyActive) {
+    std::vector<TweenRef> result;
+    collectTweensOf(target, onlyActive, result);
     return result;
 }
 
@@ -196,12 +212,22 @@ void Tween::killTweensOf(const ObjectRef& target, bool onlyActive, const ObjectR
         for (auto& slot : vars->dynamicSlots()) lookup->set(slot->name, nullptr);
         lookup->tempKill = vars->get("_tempKill").strictEquals(Value(true));
     }
-    auto list = getTweensOf(target, onlyActive);
+    // The snapshot's buffer is reused (a kill may run plugin code that kills again, so each
+    // nesting level takes its own).
+    static std::vector<std::vector<TweenRef>> spare;
+    std::vector<TweenRef> list;
+    if (!spare.empty()) {
+        list = std::move(spare.back());
+        spare.pop_back();
+    }
+    collectTweensOf(target, onlyActive, list);
     for (std::size_t i = list.size(); i-- > 0;) list[i]->_kill(lookup.get(), target);
+    list.clear();
+    spare.push_back(std::move(list));
 }
 
 bool Tween::isTargetList(const ObjectRef& target) {
-    auto array = std::dynamic_pointer_cast<platform::Array>(target);
+    platform::Array* array = asArray(target);
     if (!array || array->length() == 0) return false;
     const Value& first = array->items().front();
     return first.isObject() || first.isNull();
