@@ -148,8 +148,16 @@ SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
 }
 
 void SimpleTimeline::clearChildren() {
-    walk_.clear();
-    holes_ = 0;
+    // During a walk (an engine reset from a callback) the walk still holds the child it chose
+    // next and the one rendering: the array keeps its length, all holes, and the children go
+    // after the frame like any removed child.
+    if (walking_) {
+        std::fill(walk_.begin(), walk_.end(), nullptr);
+        holes_ = walk_.size();
+    } else {
+        walk_.clear();
+        holes_ = 0;
+    }
     // Iteratively, so a long list does not recurse through the `_next` chain on destruction.
     AnimationRef child = std::move(_first);
     _last = nullptr;
@@ -157,6 +165,7 @@ void SimpleTimeline::clearChildren() {
         child->timeline = nullptr;
         child->_prev = nullptr;
         AnimationRef next = std::move(child->_next);
+        if (walking_) TweenEngine::instance().releaseLater(std::move(child));
         child = std::move(next);
     }
 }

@@ -27,6 +27,8 @@ public:
 
     // Unlinks every child (engine reset and shutdown).
     void clearChildren();
+    // A frame's walk of the children is under way.
+    bool walking() const { return walking_; }
 
     bool autoRemoveChildren = true;
     bool smoothChildTiming = true;

@@ -172,8 +172,14 @@ void TweenEngine::teardown() {
     registry_.clear();
     nullTargetList_.registryIndex = -1;
     nullTargetList_.tweens.clear();
-    released_.clear();
     purged_.clear();
+    if (root_->walking() || rootFrames_->walking()) {
+        // A reset from a callback: the walk and the callback's own tween still run; everything
+        // goes after the frame.
+        for (auto& t : doomed) released_.push_back(std::move(t));
+    } else {
+        released_.clear();
+    }
     doomed.clear();
     targets.clear();
 }
