@@ -147,4 +147,20 @@ TEST_F(RunningFrameTest, FieldTargetsMoveLikeAccessorTargetsAfterEveryChangeOfTh
     }
 }
 
+TEST_F(RunningFrameTest, UpdateCallbackSetOrRemovedWhileRunningTakesEffectOnTheNextFrame) {
+    int updates = 0;
+    auto t = Tween::to(std::make_shared<Sprite>(), 1, {{"x", 100}});
+    frame(3);
+    t->eventCallback("onUpdate", Value(platform::Function::make([&] { ++updates; })));
+    frame(3);
+    EXPECT_EQ(updates, 3);
+    t->eventCallback("onUpdate", Value(nullptr));
+    frame(3);
+    EXPECT_EQ(updates, 3);
+    t->eventCallback("onUpdate", Value(platform::Function::make([&] { ++updates; })));
+    t->invalidate();  // initialises again from vars, which hold the callback
+    frame(2);
+    EXPECT_EQ(updates, 5);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,4 +214,57 @@ TEST_F(TweenTest, TweenEventConstantsAndClone) {
     EXPECT_EQ(c->type(), "repeat");
     EXPECT_TRUE(c->bubbles());
     EXPECT_TRUE(c->cancelable());
+}
+
+// Callbacks are found through a view of vars kept between frames; every change of vars' keys
+// after creation must show in the calls that follow.
+TEST_F(TweenTest, VarsChangedAfterCreationDecideTheCallbacks) {
+    struct Case {
+        const char* name;
+        std::function<void(Animation&, std::vector<std::string>&)> change;
+        std::vector<std::string> expected;
+    };
+    auto record = [](std::vector<std::string>& calls, std::string what) {
+        return Value(platform::Function::make([&calls, what](platform::Args a) {
+            calls.push_back(what + (a.size() ? " " + a[0].toString() : std::string()));
+            return Value();
+        }));
+    };
+    const Case cases[] = {
+        {"callback removed", [](Animation& t, auto&) { t.vars->remove("onComplete"); }, {}},
+        {"params removed", [](Animation& t, auto&) { t.vars->remove("onCompleteParams"); }, {"complete"}},
+        {"params replaced", [](Animation& t, auto&) { t.vars->set("onCompleteParams", params({9})); }, {"complete 9"}},
+        {"callback removed through eventCallback",
+         [](Animation& t, auto&) { t.eventCallback("onComplete", Value(nullptr)); }, {}},
+        {"repeat callback added with params",
+         [&](Animation& t, auto& calls) {
+             t.vars->remove("data");
+             t.vars->set("onRepeat", record(calls, "repeat"));
+             t.vars->set("onRepeatParams", params({"r"}));
+         },
+         {"repeat r", "repeat r", "complete 1"}},
+        {"repeat callback that deletes itself",
+         [&](Animation& t, auto& calls) {
+             Animation* self = &t;
+             t.vars->set("onRepeat", Value(platform::Function::make([&calls, self] {
+                             calls.push_back("repeat");
+                             self->vars->remove("onRepeat");
+                         })));
+         },
+         {"repeat", "complete 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        auto t = TweenPlus::to(sprite(), 0.1, {{"x", 1}, {"repeat", 2}, {"data", 0},
+                                               {"onComplete", [&calls](platform::Args a) {
+                                                    calls.push_back("complete" + (a.size() ? " " + a[0].toString() : std::string()));
+                                                }},
+                                               {"onCompleteParams", params({1})}});
+        frame();
+        c.change(*t, calls);
+        run(0.5);
+        EXPECT_EQ(calls, c.expected);
+        TweenEngine::reset();
+    }
 }
