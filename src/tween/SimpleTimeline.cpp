@@ -57,7 +57,8 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     // The next child is chosen before the current one renders, so a child may remove itself (or
     // be removed) during its render; the chosen one renders even when the current child removed
     // it (removed children stay alive until the frame ends: the engine defers their release).
-    // Children added during the walk are reached unless the walk was at its last child.
+    // Children added during the walk are reached unless the walk was at its last child. A
+    // clear of the children (engine reset) ends the walk.
     const bool outerWalk = !walking_;
     walking_ = true;
     constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
@@ -83,12 +84,13 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
                 double total = child->_dirty ? child->totalDuration() : child->_totalDuration;
                 child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);
             }
+            if (walkCleared_) break;
         }
         child = next;
         i = n;
     }
     if (outerWalk) {
-        walking_ = false;
+        walking_ = walkCleared_ = false;
         squeezeWalk();
     }
 }
@@ -148,16 +150,11 @@ SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
 }
 
 void SimpleTimeline::clearChildren() {
-    // During a walk (an engine reset from a callback) the walk still holds the child it chose
-    // next and the one rendering: the array keeps its length, all holes, and the children go
-    // after the frame like any removed child.
-    if (walking_) {
-        std::fill(walk_.begin(), walk_.end(), nullptr);
-        holes_ = walk_.size();
-    } else {
-        walk_.clear();
-        holes_ = 0;
-    }
+    walk_.clear();
+    holes_ = 0;
+    // During a walk (an engine reset from a callback) the walk ends after the current child,
+    // which, like any removed child, stays alive until the frame ends.
+    if (walking_) walkCleared_ = true;
     // Iteratively, so a long list does not recurse through the `_next` chain on destruction.
     AnimationRef child = std::move(_first);
     _last = nullptr;

@@ -44,6 +44,7 @@ private:
     std::vector<Animation*> walk_;
     std::size_t holes_ = 0;
     bool walking_ = false;
+    bool walkCleared_ = false;  // the children were cleared during the walk: it stops
 };
 
 }  // namespace tween

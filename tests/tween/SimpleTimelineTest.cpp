@@ -118,17 +118,21 @@ TEST_F(SimpleTimelineTest, NestedWalkOfATimelineFromItsOwnChild) {
 
 TEST_F(SimpleTimelineTest, ResetInsideACallbackEndsTheWalkAndLeavesAWorkingEngine) {
     int after = 0;
-    int rendered = 0;
+    bool reset = false;
     Tween::to(sprite(), 0.05, {{"x", 1}, {"onComplete", [&] {
                                    TweenEngine::reset();
+                                   reset = true;
                                    Tween::to(sprite(), 1, {{"x", 1}, {"onUpdate", [&] { ++after; }}});
                                }}});
-    for (int i = 0; i < 3; ++i) make("n" + std::to_string(i), 1, [&] { ++rendered; });
-    run(0.1);
-    const int renderedAtReset = rendered;
+    for (int i = 0; i < 3; ++i) make("n" + std::to_string(i), 1);
+    while (!reset) frame();
+    // The walk stopped: neither the dropped tweens after the resetting one nor the newcomer
+    // (whose clock starts again) rendered in that frame.
+    const auto renderedBefore = updates;
+    EXPECT_EQ(after, 0);
     frame(2);
-    EXPECT_EQ(rendered, renderedAtReset);  // the tweens dropped by the reset stay dropped
-    EXPECT_GE(after, 2);
+    EXPECT_EQ(updates, renderedBefore);
+    EXPECT_EQ(after, 2);
 }
 
 }  // namespace
