@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ public:
     bool _onInitTween(const platform::ObjectRef& target, const Value& value, Tween&) override {
         _addTween(target, "x", target->get("x").toNumber(), value);
         return true;
+    }
+};
+
+// Runs a hook when its tween is disabled (code that kills other tweens, for instance).
+class DisableHookPlugin : public TweenPlugin {
+public:
+    static constexpr double API = 2;
+    static inline std::function<void()> hook;
+    DisableHookPlugin() : TweenPlugin("disableHook") {}
+    bool _onInitTween(const platform::ObjectRef&, const Value&, Tween&) override { return true; }
+    unsigned events() const override { return static_cast<unsigned>(PluginEvent::Disable); }
+    bool _onDisable() override {
+        if (hook) hook();
+        return false;
     }
 };
 
@@ -160,4 +175,29 @@ TEST_F(TweenTest, PluginThatDeclinesLeavesAPlainProperty) {
     Tween::to(o, 0.2, {{"volume", 1}});
     run(0.3);
     EXPECT_EQ(o->get("volume"), Value(1));
+}
+
+TEST_F(TweenTest, KillTweensOfFromInsideAKillStopsEveryTweenOfBoth) {
+    TweenPlugin::activate({TweenPlugin::classOf<DisableHookPlugin>()});
+    auto a = std::make_shared<Sprite>();
+    auto b = std::make_shared<Sprite>();
+    auto c = std::make_shared<Sprite>();
+    // a's three tweens each kill all of b's when disabled, while the outer kill still walks a's.
+    for (int i = 0; i < 3; ++i) Tween::to(a, 1, {{"x", 100 + i}, {"disableHook", 1}, {"overwrite", 0}});
+    for (int i = 0; i < 3; ++i) Tween::to(b, 1, {{"y", 100 + i}, {"overwrite", 0}});
+    Tween::to(c, 1, {{"alpha", 0}});
+    int hooks = 0;
+    DisableHookPlugin::hook = [b, &hooks] {
+        ++hooks;
+        Tween::killTweensOf(b);
+    };
+    frame();
+    Tween::killTweensOf(a);
+    DisableHookPlugin::hook = nullptr;
+    EXPECT_EQ(hooks, 3);
+    EXPECT_TRUE(Tween::getTweensOf(a, true).empty());
+    EXPECT_TRUE(Tween::getTweensOf(b, true).empty());
+    Tween::killTweensOf(c);
+    EXPECT_TRUE(Tween::getTweensOf(c, true).empty());
+    TweenEngine::instance().plugins().erase("disableHook");
 }

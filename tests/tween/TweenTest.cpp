@@ -375,6 +375,23 @@ TEST_F(TweenTest, RepeatedVarsKeyKeepsItsFirstPlaceAndLastValue) {
     EXPECT_EQ(vars->get("x"), Value(3));
 }
 
+TEST_F(TweenTest, VarsLongerThanOneSlotBlockKeepTheirKeysAfterEdits) {
+    platform::DynamicSlotRef kept;
+    {
+        auto vars = makeVars({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"a", 10}, {"f", 6}, {"g", 7},
+                              {"h", 8}, {"i", 9}});
+        ASSERT_EQ(vars->dynamicSlots().size(), 9u);
+        EXPECT_EQ(vars->get("a"), Value(10));
+        EXPECT_EQ(vars->get("i"), Value(9));
+        kept = vars->slot("b");
+        vars->remove("c");
+        vars->set("j", 11);
+        EXPECT_EQ(vars->dynamicSlots().size(), 9u);
+        EXPECT_EQ(vars->get("j"), Value(11));
+    }
+    EXPECT_EQ(kept->value, Value(2));  // a slot kept outside outlives its dictionary
+}
+
 TEST_F(TweenTest, CallbacksAddedOrReplacedAfterCreationAreRaised) {
     auto s = sprite();
     std::vector<std::string> calls;
