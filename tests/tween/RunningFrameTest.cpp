@@ -84,6 +84,15 @@ const std::vector<Case>& cases() {
              at(40, [t] { t->seek(Value(0.8)); });
              at(45, [t] { t->reverse(); });
          }},
+        {"reverse of a finished tween", [](auto a, auto, auto at) {
+             TweenRef t = Tween::to(a, 0.5, {{"x", 100}, {"alpha", 0.2}});
+             at(40, [t] { t->reverse(); });
+         }},
+        {"every property overwritten, then the newer tween killed", [](auto a, auto, auto at) {
+             Tween::to(a, 1, {{"x", 100}, {"y", 50}});
+             at(10, [a] { Tween::to(a, 1, {{"x", 5}, {"y", 5}}); });
+             at(30, [a] { Tween::killTweensOf(a); });
+         }},
         {"pause and resume", [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 1, {{"x", 100}});
              at(10, [t] { t->paused(true); });
