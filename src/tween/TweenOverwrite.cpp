@@ -214,7 +214,8 @@ void Tween::killTweensOf(const ObjectRef& target, bool onlyActive, const ObjectR
     }
     // The snapshot's buffer is reused (a kill may run plugin code that kills again, so each
     // nesting level takes its own).
-    static std::vector<std::vector<TweenRef>> spare;
+    // (Never destroyed, so a kill from a destructor at exit still finds it.)
+    static auto& spare = *new std::vector<std::vector<TweenRef>>;
     std::vector<TweenRef> list;
     if (!spare.empty()) {
         list = std::move(spare.back());

@@ -60,7 +60,7 @@ public:
 private:
     VarsView view_;
     const platform::Object* of_ = nullptr;
-    std::uint32_t version_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace tween

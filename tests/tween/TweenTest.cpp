@@ -447,3 +447,17 @@ TEST_F(TweenTest, TweenStartedDuringTheWalkIsReachedInThatFrameUnlessTheWalkWasA
     frame();
     EXPECT_TRUE(lastMade->_initted);
 }
+
+TEST_F(TweenTest, ReplacedVarsAtARecycledAddressDecideTheCallbacks) {
+    auto s = sprite();
+    int first = 0, second = 0;
+    auto t = Tween::to(s, 0.5, {{"x", 1}, {"onComplete", [&] { ++first; }}});
+    frame();  // the view of the first vars is cached
+    const platform::Object* old = t->vars.get();
+    t->vars.reset();  // its block goes back to the free list and is handed out again just below
+    t->vars = makeVars({{"x", 1}, {"onComplete", [&] { ++second; }}});
+    if (t->vars.get() != old) GTEST_SKIP() << "the allocator did not reuse the address";
+    run(1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}

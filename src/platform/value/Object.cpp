@@ -31,7 +31,7 @@ bool Object::remove(std::string_view name) {
     for (auto it = slots_.begin(); it != slots_.end(); ++it) {
         if ((*it)->name == name) {
             slots_.erase(it);
-            ++keysVersion_;
+            keysVersion_ = nextKeysVersion();
             return true;
         }
     }
@@ -48,17 +48,22 @@ DynamicSlotRef Object::slot(std::string_view name) {
     for (auto& s : slots_)
         if (s->name == name) return s;
     slots_.push_back(std::make_shared<DynamicSlot>(DynamicSlot{std::string(name), Value()}));
-    ++keysVersion_;
+    keysVersion_ = nextKeysVersion();
     return slots_.back();
 }
 
 void Object::adoptSlot(DynamicSlotRef slot) {
     assert(slot && !findSlot(slot->name));
     slots_.push_back(std::move(slot));
-    ++keysVersion_;
+    keysVersion_ = nextKeysVersion();
 }
 
 double Object::toNumber() const { return std::numeric_limits<double>::quiet_NaN(); }
+
+std::uint64_t Object::nextKeysVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 int Object::registerAttachmentSlot() {
     static std::atomic<int> next{0};

@@ -56,8 +56,9 @@ public:
     // several slots in one block).
     void adoptSlot(DynamicSlotRef slot);
     // Changes whenever a dynamic property is added or removed (not when a value changes), so a
-    // reader may keep slot pointers for as long as the number stays the same.
-    std::uint32_t dynamicKeysVersion() const { return keysVersion_; }
+    // reader may keep slot pointers for as long as the number stays the same. Numbers are never
+    // reused, across objects too: another object at the same address never shows an old one.
+    std::uint64_t dynamicKeysVersion() const { return keysVersion_; }
     // The built-in classes values are most often asked about, told apart without a cast.
     enum class BuiltinKind : std::uint8_t { Plain, Array, Function };
     BuiltinKind builtinKind() const { return builtinKind_; }
@@ -78,7 +79,8 @@ public:
 
 private:
     std::vector<DynamicSlotRef> slots_;
-    std::uint32_t keysVersion_ = 0;
+    static std::uint64_t nextKeysVersion();
+    std::uint64_t keysVersion_ = nextKeysVersion();
 
 protected:
     explicit Object(BuiltinKind kind) : builtinKind_(kind) {}
