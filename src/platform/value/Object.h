@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/value/PropertyTable.h"
+#include "platform/value/SlotIndexAllocator.h"
 #include "platform/value/Value.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ struct DynamicSlot {
     Value value;
 };
 using DynamicSlotRef = std::shared_ptr<DynamicSlot>;
+using DynamicSlots = std::vector<DynamicSlotRef, SlotIndexAllocator<DynamicSlotRef>>;
 
 // Extra per-object data owned by another layer (e.g. the tweens of a target), found without hashing.
 struct ObjectAttachment {
@@ -45,7 +47,7 @@ public:
     bool remove(std::string_view name);
 
     // The dynamic bag.
-    const std::vector<DynamicSlotRef>& dynamicSlots() const { return slots_; }
+    const DynamicSlots& dynamicSlots() const { return slots_; }
     DynamicSlot* findSlot(std::string_view name) const;
     // Returns the slot of the name, creating it (undefined) when absent.
     DynamicSlotRef slot(std::string_view name);
@@ -78,7 +80,7 @@ public:
     }
 
 private:
-    std::vector<DynamicSlotRef> slots_;
+    DynamicSlots slots_;
     static std::uint64_t nextKeysVersion();
     std::uint64_t keysVersion_ = nextKeysVersion();
 
