@@ -140,8 +140,13 @@ Animation* Animation::eventCallback(const std::string& type, const Value& callba
     } else {
         vars->set(type, callback);
         Value p = params;
-        if (auto array = params.asArray(); array && array->join("").find("{self}") != std::string::npos)
+        if (auto array = params.asArray(); array && array->join("").find("{self}") != std::string::npos) {
             p = Value(_swapSelfInParams(*array));
+        } else if (array) {
+            // Handed the animation itself: the engine must unlink it again when it lets go.
+            for (const Value& item : array->items())
+                if (item.isObject() && item.asObject().get() == this) _selfInParams = true;
+        }
         vars->set(type + "Params", p);
     }
     if (type == "onUpdate") setOnUpdate(callback.asFunction());

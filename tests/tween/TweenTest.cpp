@@ -461,3 +461,18 @@ TEST_F(TweenTest, ReplacedVarsAtARecycledAddressDecideTheCallbacks) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
+
+TEST_F(TweenTest, TweenInItsOwnParamsIsReleasedAfterThePurge) {
+    std::weak_ptr<Tween> braced, direct;
+    {
+        auto a = Tween::to(sprite(), 0.1, {{"x", 1}, {"onCompleteParams", params({"{self}"})}});
+        auto b = Tween::to(sprite(), 0.1, {{"x", 1}});
+        b->eventCallback("onComplete", Value(platform::Function::make([] {})), Value(params({b})));
+        braced = a;
+        direct = b;
+    }
+    run(0.2);
+    frame(60);  // the purge lets go of the finished tweens
+    EXPECT_TRUE(braced.expired());
+    EXPECT_TRUE(direct.expired());
+}
