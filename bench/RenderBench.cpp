@@ -85,7 +85,7 @@ void BM_RenderRoomView(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.pixels());
     }
 }
-BENCHMARK(BM_RenderRoomView)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderRoomView)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // The game started as the headless runner starts it (library, document class "Main" from the
 // registry), past the preloader onto the start screen, with its data in a temporary folder.
@@ -140,7 +140,7 @@ void BM_RenderStartScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.pixels());
     }
 }
-BENCHMARK(BM_RenderStartScreen)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderStartScreen)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 }  // namespace
 
