@@ -61,7 +61,7 @@ struct PropTween {
             return;
         }
         switch (kind) {
-            case Kind::Field: break;
+            case Kind::Field: *field = value; break;
             case Kind::Number: setNumber(*t, value); break;
             case Kind::Boxed: setBoxed(*t, platform::Value(value)); break;
             case Kind::Slot: slot->value = value; break;

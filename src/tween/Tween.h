@@ -15,7 +15,7 @@
 #include "tween/Ease.h"
 #include "tween/PropLookup.h"
 #include "tween/PropTweenPool.h"
-#include "tween/RecyclingAllocator.h"
+#include "platform/value/RecyclingAllocator.h"
 #include "tween/Vars.h"
 
 namespace tween {
@@ -165,7 +165,7 @@ protected:
 // Creates a tween (or a subclass) and runs its construction, which may render it at once.
 template <class T>
 std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars) {
-    auto t = std::allocate_shared<T>(RecyclingAllocator<T>());
+    auto t = std::allocate_shared<T>(platform::RecyclingAllocator<T>());
     t->constructTween(target, duration, vars);
     return t;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tween/RecyclingAllocator.h"
+#include "platform/value/RecyclingAllocator.h"
 
 namespace tween {
 
@@ -18,13 +18,13 @@ struct SlotBlock {
 }  // namespace
 
 platform::ObjectRef makeVars(std::initializer_list<VarsEntry> entries) {
-    auto vars = std::allocate_shared<platform::Object>(RecyclingAllocator<platform::Object>());
+    auto vars = std::allocate_shared<platform::Object>(platform::RecyclingAllocator<platform::Object>());
     // All slots in one block: one allocation instead of one per key, and the engine's scans of
     // the keys read neighbouring memory. A repeated key keeps its first place and its last value.
     std::shared_ptr<void> owner;
     platform::DynamicSlot* block = nullptr;
     if (entries.size() <= kBlockSlots) {
-        auto b = std::allocate_shared<SlotBlock>(RecyclingAllocator<SlotBlock>());
+        auto b = std::allocate_shared<SlotBlock>(platform::RecyclingAllocator<SlotBlock>());
         block = b->slots.data();
         owner = std::move(b);
     } else {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/value/PropertyTable.h"
-#include "platform/value/SlotIndexAllocator.h"
+#include "platform/value/RecyclingAllocator.h"
 #include "platform/value/Value.h"
 
 namespace platform {
@@ -20,7 +20,8 @@ struct DynamicSlot {
     Value value;
 };
 using DynamicSlotRef = std::shared_ptr<DynamicSlot>;
-using DynamicSlots = std::vector<DynamicSlotRef, SlotIndexAllocator<DynamicSlotRef>>;
+// Most objects have a handful of dynamic properties: small indexes share one recycled size class.
+using DynamicSlots = std::vector<DynamicSlotRef, RecyclingAllocator<DynamicSlotRef, 8>>;
 
 // Extra per-object data owned by another layer (e.g. the tweens of a target), found without hashing.
 struct ObjectAttachment {
