@@ -30,7 +30,9 @@
 void HeadlessCommand::addOptions(CLI::App& app) {
     options_.libraryDir = std::string(QT_ASSET_DIR) + "/library";
     app.add_flag("--headless", headless_, "Run without a window on the virtual clock");
-    framesOption_ = app.add_option("--frames", options_.frames, "Frames to run (the window closes after them when given)")->check(CLI::NonNegativeNumber);
+    framesOption_ =
+        app.add_option("--frames", options_.frames, "Frames to run (the window closes after them when given)")
+            ->check(CLI::NonNegativeNumber);
     app.add_option("--input", options_.inputFile, "Input script: one event a line at a frame number")
         ->check(CLI::ExistingFile);
     seedOption_ = app.add_option("--seed", seed_, "Seed of the random source");
@@ -39,9 +41,11 @@ void HeadlessCommand::addOptions(CLI::App& app) {
     app.add_option("--document", document_, "Class of the document the game starts with");
     app.add_flag("--fake-tracker", fakeTracker_, "Trace tracker calls instead of sending them");
     app.add_flag("--sound-report", soundReport_, "Trace every sound channel played, after the last frame");
-    app.add_option("--library", options_.libraryDir, "Folder of the symbol library")->check(CLI::ExistingDirectory);
+    app.add_option("--library", options_.libraryDir, "Folder of the symbol library")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options_.screenshot, "Write a picture of the stage after the last frame");
-    app.add_option("--screenshot-every", screenshotEvery_, "Write a picture every N frames into a folder (N DIR)")
+    app.add_option("--screenshot-every", screenshotEvery_,
+                   "Write a picture every N frames into a folder (N DIR)")
         ->expected(2)
         ->type_name("N DIR");
 }
@@ -65,7 +69,8 @@ int HeadlessCommand::run() {
         return shooter.write(stage, file);
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
-    shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory() : shell::AppTrackerAdapter::factory());
+    shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
+                                            : shell::AppTrackerAdapter::factory());
     std::shared_ptr<shell::Document> document;
     if (options_.symbol.empty()) {
         runner.onStart = [&](platform::Runtime& runtime) {

@@ -3,7 +3,6 @@
 // and `--headless` is not given, else the headless runner.
 
 #include <CLI/CLI.hpp>
-
 #include <string>
 #include <vector>
 

@@ -7,7 +7,9 @@ namespace {
 std::size_t gAllocations = 0;
 }  // namespace
 
-std::size_t allocationCount() { return gAllocations; }
+std::size_t allocationCount() {
+    return gAllocations;
+}
 
 void* operator new(std::size_t size) {
     ++gAllocations;
@@ -22,7 +24,15 @@ void* operator new(std::size_t size, std::align_val_t align) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}

@@ -22,7 +22,8 @@ using namespace analytics;
 struct QueueingTransport : HitTransport {
     std::size_t queued = 0;
     std::size_t bytes = 0;
-    bool load(const std::string&, const std::string& url, std::function<void()>, std::function<void()>) override {
+    bool load(const std::string&, const std::string& url, std::function<void()>,
+              std::function<void()>) override {
         ++queued;
         bytes += url.size();
         return true;
@@ -37,7 +38,8 @@ struct Stack {
         config->bucketCapacity = 1e12;
         config->tokenCliff = 1000000000;
         auto env = std::make_shared<Environment>("", "", "", debug, std::make_shared<HTMLDOM>(debug));
-        buffer = std::make_shared<Buffer>(config, debug, false, nullptr, std::make_shared<MemoryRecordStorage>());
+        buffer =
+            std::make_shared<Buffer>(config, debug, false, nullptr, std::make_shared<MemoryRecordStorage>());
         gif = std::make_shared<GIFRequest>(config, debug, buffer, env);
         gif->setTransport(transport);
         env->setUrl("app:/QuorvTolv.swf");

@@ -50,7 +50,8 @@ StageRef roomView() {
             plane->setRotationY(wall == 0 ? -70 : 70);
         }
         for (int i = 0; i < 10; ++i) {
-            auto item = placeholder("itemClip", 40 + 70 * i, 120 + 25 * (i % 4), 60, 80, 0x705030 + i * 0x000811);
+            auto item =
+                placeholder("itemClip", 40 + 70 * i, 120 + 25 * (i % 4), 60, 80, 0x705030 + i * 0x000811);
             auto knob = std::make_shared<Sprite>();
             knob->graphics().beginFill(0x303030);
             knob->graphics().drawEllipse(20, 30, 20, 20);
@@ -92,7 +93,8 @@ BENCHMARK(BM_RenderRoomView)->Unit(benchmark::kMillisecond)->Repetitions(9)->Dis
 class StartScreen {
 public:
     StartScreen() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvtolv-render-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvtolv-render-bench-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
         previousSink_ = setTraceSink([](std::string_view) {});
         HeadlessOptions options;
@@ -100,7 +102,8 @@ public:
         options.dataDir = dir_.string();
         HeadlessRunner runner(options);
         runner.onStart = [](Runtime& runtime) {
-            if (auto main = ClassRegistry::global().createDisplayObject("Main")) runtime.stage()->addChild(main);
+            if (auto main = ClassRegistry::global().createDisplayObject("Main"))
+                runtime.stage()->addChild(main);
         };
         shell::registerShellClasses(ClassRegistry::global());
         shell::Tracker::setFactory(shell::TracingTracker::factory());

@@ -23,7 +23,8 @@ ArrayRef makeGrid(bool withLists) {
         auto rows = std::make_shared<Array>();
         for (int view = 0; view < 140; ++view) {
             auto row = Array::filled(106, 0);
-            for (int item = 0; item < 106; item += 7) row->put(item, (view + item) % 3 == 0 ? -1 : (item % 5) + 1);
+            for (int item = 0; item < 106; item += 7)
+                row->put(item, (view + item) % 3 == 0 ? -1 : (item % 5) + 1);
             if (withLists && view % 10 == 0) row->put(3, Array::of({1, 2, 3}));
             rows->push(row);
         }

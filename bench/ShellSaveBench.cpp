@@ -27,7 +27,8 @@ void play(shell::Main& main) {
         auto world = main.record().extraArray()->at(level).asArray();
         for (int view = 0; view < 140; ++view) {
             auto row = items->at(view).asArray();
-            for (int item = 0; item < 106; item += 7) row->put(item, Value((view + item) % 3 == 0 ? -1 : item % 5 + 1));
+            for (int item = 0; item < 106; item += 7)
+                row->put(item, Value((view + item) % 3 == 0 ? -1 : item % 5 + 1));
             if (view % 10 == 0) world->at(view).asArray()->put(3, Value(Array::of({1, 2, 3})));
         }
     }
@@ -37,7 +38,8 @@ void play(shell::Main& main) {
 class Session {
 public:
     Session() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvtolv-shell-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvtolv-shell-bench-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         SharedObject::setDataDirectory(dir);
         SharedObject::resetRegistry();
@@ -78,7 +80,8 @@ void BM_LoadFromDisk(benchmark::State& state) {
         state.PauseTiming();
         SharedObject::resetRegistry();
         state.ResumeTiming();
-        // Making the document opens the save object, which reads the file; then the record is checked and taken.
+        // Making the document opens the save object, which reads the file; then the record is checked and
+        // taken.
         auto main = session.makeMain();
         main->loadFromDisk();
         benchmark::DoNotOptimize(main->progressArray());

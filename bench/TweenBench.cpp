@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "platform/time/Clock.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/display/Shape.h"
+#include "platform/time/Clock.h"
 #include "tween/Tween.h"
 #include "tween/TweenEngine.h"
 
@@ -59,12 +59,17 @@ void BM_SteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) run.frame();  // initialised, purge passed, buffers warm
     std::size_t before = allocationCount();
     for (auto _ : state) run.frame();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
+                                                            static_cast<double>(state.iterations()));
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SteadyFrame)->Iterations(3000)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFrame)
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // W2: ~10,000 live tweens of 0.3 to 1 s; each completion starts the next on the same target.
 void BM_Churn(benchmark::State& state) {
@@ -78,9 +83,13 @@ void BM_Churn(benchmark::State& state) {
         next[i] = platform::Function::make([&, i] {
             ++completed;
             Tween::to(targets[i], duration(seed),
-                      {{"x", (i * 7) % 800}, {"y", (i * 13) % 480}, {"alpha", (i % 2) ? 1 : 0.5}, {"onComplete", next[i]}});
+                      {{"x", (i * 7) % 800},
+                       {"y", (i * 13) % 480},
+                       {"alpha", (i % 2) ? 1 : 0.5},
+                       {"onComplete", next[i]}});
         });
-        Tween::to(targets[i], duration(seed), {{"x", 100}, {"y", 100}, {"alpha", 0.5}, {"onComplete", next[i]}});
+        Tween::to(targets[i], duration(seed),
+                  {{"x", 100}, {"y", 100}, {"alpha", 0.5}, {"onComplete", next[i]}});
     }
     for (int i = 0; i < 180; ++i) run.frame();
     completed = 0;
@@ -89,11 +98,12 @@ void BM_Churn(benchmark::State& state) {
     state.counters["lifecycles"] = benchmark::Counter(static_cast<double>(completed));
     state.counters["allocs_per_lifecycle"] =
         benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(completed));
-    state.counters["ns_per_lifecycle"] = benchmark::Counter(static_cast<double>(completed),
-                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_lifecycle"] = benchmark::Counter(
+        static_cast<double>(completed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& f : next) f = nullptr;  // the closures refer to each other through `next`
 }
-BENCHMARK(BM_Churn)->Iterations(600)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Churn)->Iterations(600)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(
+    benchmark::kMillisecond);
 
 // W3: on each of 1,000 targets a newcomer takes x over from the running tween (overwrite "auto").
 void BM_OverwriteTakeover(benchmark::State& state) {
@@ -108,10 +118,15 @@ void BM_OverwriteTakeover(benchmark::State& state) {
         for (auto& t : targets) Tween::to(t, 100, {{"x", value}});
         run.frame();  // the newcomers initialise and take x over
     }
-    state.counters["ns_per_takeover"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_takeover"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OverwriteTakeover)->Iterations(300)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverwriteTakeover)
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // W4a: killTweensOf on 1,000 targets, each with a running, a delayed and a timer tween.
 void BM_KillTweensOf(benchmark::State& state) {
@@ -129,10 +144,15 @@ void BM_KillTweensOf(benchmark::State& state) {
         state.ResumeTiming();
         for (auto& t : targets) Tween::killTweensOf(t);
     }
-    state.counters["ns_per_target"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_target"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_KillTweensOf)->Iterations(50)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillTweensOf)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // W4b: the purge of 50,000 finished tweens (10 per target).
 void BM_Purge(benchmark::State& state) {
@@ -147,12 +167,13 @@ void BM_Purge(benchmark::State& state) {
         state.ResumeTiming();
         TweenEngine::instance().purge();
     }
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets * 10,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTargets * 10,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Purge)->Iterations(10)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Purge)->Iterations(10)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
-
 
 BENCHMARK_MAIN();

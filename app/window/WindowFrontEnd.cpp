@@ -18,7 +18,8 @@ constexpr int kMinimumHeight = 120;
 constexpr double kMaxLagMs = 4 * WindowFrontEnd::kFrameMs;
 
 double nowMs() {
-    return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 }  // namespace
 
@@ -39,8 +40,9 @@ bool WindowFrontEnd::open() {
         return false;
     }
     sdlStarted_ = true;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -64,7 +66,8 @@ void WindowFrontEnd::layout() {
     if (!texture_ || textureWidth_ != pw || textureHeight_ != ph) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Cairo's ARGB32 words are SDL's ARGB8888: the canvas uploads without conversion.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        texture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
         if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         textureWidth_ = pw;
         textureHeight_ = ph;
@@ -85,8 +88,10 @@ void WindowFrontEnd::run() {
         if (options_.maxFrames && ++frames >= options_.maxFrames) break;
         next += kFrameMs;
         double now = nowMs();
-        if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
-        else if (now - next > kMaxLagMs) next = now;
+        if (next > now)
+            SDL_Delay(static_cast<Uint32>(next - now));
+        else if (now - next > kMaxLagMs)
+            next = now;
     }
     close();
 }

@@ -2,8 +2,7 @@
 
 namespace analytics {
 
-const char* const AdSenseGlobals::gaGlobal_js =
-    "function(){try{gaGlobal}catch(e){gaGlobal={};}}";
+const char* const AdSenseGlobals::gaGlobal_js = "function(){try{gaGlobal}catch(e){gaGlobal={};}}";
 
 void AdSenseGlobals::verify() {
     if (gaGlobalVerified_) return;
@@ -31,12 +30,26 @@ bool AdSenseGlobals::gaGlobal() {
     return getProperty("gaGlobal").toBoolean();
 }
 
-AdSenseGlobals::Text AdSenseGlobals::hid() { return readText("gaGlobal.hid"); }
-void AdSenseGlobals::setHid(const std::string& v) { write("gaGlobal.hid", v); }
-AdSenseGlobals::Text AdSenseGlobals::sid() { return readText("gaGlobal.sid"); }
-void AdSenseGlobals::setSid(const std::string& v) { write("gaGlobal.sid", v); }
-AdSenseGlobals::Text AdSenseGlobals::vid() { return readText("gaGlobal.vid"); }
-void AdSenseGlobals::setVid(const std::string& v) { write("gaGlobal.vid", v); }
-AdSenseGlobals::Text AdSenseGlobals::dh() { return readText("gaGlobal.dh"); }
+AdSenseGlobals::Text AdSenseGlobals::hid() {
+    return readText("gaGlobal.hid");
+}
+void AdSenseGlobals::setHid(const std::string& v) {
+    write("gaGlobal.hid", v);
+}
+AdSenseGlobals::Text AdSenseGlobals::sid() {
+    return readText("gaGlobal.sid");
+}
+void AdSenseGlobals::setSid(const std::string& v) {
+    write("gaGlobal.sid", v);
+}
+AdSenseGlobals::Text AdSenseGlobals::vid() {
+    return readText("gaGlobal.vid");
+}
+void AdSenseGlobals::setVid(const std::string& v) {
+    write("gaGlobal.vid", v);
+}
+AdSenseGlobals::Text AdSenseGlobals::dh() {
+    return readText("gaGlobal.dh");
+}
 
 }  // namespace analytics

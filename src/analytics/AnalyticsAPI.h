@@ -47,12 +47,12 @@ public:
     virtual void addItem(const std::string& item, const std::string& sku, const std::string& name,
                          const std::string& category, double price, int quantity) = 0;
     virtual platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total,
-                                     double tax, double shipping, const std::string& city, const std::string& state,
-                                     const std::string& country) = 0;
+                                     double tax, double shipping, const std::string& city,
+                                     const std::string& state, const std::string& country) = 0;
     virtual void trackTrans() = 0;
     virtual std::shared_ptr<EventTracker> createEventTracker(const std::string& objName) = 0;
-    virtual bool trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label = std::nullopt,
-                            double value = NAN) = 0;
+    virtual bool trackEvent(const OptionalText& category, const OptionalText& action,
+                            const OptionalText& label = std::nullopt, double value = NAN) = 0;
     virtual void addIgnoredOrganic(const std::string& newIgnoredOrganicKeyword) = 0;
     virtual void addIgnoredRef(const std::string& newIgnoredReferrer) = 0;
     virtual void addOrganic(const std::string& newOrganicEngine, const std::string& newOrganicKeyword) = 0;

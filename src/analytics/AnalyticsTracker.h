@@ -25,8 +25,9 @@ public:
     virtual void setVisualDebug(bool visualDebug) = 0;
     virtual bool isReady() const = 0;
 
-    virtual void addEventListener(const std::string& type, const platform::FunctionRef& listener, bool useCapture = false,
-                                  int priority = 0, bool useWeakReference = false) = 0;
+    virtual void addEventListener(const std::string& type, const platform::FunctionRef& listener,
+                                  bool useCapture = false, int priority = 0,
+                                  bool useWeakReference = false) = 0;
     virtual void removeEventListener(const std::string& type, const platform::FunctionRef& listener,
                                      bool useCapture = false) = 0;
     virtual bool dispatchEvent(const platform::EventRef& event) = 0;

@@ -42,8 +42,9 @@ public:
     static void setBridgeFactory(BridgeFactory factory);
 
     // `display` is the document: its stage's pointer movement keeps the session alive.
-    AppTracker(platform::ObjectRef display, const std::string& account, const std::string& mode = TrackerMode::STANDALONE,
-               bool visualDebug = false, ConfigurationRef config = nullptr, DebugConfigurationRef debug = nullptr);
+    AppTracker(platform::ObjectRef display, const std::string& account,
+               const std::string& mode = TrackerMode::STANDALONE, bool visualDebug = false,
+               ConfigurationRef config = nullptr, DebugConfigurationRef debug = nullptr);
     ~AppTracker() override;
     AppTracker(const AppTracker&) = delete;
     AppTracker& operator=(const AppTracker&) = delete;
@@ -70,8 +71,8 @@ public:
     const std::shared_ptr<Environment>& environment() const { return env_; }
     const std::shared_ptr<IdleTimer>& idleTimer() const { return idleTimer_; }
 
-    void addEventListener(const std::string& type, const platform::FunctionRef& listener, bool useCapture = false,
-                          int priority = 0, bool useWeakReference = false) override;
+    void addEventListener(const std::string& type, const platform::FunctionRef& listener,
+                          bool useCapture = false, int priority = 0, bool useWeakReference = false) override;
     void removeEventListener(const std::string& type, const platform::FunctionRef& listener,
                              bool useCapture = false) override;
     bool dispatchEvent(const platform::EventRef& event) override;
@@ -101,15 +102,15 @@ public:
     void setAllowLinker(bool enable) override;
     void setCookiePath(const std::string& newCookiePath) override;
     void setDomainName(const std::string& newDomainName) override;
-    void addItem(const std::string& item, const std::string& sku, const std::string& name, const std::string& category,
-                 double price, int quantity) override;
-    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total, double tax,
-                             double shipping, const std::string& city, const std::string& state,
+    void addItem(const std::string& item, const std::string& sku, const std::string& name,
+                 const std::string& category, double price, int quantity) override;
+    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total,
+                             double tax, double shipping, const std::string& city, const std::string& state,
                              const std::string& country) override;
     void trackTrans() override;
     std::shared_ptr<EventTracker> createEventTracker(const std::string& objName) override;
-    bool trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label = std::nullopt,
-                    double value = NAN) override;
+    bool trackEvent(const OptionalText& category, const OptionalText& action,
+                    const OptionalText& label = std::nullopt, double value = NAN) override;
     void addIgnoredOrganic(const std::string& keyword) override;
     void addIgnoredRef(const std::string& referrer) override;
     void addOrganic(const std::string& engine, const std::string& keyword) override;

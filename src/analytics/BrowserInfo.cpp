@@ -6,10 +6,13 @@
 namespace analytics {
 
 std::string BrowserInfo::utmsr() const {
-    return platform::numberToString(info_->screenWidth()) + "x" + platform::numberToString(info_->screenHeight());
+    return platform::numberToString(info_->screenWidth()) + "x" +
+           platform::numberToString(info_->screenHeight());
 }
 
-std::string BrowserInfo::utmul() const { return toLowerText(info_->language()); }
+std::string BrowserInfo::utmul() const {
+    return toLowerText(info_->language());
+}
 
 std::string BrowserInfo::utmfl() const {
     if (!config_->detectFlash) return "-";

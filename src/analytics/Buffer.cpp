@@ -7,8 +7,8 @@
 
 namespace analytics {
 
-Buffer::Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVolatile, platform::ObjectRef data,
-               RecordStorageRef storage)
+Buffer::Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVolatile,
+               platform::ObjectRef data, RecordStorageRef storage)
     : config_(std::move(config)), debug_(std::move(debug)) {
     UTMB::defaultTimespan = config_->sessionTimeout;
     UTMZ::defaultTimespan = config_->conversionTimeout;
@@ -30,7 +30,8 @@ Buffer::Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVola
     }
     if (so_->get("utmk").toBoolean()) {
         make(utmk_).fromSharedObject(so_->get("utmk"));
-        if (debug_ && debug_->verbose()) debug_->info("found: " + utmk_->toString(false), &VisualDebugMode::geek);
+        if (debug_ && debug_->verbose())
+            debug_->info("found: " + utmk_->toString(false), &VisualDebugMode::geek);
     }
     saveNeeded |= load(utmv_, "utmv", "UTMV has expired");
     saveNeeded |= load(utmz_, "utmz", "UTMZ has expired");
@@ -62,12 +63,24 @@ R& Buffer::make(std::unique_ptr<R>& slot, bool withProxy) {
     return *slot;
 }
 
-UTMA& Buffer::utma() { return make(utma_); }
-UTMB& Buffer::utmb() { return make(utmb_); }
-UTMC& Buffer::utmc() { return make(utmc_, false); }
-UTMK& Buffer::utmk() { return make(utmk_); }
-UTMV& Buffer::utmv() { return make(utmv_); }
-UTMZ& Buffer::utmz() { return make(utmz_); }
+UTMA& Buffer::utma() {
+    return make(utma_);
+}
+UTMB& Buffer::utmb() {
+    return make(utmb_);
+}
+UTMC& Buffer::utmc() {
+    return make(utmc_, false);
+}
+UTMK& Buffer::utmk() {
+    return make(utmk_);
+}
+UTMV& Buffer::utmv() {
+    return make(utmv_);
+}
+UTMZ& Buffer::utmz() {
+    return make(utmz_);
+}
 
 void Buffer::clearKey(const std::string& key) {
     if (volatile_) return;
@@ -114,7 +127,8 @@ void Buffer::updateUTMA(double timestamp) {
 }
 
 double Buffer::generateCookiesHash() {
-    const std::string text = utma().valueOf() + utmb().valueOf() + utmc().valueOf() + utmz().valueOf() + utmv().valueOf();
+    const std::string text =
+        utma().valueOf() + utmb().valueOf() + utmc().valueOf() + utmz().valueOf() + utmv().valueOf();
     return Utils::generateHash(text);
 }
 

@@ -39,7 +39,8 @@ bool CampaignManager::isInvalidReferrer(const std::string& referrer) {
 bool CampaignManager::isFromCustomSearch(const std::string& referrer, const Configuration& config) {
     const URL url(referrer);
     return url.hostName().find(config.mainEngine) != std::string::npos &&
-           url.search().find(config.mainSearchParam + "=") != std::string::npos && url.path() == "/" + config.mainCsePath;
+           url.search().find(config.mainSearchParam + "=") != std::string::npos &&
+           url.path() == "/" + config.mainCsePath;
 }
 
 std::optional<CampaignTracker> CampaignManager::getReferrerCampaign() const {

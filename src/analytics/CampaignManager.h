@@ -27,7 +27,9 @@ public:
     std::optional<CampaignTracker> getReferrerCampaign() const;
     CampaignTracker getDirectCampaign() const;
     bool hasNoOverride(const std::string& search) const;
-    static bool isValid(const std::optional<CampaignTracker>& tracker) { return tracker && tracker->isValid(); }
+    static bool isValid(const std::optional<CampaignTracker>& tracker) {
+        return tracker && tracker->isValid();
+    }
     bool isIgnoredKeyword(const std::optional<CampaignTracker>& tracker) const;
     bool isIgnoredReferral(const std::optional<CampaignTracker>& tracker) const;
 

@@ -7,8 +7,9 @@ namespace analytics {
 
 class CampaignTracker {
 public:
-    CampaignTracker(std::string id = "", std::string source = "", std::string clickId = "", std::string name = "",
-                    std::string medium = "", std::string term = "", std::string content = "")
+    CampaignTracker(std::string id = "", std::string source = "", std::string clickId = "",
+                    std::string name = "", std::string medium = "", std::string term = "",
+                    std::string content = "")
         : content(std::move(content)),
           source(std::move(source)),
           clickId(std::move(clickId)),

@@ -14,16 +14,46 @@ namespace analytics {
 namespace {
 
 constexpr std::pair<const char*, const char*> kDefaultEngines[] = {
-    {"yahoo", "p"},          {"msn", "q"},           {"aol", "query"},         {"aol", "encquery"},
-    {"lycos", "query"},      {"ask", "q"},           {"altavista", "q"},       {"netscape", "query"},
-    {"cnn", "query"},        {"looksmart", "qt"},    {"about", "terms"},       {"mamma", "query"},
-    {"alltheweb", "q"},      {"gigablast", "q"},     {"voila", "rdata"},       {"virgilio", "qs"},
-    {"live", "q"},           {"baidu", "wd"},        {"alice", "qs"},          {"yandex", "text"},
-    {"najdi", "q"},          {"aol", "q"},           {"club-internet", "q"},   {"mama", "query"},
-    {"seznam", "q"},         {"search", "q"},        {"wp", "szukaj"},         {"onet", "qt"},
-    {"netsprint", "q"},      {"google.interia", "q"}, {"szukacz", "q"},        {"yam", "k"},
-    {"pchome", "q"},         {"kvasir", "searchExpr"}, {"sesam", "q"},         {"ozu", "q"},
-    {"terra", "query"},      {"nostrum", "query"},   {"mynet", "q"},           {"ekolay", "q"},
+    {"yahoo", "p"},
+    {"msn", "q"},
+    {"aol", "query"},
+    {"aol", "encquery"},
+    {"lycos", "query"},
+    {"ask", "q"},
+    {"altavista", "q"},
+    {"netscape", "query"},
+    {"cnn", "query"},
+    {"looksmart", "qt"},
+    {"about", "terms"},
+    {"mamma", "query"},
+    {"alltheweb", "q"},
+    {"gigablast", "q"},
+    {"voila", "rdata"},
+    {"virgilio", "qs"},
+    {"live", "q"},
+    {"baidu", "wd"},
+    {"alice", "qs"},
+    {"yandex", "text"},
+    {"najdi", "q"},
+    {"aol", "q"},
+    {"club-internet", "q"},
+    {"mama", "query"},
+    {"seznam", "q"},
+    {"search", "q"},
+    {"wp", "szukaj"},
+    {"onet", "qt"},
+    {"netsprint", "q"},
+    {"google.interia", "q"},
+    {"szukacz", "q"},
+    {"yam", "k"},
+    {"pchome", "q"},
+    {"kvasir", "searchExpr"},
+    {"sesam", "q"},
+    {"ozu", "q"},
+    {"terra", "query"},
+    {"nostrum", "query"},
+    {"mynet", "q"},
+    {"ekolay", "q"},
     {"search.ilse", "search_for"},
 };
 
@@ -38,11 +68,13 @@ std::string normaliseImageAddress(std::string address) {
     if (address.empty()) return address;
     const bool web = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
     if (!web) {
-        platform::trace("analytics: image address \"" + address + "\" is not an http or https address; hits are not sent");
+        platform::trace("analytics: image address \"" + address +
+                        "\" is not an http or https address; hits are not sent");
         return "";
     }
     const std::string path = kImagePath;
-    if (address.size() < path.size() || address.compare(address.size() - path.size(), path.size(), path) != 0) {
+    if (address.size() < path.size() ||
+        address.compare(address.size() - path.size(), path.size(), path) != 0) {
         while (!address.empty() && address.back() == '/') address.pop_back();
         address += path;
     }
@@ -88,6 +120,8 @@ std::string Configuration::imageAddressSetting() {
     return normaliseImageAddress(env ? env : "");
 }
 
-void Configuration::setImageAddress(const std::string& address) { imageAddressOverride() = address; }
+void Configuration::setImageAddress(const std::string& address) {
+    imageAddressOverride() = address;
+}
 
 }  // namespace analytics

@@ -32,9 +32,13 @@ double DocumentInfo::generateHitId() const {
     return id;
 }
 
-std::string DocumentInfo::utmhid() const { return platform::numberToString(generateHitId()); }
+std::string DocumentInfo::utmhid() const {
+    return platform::numberToString(generateHitId());
+}
 
-std::string DocumentInfo::utmr() const { return utmr_ && !utmr_->empty() ? *utmr_ : "-"; }
+std::string DocumentInfo::utmr() const {
+    return utmr_ && !utmr_->empty() ? *utmr_ : "-";
+}
 
 std::string DocumentInfo::renderPageURL(const std::string& pageURL) const {
     const std::string path = info_->locationPath();

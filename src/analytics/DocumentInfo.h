@@ -14,8 +14,9 @@ namespace analytics {
 
 class DocumentInfo {
 public:
-    DocumentInfo(ConfigurationRef config, std::shared_ptr<Environment> info, std::optional<std::string> formatedReferrer,
-                 std::optional<std::string> pageURL, std::shared_ptr<AdSenseGlobals> adSense);
+    DocumentInfo(ConfigurationRef config, std::shared_ptr<Environment> info,
+                 std::optional<std::string> formatedReferrer, std::optional<std::string> pageURL,
+                 std::shared_ptr<AdSenseGlobals> adSense);
 
     std::optional<std::string> utmdt() const;
     std::string utmhid() const;

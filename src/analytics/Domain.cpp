@@ -17,7 +17,8 @@ void Domain::setMode(const DomainNameMode* mode) {
 
 void Domain::setName(const std::string& name) {
     if ((name.empty() || name[0] != '.') && debug_)
-        debug_->warning("missing leading period \".\", cookie will only be accessible on " + name, &VisualDebugMode::geek);
+        debug_->warning("missing leading period \".\", cookie will only be accessible on " + name,
+                        &VisualDebugMode::geek);
     name_ = name;
 }
 

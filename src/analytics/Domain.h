@@ -10,7 +10,8 @@ namespace analytics {
 
 class Domain {
 public:
-    Domain(const DomainNameMode* mode = nullptr, const std::string& name = "", DebugConfigurationRef debug = nullptr);
+    Domain(const DomainNameMode* mode = nullptr, const std::string& name = "",
+           DebugConfigurationRef debug = nullptr);
 
     const DomainNameMode* mode() const { return mode_; }
     void setMode(const DomainNameMode* mode);

@@ -7,7 +7,9 @@
 namespace analytics {
 
 namespace {
-const platform::CapabilityValues& caps() { return platform::Capabilities::current(); }
+const platform::CapabilityValues& caps() {
+    return platform::Capabilities::current();
+}
 }  // namespace
 
 Environment::Environment(const std::string& url, const std::string& app, const std::string& version,
@@ -32,7 +34,8 @@ const Protocols& Environment::protocol() {
     }
     const std::string page = dom_ ? pageText(dom_->protocol()) : "";
     const std::string own = toLowerText(found->toString()) + ":";
-    if (!page.empty() && page != own && debug_) debug_->warning("Protocol mismatch: SWF=" + own + ", DOM=" + page);
+    if (!page.empty() && page != own && debug_)
+        debug_->warning("Protocol mismatch: SWF=" + own + ", DOM=" + page);
     protocol_ = found;
     return *protocol_;
 }
@@ -56,9 +59,15 @@ std::string Environment::referrer() {
     return &protocol() == &Protocols::file ? "localhost" : "";
 }
 
-std::string Environment::locationSearch() { return dom_ ? pageText(dom_->search()) : ""; }
-std::string Environment::locationPath() { return dom_ ? pageText(dom_->pathname()) : ""; }
-std::string Environment::documentTitle() { return dom_ ? pageText(dom_->title()) : ""; }
+std::string Environment::locationSearch() {
+    return dom_ ? pageText(dom_->search()) : "";
+}
+std::string Environment::locationPath() {
+    return dom_ ? pageText(dom_->pathname()) : "";
+}
+std::string Environment::documentTitle() {
+    return dom_ ? pageText(dom_->title()) : "";
+}
 
 std::string Environment::language() const {
     const std::string own = caps().language;
@@ -80,10 +89,18 @@ std::string Environment::screenColorDepth() {
     return page.empty() ? depth : page;
 }
 
-double Environment::screenWidth() const { return caps().screenResolutionX; }
-double Environment::screenHeight() const { return caps().screenResolutionY; }
-std::string Environment::operatingSystem() const { return caps().os; }
-std::string Environment::playerType() const { return caps().playerType; }
+double Environment::screenWidth() const {
+    return caps().screenResolutionX;
+}
+double Environment::screenHeight() const {
+    return caps().screenResolutionY;
+}
+std::string Environment::operatingSystem() const {
+    return caps().os;
+}
+std::string Environment::playerType() const {
+    return caps().playerType;
+}
 
 std::optional<std::string> Environment::platform() const {
     const auto pieces = splitText(caps().manufacturer, "Adobe ");
@@ -111,7 +128,11 @@ UserAgent& Environment::userAgent() {
     return *userAgent_;
 }
 
-bool Environment::isAIR() const { return playerType() == "Desktop" && caps().sandboxType == "application"; }
-bool Environment::isInHTML() const { return caps().playerType == "PlugIn"; }
+bool Environment::isAIR() const {
+    return playerType() == "Desktop" && caps().sandboxType == "application";
+}
+bool Environment::isInHTML() const {
+    return caps().playerType == "PlugIn";
+}
 
 }  // namespace analytics

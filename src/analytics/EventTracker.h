@@ -10,7 +10,8 @@ namespace analytics {
 
 class EventTracker {
 public:
-    EventTracker(std::string name, std::weak_ptr<AnalyticsAPI> parent) : name(std::move(name)), parent_(std::move(parent)) {}
+    EventTracker(std::string name, std::weak_ptr<AnalyticsAPI> parent)
+        : name(std::move(name)), parent_(std::move(parent)) {}
 
     bool trackEvent(const std::string& action, const OptionalText& label = std::nullopt, double value = NAN) {
         auto parent = parent_.lock();

@@ -25,9 +25,9 @@ std::shared_ptr<HitSink>& defaultSink() {
 }
 
 const std::vector<std::string>& preNames() {
-    static const std::vector<std::string> names = {"utmwv", "utmn",  "utmhn", "utmt", "utme",
-                                                   "utmcs", "utmsr", "utmsc", "utmul", "utmje",
-                                                   "utmfl", "utmdt", "utmhid", "utmr", "utmp"};
+    static const std::vector<std::string> names = {"utmwv", "utmn",  "utmhn",  "utmt",  "utme",
+                                                   "utmcs", "utmsr", "utmsc",  "utmul", "utmje",
+                                                   "utmfl", "utmdt", "utmhid", "utmr",  "utmp"};
     return names;
 }
 
@@ -43,8 +43,12 @@ std::string renderQuery(const Variables& variables) {
 
 }  // namespace
 
-void GIFRequest::setDefaultTransport(std::shared_ptr<HitTransport> transport) { defaultTransport() = std::move(transport); }
-void GIFRequest::setDefaultHitSink(std::shared_ptr<HitSink> sink) { defaultSink() = std::move(sink); }
+void GIFRequest::setDefaultTransport(std::shared_ptr<HitTransport> transport) {
+    defaultTransport() = std::move(transport);
+}
+void GIFRequest::setDefaultHitSink(std::shared_ptr<HitSink> sink) {
+    defaultSink() = std::move(sink);
+}
 
 GIFRequest::GIFRequest(ConfigurationRef config, DebugConfigurationRef debug, std::shared_ptr<Buffer> buffer,
                        std::shared_ptr<Environment> info)
@@ -67,7 +71,8 @@ void GIFRequest::updateToken() {
     const double now = platform::clock().epochMs();
     UTMB& b = buffer_->utmb();
     const double tokenDelta = (now - b.lastTime()) * (config_->tokenRate / 1000);
-    if (debug_ && debug_->verbose()) debug_->info("tokenDelta: " + platform::numberToString(tokenDelta), &VisualDebugMode::geek);
+    if (debug_ && debug_->verbose())
+        debug_->info("tokenDelta: " + platform::numberToString(tokenDelta), &VisualDebugMode::geek);
     if (tokenDelta >= 1) {
         b.setToken(std::min(std::floor(b.token() + tokenDelta), config_->bucketCapacity));
         b.setLastTime(now);

@@ -24,7 +24,8 @@ public:
     GIFRequest(ConfigurationRef config, DebugConfigurationRef debug, std::shared_ptr<Buffer> buffer,
                std::shared_ptr<Environment> info);
 
-    void send(const std::string& account, Variables* variables = nullptr, bool force = false, bool rateLimit = false);
+    void send(const std::string& account, Variables* variables = nullptr, bool force = false,
+              bool rateLimit = false);
     void sendRequest(const std::string& url);
     void updateToken();
 

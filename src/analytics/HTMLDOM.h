@@ -32,7 +32,8 @@ private:
     // The cached value when non-empty; otherwise the page is asked (an empty answer is not cached).
     Text read(Text& cache, const char* expression, const char* fallback = nullptr, bool asString = false);
 
-    Text referrer_, language_, host_, pathname_, location_, search_, characterSet_, title_, protocol_, colorDepth_;
+    Text referrer_, language_, host_, pathname_, location_, search_, characterSet_, title_, protocol_,
+        colorDepth_;
 };
 
 }  // namespace analytics

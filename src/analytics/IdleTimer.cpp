@@ -11,14 +11,16 @@ constexpr const char* kMouseMove = "mouseMove";
 }
 
 std::shared_ptr<IdleTimer> IdleTimer::make(const Configuration& config, DebugConfigurationRef debug,
-                                           platform::EventDispatcherRef stage, std::shared_ptr<Buffer> buffer) {
-    std::shared_ptr<IdleTimer> timer(new IdleTimer(config, std::move(debug), std::move(stage), std::move(buffer)));
+                                           platform::EventDispatcherRef stage,
+                                           std::shared_ptr<Buffer> buffer) {
+    std::shared_ptr<IdleTimer> timer(
+        new IdleTimer(config, std::move(debug), std::move(stage), std::move(buffer)));
     timer->listen();
     return timer;
 }
 
-IdleTimer::IdleTimer(const Configuration& config, DebugConfigurationRef debug, platform::EventDispatcherRef stage,
-                     std::shared_ptr<Buffer> buffer)
+IdleTimer::IdleTimer(const Configuration& config, DebugConfigurationRef debug,
+                     platform::EventDispatcherRef stage, std::shared_ptr<Buffer> buffer)
     : stage_(std::move(stage)),
       loop_(platform::Timer::make(config.idleLoop * 1000, 0)),
       session_(platform::Timer::make(config.sessionTimeout * 1000, 1)),
@@ -27,9 +29,9 @@ IdleTimer::IdleTimer(const Configuration& config, DebugConfigurationRef debug, p
       debug_(std::move(debug)),
       buffer_(std::move(buffer)) {
     if (debug_)
-        debug_->info("delay: " + platform::numberToString(config.idleLoop) + "sec , inactivity: " +
-                         platform::numberToString(config.idleTimeout) + "sec, sessionTimeout: " +
-                         platform::numberToString(config.sessionTimeout),
+        debug_->info("delay: " + platform::numberToString(config.idleLoop) +
+                         "sec , inactivity: " + platform::numberToString(config.idleTimeout) +
+                         "sec, sessionTimeout: " + platform::numberToString(config.sessionTimeout),
                      &VisualDebugMode::geek);
 }
 

@@ -17,7 +17,8 @@ class IdleTimer : public std::enable_shared_from_this<IdleTimer> {
 public:
     // `stage` is the source of the pointer's mouse-move events.
     static std::shared_ptr<IdleTimer> make(const Configuration& config, DebugConfigurationRef debug,
-                                           platform::EventDispatcherRef stage, std::shared_ptr<Buffer> buffer);
+                                           platform::EventDispatcherRef stage,
+                                           std::shared_ptr<Buffer> buffer);
     ~IdleTimer();
 
     void checkForIdle();

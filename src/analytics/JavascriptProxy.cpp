@@ -28,7 +28,9 @@ const char* const JavascriptProxy::setPropertyRef_js =
 
 JavascriptProxy::JavascriptProxy(DebugConfigurationRef debug) : debug_(std::move(debug)) {}
 
-void JavascriptProxy::setPageInterface(PageCall call) { pageInterface() = std::move(call); }
+void JavascriptProxy::setPageInterface(PageCall call) {
+    pageInterface() = std::move(call);
+}
 
 bool JavascriptProxy::isAvailable() {
     const auto& caps = platform::Capabilities::current();
@@ -42,7 +44,8 @@ bool JavascriptProxy::isAvailable() {
     return false;
 }
 
-platform::Value JavascriptProxy::invoke(const std::string& functionName, const std::vector<platform::Value>& args) {
+platform::Value JavascriptProxy::invoke(const std::string& functionName,
+                                        const std::vector<platform::Value>& args) {
     try {
         return pageInterface()(functionName, args);
     } catch (const std::exception& e) {
@@ -52,7 +55,8 @@ platform::Value JavascriptProxy::invoke(const std::string& functionName, const s
     return platform::Value(nullptr);
 }
 
-platform::Value JavascriptProxy::call(const std::string& functionName, const std::vector<platform::Value>& args) {
+platform::Value JavascriptProxy::call(const std::string& functionName,
+                                      const std::vector<platform::Value>& args) {
     if (!isAvailable()) return platform::Value(nullptr);
     if (debug_ && debug_->javascript && debug_->verbose()) {
         std::string joined;
@@ -69,9 +73,13 @@ void JavascriptProxy::executeBlock(const std::string& data) {
     if (isAvailable()) invoke(data, {});
 }
 
-platform::Value JavascriptProxy::getProperty(const std::string& name) { return call(name + ".valueOf"); }
+platform::Value JavascriptProxy::getProperty(const std::string& name) {
+    return call(name + ".valueOf");
+}
 
-bool JavascriptProxy::hasProperty(const std::string& path) { return call(hasProperty_js, {path}).toBoolean(); }
+bool JavascriptProxy::hasProperty(const std::string& path) {
+    return call(hasProperty_js, {path}).toBoolean();
+}
 
 void JavascriptProxy::setProperty(const std::string& path, const platform::Value& value) {
     call(setProperty_js, {path, value});

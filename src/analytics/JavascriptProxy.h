@@ -17,7 +17,8 @@ class JavascriptProxy {
 public:
     // Runs a named page function (or a function text) with arguments; may throw to report a
     // failing page call.
-    using PageCall = std::function<platform::Value(const std::string& function, const std::vector<platform::Value>& args)>;
+    using PageCall =
+        std::function<platform::Value(const std::string& function, const std::vector<platform::Value>& args)>;
 
     explicit JavascriptProxy(DebugConfigurationRef debug);
     virtual ~JavascriptProxy() = default;

@@ -9,7 +9,8 @@ platform::ObjectRef copyData(const platform::ObjectRef& from) {
     for (const auto& slot : from->dynamicSlots()) {
         if (slot->value.isObject()) {
             auto inner = std::make_shared<platform::Object>();
-            for (const auto& field : slot->value.asObject()->dynamicSlots()) inner->set(field->name, field->value);
+            for (const auto& field : slot->value.asObject()->dynamicSlots())
+                inner->set(field->name, field->value);
             to->set(slot->name, inner);
         } else {
             to->set(slot->name, slot->value);

@@ -9,13 +9,18 @@ namespace analytics {
 
 namespace {
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 }  // namespace
 
-void OrganicReferrer::setEngine(const std::string& v) { engine_ = lower(v); }
-void OrganicReferrer::setKeyword(const std::string& v) { keyword_ = lower(v); }
+void OrganicReferrer::setEngine(const std::string& v) {
+    engine_ = lower(v);
+}
+void OrganicReferrer::setKeyword(const std::string& v) {
+    keyword_ = lower(v);
+}
 
 void Organic::addSource(const std::string& engine, const std::string& keyword) {
     OrganicReferrer entry(engine, keyword);
@@ -39,7 +44,9 @@ void Organic::addIgnored(std::vector<std::string>& list, std::unordered_map<std:
     cache[value] = list.size() - 1;
 }
 
-void Organic::addIgnoredKeyword(const std::string& keyword) { addIgnored(ignoredKeywords_, ignoredKeywordsCache_, keyword); }
+void Organic::addIgnoredKeyword(const std::string& keyword) {
+    addIgnored(ignoredKeywords_, ignoredKeywordsCache_, keyword);
+}
 
 void Organic::addIgnoredReferral(const std::string& referrer) {
     addIgnored(ignoredReferrals_, ignoredReferralsCache_, referrer);
@@ -67,7 +74,9 @@ void Organic::clearIgnoredReferrals() {
     ignoredReferralsCache_.clear();
 }
 
-bool Organic::match(const std::string& name) const { return !name.empty() && sourcesEngine_.contains(lower(name)); }
+bool Organic::match(const std::string& name) const {
+    return !name.empty() && sourcesEngine_.contains(lower(name));
+}
 
 const OrganicReferrer* Organic::getReferrerByName(const std::string& name) const {
     if (!match(name)) return nullptr;
@@ -80,7 +89,8 @@ std::optional<std::string> Organic::getKeywordValue(const OrganicReferrer& entry
     return getKeywordValueFromPath(entry.keyword(), query);
 }
 
-std::optional<std::string> Organic::getKeywordValueFromPath(const std::string& keyword, const std::string& query) {
+std::optional<std::string> Organic::getKeywordValueFromPath(const std::string& keyword,
+                                                            const std::string& query) {
     if (query.find(keyword + "=") == std::string::npos) return std::nullopt;
     std::string text = query;
     if (!text.empty() && text[0] == '?') text.erase(0, 1);

@@ -39,13 +39,18 @@ public:
     // The first entry of an engine; none unless match(name).
     const OrganicReferrer* getReferrerByName(const std::string& name) const;
     static std::optional<std::string> getKeywordValue(const OrganicReferrer& entry, const std::string& query);
-    static std::optional<std::string> getKeywordValueFromPath(const std::string& keyword, const std::string& query);
-    bool isIgnoredKeyword(const std::string& keyword) const { return ignoredKeywordsCache_.contains(keyword); }
-    bool isIgnoredReferral(const std::string& referrer) const { return ignoredReferralsCache_.contains(referrer); }
+    static std::optional<std::string> getKeywordValueFromPath(const std::string& keyword,
+                                                              const std::string& query);
+    bool isIgnoredKeyword(const std::string& keyword) const {
+        return ignoredKeywordsCache_.contains(keyword);
+    }
+    bool isIgnoredReferral(const std::string& referrer) const {
+        return ignoredReferralsCache_.contains(referrer);
+    }
 
 private:
-    static void addIgnored(std::vector<std::string>& list, std::unordered_map<std::string, std::size_t>& cache,
-                           const std::string& value);
+    static void addIgnored(std::vector<std::string>& list,
+                           std::unordered_map<std::string, std::size_t>& cache, const std::string& value);
 
     std::vector<OrganicReferrer> sources_;
     std::unordered_map<std::string, std::size_t> sourcesCache_;

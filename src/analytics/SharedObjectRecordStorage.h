@@ -11,9 +11,11 @@ namespace analytics {
 
 class SharedObjectRecordStorage : public RecordStorage {
 public:
-    explicit SharedObjectRecordStorage(platform::SharedObjectRef sharedObject) : so_(std::move(sharedObject)) {}
+    explicit SharedObjectRecordStorage(platform::SharedObjectRef sharedObject)
+        : so_(std::move(sharedObject)) {}
     static std::shared_ptr<SharedObjectRecordStorage> open(const std::string& name, const std::string& path) {
-        return std::make_shared<SharedObjectRecordStorage>(platform::SharedObject::getLocal(name, path, false));
+        return std::make_shared<SharedObjectRecordStorage>(
+            platform::SharedObject::getLocal(name, path, false));
     }
 
     platform::Value get(const std::string& key) const override { return so_->data()->get(key); }

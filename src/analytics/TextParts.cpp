@@ -30,7 +30,9 @@ std::string toLowerText(std::string_view text) {
     return out;
 }
 
-bool startsWithText(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWithText(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 std::string joinText(const std::vector<std::string>& pieces, std::string_view separator) {
     std::string out;

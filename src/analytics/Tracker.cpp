@@ -26,16 +26,21 @@ constexpr const char* kSearchCharity = "google.org";
 const VisualDebugMode* const kGeek = &VisualDebugMode::geek;
 const VisualDebugMode* const kAdvanced = &VisualDebugMode::advanced;
 
-std::string num(double v) { return platform::numberToString(v); }
-std::string boolText(bool b) { return b ? "true" : "false"; }
-std::string textOrNull(const OptionalText& t) { return t ? *t : "null"; }
-
+std::string num(double v) {
+    return platform::numberToString(v);
+}
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
+std::string textOrNull(const OptionalText& t) {
+    return t ? *t : "null";
+}
 
 }  // namespace
 
 Tracker::Tracker(std::string account, ConfigurationRef config, DebugConfigurationRef debug,
-                 std::shared_ptr<Environment> info, std::shared_ptr<Buffer> buffer, std::shared_ptr<GIFRequest> gifRequest,
-                 std::shared_ptr<AdSenseGlobals> adSense)
+                 std::shared_ptr<Environment> info, std::shared_ptr<Buffer> buffer,
+                 std::shared_ptr<GIFRequest> gifRequest, std::shared_ptr<AdSenseGlobals> adSense)
     : account_(std::move(account)),
       config_(std::move(config)),
       debug_(std::move(debug)),
@@ -58,8 +63,9 @@ void Tracker::initData() {
         domainHash_ = getDomainHash();
         timeStamp_ = std::round(platform::clock().epochMs() / 1000);
         if (debug_->verbose())
-            debug_->info("_initData 0\ndomain name: " + config_->domainName + "\ndomain hash: " + num(domainHash_) +
-                             "\ntimestamp:   " + num(timeStamp_) + " (" + dateText(timeStamp_ * 1000) + ")",
+            debug_->info("_initData 0\ndomain name: " + config_->domainName +
+                             "\ndomain hash: " + num(domainHash_) + "\ntimestamp:   " + num(timeStamp_) +
+                             " (" + dateText(timeStamp_ * 1000) + ")",
                          kGeek);
     }
     if (doTracking()) handleCookie();
@@ -69,9 +75,10 @@ void Tracker::initData() {
             browserInfo_ = std::make_unique<BrowserInfo>(config_, info_);
             debug_->info("browserInfo: " + browserInfo_->toURLString(), kAdvanced);
             if (config_->campaignTracking) {
-                campaign_ = std::make_unique<CampaignManager>(config_, debug_, *buffer_, domainHash_, formatedReferrer_,
-                                                              timeStamp_);
-                campaignInfo_ = campaign_->getCampaignInformation(info_->locationSearch(), noSessionInformation_);
+                campaign_ = std::make_unique<CampaignManager>(config_, debug_, *buffer_, domainHash_,
+                                                              formatedReferrer_, timeStamp_);
+                campaignInfo_ =
+                    campaign_->getCampaignInformation(info_->locationSearch(), noSessionInformation_);
                 debug_->info("campaignInfo: " + campaignInfo_->toURLString(), kAdvanced);
             }
         }
@@ -83,8 +90,8 @@ void Tracker::initData() {
     if (debug_->verbose())
         debug_->info("_initData (misc)\nflash version: " + info_->flashVersion().toString(4) +
                          "\nprotocol: " + info_->protocol().toString() + "\ndefault domain name (auto): \"" +
-                         info_->domainName() + "\"" + "\nlanguage: " + info_->language() +
-                         "\ndomain hash: " + num(getDomainHash()) + "\nuser-agent: " + info_->userAgent().toString(),
+                         info_->domainName() + "\"" + "\nlanguage: " + info_->language() + "\ndomain hash: " +
+                         num(getDomainHash()) + "\nuser-agent: " + info_->userAgent().toString(),
                      kGeek);
 }
 
@@ -118,8 +125,8 @@ void Tracker::handleCookie() {
         if (sid && !sid->empty()) {
             a.setCurrentTime(platform::stringToNumber(*sid));
             if (debug_->verbose())
-                debug_->info("AdSense sid found\nOverride currentTime(" + num(a.currentTime()) + ") from AdSense sid(" +
-                                 num(platform::stringToNumber(*sid)) + ")",
+                debug_->info("AdSense sid found\nOverride currentTime(" + num(a.currentTime()) +
+                                 ") from AdSense sid(" + num(platform::stringToNumber(*sid)) + ")",
                              kGeek);
         }
         if (isNewVisitor_) {
@@ -139,8 +146,8 @@ void Tracker::handleCookie() {
                 a.setFirstTime(second);
                 if (debug_->verbose())
                     debug_->info("AdSense vid found (new visitor)\nOverride sessionId(" + num(a.sessionId()) +
-                                     ") from AdSense vid(" + num(first) + ")\nOverride firstTime(" + num(a.firstTime()) +
-                                     ") from AdSense vid(" + num(second) + ")",
+                                     ") from AdSense vid(" + num(first) + ")\nOverride firstTime(" +
+                                     num(a.firstTime()) + ") from AdSense vid(" + num(second) + ")",
                                  kGeek);
             }
             if (debug_->verbose()) debug_->info("AdSense modified : " + a.toString(), kGeek);
@@ -167,7 +174,8 @@ bool Tracker::doTracking() {
 
 bool Tracker::isNotWebSearch() const {
     const std::string& d = config_->domainName;
-    const bool contains[] = {d.find(kSearchHost) != std::string::npos, d.find(kSearchLabel) != std::string::npos,
+    const bool contains[] = {d.find(kSearchHost) != std::string::npos,
+                             d.find(kSearchLabel) != std::string::npos,
                              d.find(kSearchName) != std::string::npos};
     return !contains[0] || !contains[1] || !contains[2] || config_->cookiePath != "/" ||
            d.find(kSearchCharity) != std::string::npos;
@@ -180,8 +188,8 @@ double Tracker::visitCode() {
 
 bool Tracker::takeSample() {
     if (debug_->verbose())
-        debug_->info("takeSample: (" + num(std::fmod(visitCode(), 10000)) + ") < (" + num(config_->sampleRate() * 10000) +
-                         ")",
+        debug_->info("takeSample: (" + num(std::fmod(visitCode(), 10000)) + ") < (" +
+                         num(config_->sampleRate() * 10000) + ")",
                      kGeek);
     return std::fmod(visitCode(), 10000) < config_->sampleRate() * 10000;
 }
@@ -207,10 +215,11 @@ double Tracker::getDomainHash() {
 }
 
 double Tracker::generateUserDataHash() {
-    std::string text = info_->appName() + num(info_->appVersion().valueOf()) + info_->language() +
-                       info_->platform().value_or("null") + info_->userAgent().toString() +
-                       (num(info_->screenWidth()) + "x" + num(info_->screenHeight()) + info_->screenColorDepth()) +
-                       info_->referrer();
+    std::string text =
+        info_->appName() + num(info_->appVersion().valueOf()) + info_->language() +
+        info_->platform().value_or("null") + info_->userAgent().toString() +
+        (num(info_->screenWidth()) + "x" + num(info_->screenHeight()) + info_->screenColorDepth()) +
+        info_->referrer();
     return Utils::generateHash(text);
 }
 
@@ -246,8 +255,8 @@ void Tracker::ensureHitParts() {
     if (!browserInfo_) browserInfo_ = std::make_unique<BrowserInfo>(config_, info_);
     if (config_->campaignTracking && !campaignInfo_) {
         if (!campaign_)
-            campaign_ = std::make_unique<CampaignManager>(config_, debug_, *buffer_, domainHash_, formatedReferrer_,
-                                                          timeStamp_);
+            campaign_ = std::make_unique<CampaignManager>(config_, debug_, *buffer_, domainHash_,
+                                                          formatedReferrer_, timeStamp_);
         campaignInfo_ = campaign_->getCampaignInformation(info_->locationSearch(), noSessionInformation_);
     }
 }
@@ -311,7 +320,8 @@ bool Tracker::trackEvent(const OptionalText& category, const OptionalText& actio
             }
         }
         if (result) {
-            debug_->info("valid event tracking call\ncategory: " + textOrNull(category) + "\naction: " + textOrNull(action),
+            debug_->info("valid event tracking call\ncategory: " + textOrNull(category) +
+                             "\naction: " + textOrNull(action),
                          kGeek);
             sendXEvent(eventTracker_.get());
         }
@@ -466,7 +476,8 @@ void Tracker::setLocalRemoteServerMode() {
 }
 
 namespace {
-std::string keyReport(const char* op, const std::string& value, const char* field, const DebugConfiguration& debug) {
+std::string keyReport(const char* op, const std::string& value, const char* field,
+                      const DebugConfiguration& debug) {
     std::string text = std::string(op) + "( " + value + " )";
     if (debug.mode() == &VisualDebugMode::geek) text += std::string(" [") + field + "]";
     return text;
@@ -564,9 +575,9 @@ void Tracker::cookiePathCopy(const std::string& newPath) {
     debug_->warning("cookiePathCopy( " + newPath + " ) not implemented");
 }
 
-platform::Value Tracker::addTrans(const std::string& orderId, const std::string& affiliation, double total, double tax,
-                                  double shipping, const std::string& city, const std::string& state,
-                                  const std::string& country) {
+platform::Value Tracker::addTrans(const std::string& orderId, const std::string& affiliation, double total,
+                                  double tax, double shipping, const std::string& city,
+                                  const std::string& state, const std::string& country) {
     debug_->warning("addTrans( " + orderId + ", " + affiliation + ", " + num(total) + ", " + num(tax) + ", " +
                     num(shipping) + ", " + city + ", " + state + ", " + country + " ) not implemented");
     return platform::Value(nullptr);
@@ -574,10 +585,12 @@ platform::Value Tracker::addTrans(const std::string& orderId, const std::string&
 
 void Tracker::addItem(const std::string& item, const std::string& sku, const std::string& name,
                       const std::string& category, double price, int quantity) {
-    debug_->warning("addItem( " + item + ", " + sku + ", " + name + ", " + category + ", " + num(price) + ", " +
-                    std::to_string(quantity) + " ) not implemented");
+    debug_->warning("addItem( " + item + ", " + sku + ", " + name + ", " + category + ", " + num(price) +
+                    ", " + std::to_string(quantity) + " ) not implemented");
 }
 
-void Tracker::trackTrans() { debug_->warning("trackTrans() not implemented"); }
+void Tracker::trackTrans() {
+    debug_->warning("trackTrans() not implemented");
+}
 
 }  // namespace analytics

@@ -38,9 +38,9 @@ public:
     static constexpr int EVENT_TRACKER_VALUE_VALUE_NUM = 1;
 
     // Raises InvalidAccountError for an account that is not "UA-" digits "-" digits.
-    Tracker(std::string account, ConfigurationRef config, DebugConfigurationRef debug, std::shared_ptr<Environment> info,
-            std::shared_ptr<Buffer> buffer, std::shared_ptr<GIFRequest> gifRequest,
-            std::shared_ptr<AdSenseGlobals> adSense);
+    Tracker(std::string account, ConfigurationRef config, DebugConfigurationRef debug,
+            std::shared_ptr<Environment> info, std::shared_ptr<Buffer> buffer,
+            std::shared_ptr<GIFRequest> gifRequest, std::shared_ptr<AdSenseGlobals> adSense);
 
     std::string getAccount() override;
     std::string getVersion() override;
@@ -65,15 +65,15 @@ public:
     void setAllowLinker(bool enable) override;
     void setCookiePath(const std::string& newCookiePath) override;
     void setDomainName(const std::string& newDomainName) override;
-    void addItem(const std::string& item, const std::string& sku, const std::string& name, const std::string& category,
-                 double price, int quantity) override;
-    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total, double tax,
-                             double shipping, const std::string& city, const std::string& state,
+    void addItem(const std::string& item, const std::string& sku, const std::string& name,
+                 const std::string& category, double price, int quantity) override;
+    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total,
+                             double tax, double shipping, const std::string& city, const std::string& state,
                              const std::string& country) override;
     void trackTrans() override;
     std::shared_ptr<EventTracker> createEventTracker(const std::string& objName) override;
-    bool trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label = std::nullopt,
-                    double value = NAN) override;
+    bool trackEvent(const OptionalText& category, const OptionalText& action,
+                    const OptionalText& label = std::nullopt, double value = NAN) override;
     void addIgnoredOrganic(const std::string& keyword) override;
     void addIgnoredRef(const std::string& referrer) override;
     void addOrganic(const std::string& engine, const std::string& keyword) override;

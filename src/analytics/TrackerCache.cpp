@@ -11,15 +11,25 @@ using platform::Value;
 using Args = std::vector<Value>;
 using Replay = std::function<void(AnalyticsAPI&, const Args&)>;
 
-std::string text(const Args& a, std::size_t i) { return i < a.size() ? a[i].toString() : std::string(); }
-bool flag(const Args& a, std::size_t i) { return i < a.size() && a[i].toBoolean(); }
-double number(const Args& a, std::size_t i) { return i < a.size() ? a[i].toNumber() : NAN; }
-int integer(const Args& a, std::size_t i) { return i < a.size() ? a[i].toInt32() : 0; }
+std::string text(const Args& a, std::size_t i) {
+    return i < a.size() ? a[i].toString() : std::string();
+}
+bool flag(const Args& a, std::size_t i) {
+    return i < a.size() && a[i].toBoolean();
+}
+double number(const Args& a, std::size_t i) {
+    return i < a.size() ? a[i].toNumber() : NAN;
+}
+int integer(const Args& a, std::size_t i) {
+    return i < a.size() ? a[i].toInt32() : 0;
+}
 OptionalText optionalText(const Args& a, std::size_t i) {
     if (i >= a.size() || a[i].isNullish()) return std::nullopt;
     return a[i].toString();
 }
-Value fromOptional(const OptionalText& t) { return t ? Value(*t) : Value(nullptr); }
+Value fromOptional(const OptionalText& t) {
+    return t ? Value(*t) : Value(nullptr);
+}
 
 // How a recorded call is replayed, by operation name.
 const std::unordered_map<std::string, Replay>& replays() {
@@ -57,7 +67,8 @@ const std::unordered_map<std::string, Replay>& replays() {
         {"setDetectTitle", [](AnalyticsAPI& t, const Args& a) { t.setDetectTitle(flag(a, 0)); }},
         {"setLocalGifPath", [](AnalyticsAPI& t, const Args& a) { t.setLocalGifPath(text(a, 0)); }},
         {"link", [](AnalyticsAPI& t, const Args& a) { t.link(text(a, 0), flag(a, 1)); }},
-        {"linkByPost", [](AnalyticsAPI& t, const Args& a) { t.linkByPost(a.empty() ? Value() : a[0], flag(a, 1)); }},
+        {"linkByPost",
+         [](AnalyticsAPI& t, const Args& a) { t.linkByPost(a.empty() ? Value() : a[0], flag(a, 1)); }},
         {"addOrganic", [](AnalyticsAPI& t, const Args& a) { t.addOrganic(text(a, 0), text(a, 1)); }},
         {"addItem",
          [](AnalyticsAPI& t, const Args& a) {
@@ -98,17 +109,31 @@ std::optional<TrackerCache::CallRecord> TrackerCache::element() const {
 
 void TrackerCache::notReady(const char* operation) const {
     if (CACHE_THROW_ERROR)
-        throw IllegalOperationError(std::string("The tracker is not ready and you can use the '") + operation +
-                                    "' method for the moment.");
+        throw IllegalOperationError(std::string("The tracker is not ready and you can use the '") +
+                                    operation + "' method for the moment.");
 }
 
-std::string TrackerCache::getAccount() { return notReady("getAccount"), ""; }
-std::string TrackerCache::getVersion() { return notReady("getVersion"), ""; }
-std::string TrackerCache::getLocalGifPath() { return notReady("getLocalGifPath"), ""; }
-bool TrackerCache::getClientInfo() { return notReady("getClientInfo"), false; }
-bool TrackerCache::getDetectFlash() { return notReady("getDetectFlash"), false; }
-bool TrackerCache::getDetectTitle() { return notReady("getDetectTitle"), false; }
-const ServerOperationMode* TrackerCache::getServiceMode() { return notReady("getServiceMode"), nullptr; }
+std::string TrackerCache::getAccount() {
+    return notReady("getAccount"), "";
+}
+std::string TrackerCache::getVersion() {
+    return notReady("getVersion"), "";
+}
+std::string TrackerCache::getLocalGifPath() {
+    return notReady("getLocalGifPath"), "";
+}
+bool TrackerCache::getClientInfo() {
+    return notReady("getClientInfo"), false;
+}
+bool TrackerCache::getDetectFlash() {
+    return notReady("getDetectFlash"), false;
+}
+bool TrackerCache::getDetectTitle() {
+    return notReady("getDetectTitle"), false;
+}
+const ServerOperationMode* TrackerCache::getServiceMode() {
+    return notReady("getServiceMode"), nullptr;
+}
 platform::Value TrackerCache::addTrans(const std::string&, const std::string&, double, double, double,
                                        const std::string&, const std::string&, const std::string&) {
     notReady("addTrans");
@@ -119,40 +144,108 @@ std::shared_ptr<EventTracker> TrackerCache::createEventTracker(const std::string
     return nullptr;
 }
 
-void TrackerCache::resetSession() { enqueue("resetSession"); }
-void TrackerCache::trackTrans() { enqueue("trackTrans"); }
-void TrackerCache::clearIgnoredOrganic() { enqueue("clearIgnoredOrganic"); }
-void TrackerCache::clearIgnoredRef() { enqueue("clearIgnoredRef"); }
-void TrackerCache::clearOrganic() { enqueue("clearOrganic"); }
-void TrackerCache::setLocalRemoteServerMode() { enqueue("setLocalRemoteServerMode"); }
-void TrackerCache::setLocalServerMode() { enqueue("setLocalServerMode"); }
-void TrackerCache::setRemoteServerMode() { enqueue("setRemoteServerMode"); }
-void TrackerCache::setSampleRate(double v) { enqueue("setSampleRate", {v}); }
-void TrackerCache::setSessionTimeout(int v) { enqueue("setSessionTimeout", {v}); }
-void TrackerCache::setVar(const std::string& v) { enqueue("setVar", {v}); }
-void TrackerCache::trackPageview(const std::string& v) { enqueue("trackPageview", {v}); }
-void TrackerCache::setAllowAnchor(bool v) { enqueue("setAllowAnchor", {v}); }
-void TrackerCache::setCampContentKey(const std::string& v) { enqueue("setCampContentKey", {v}); }
-void TrackerCache::setCampMediumKey(const std::string& v) { enqueue("setCampMediumKey", {v}); }
-void TrackerCache::setCampNameKey(const std::string& v) { enqueue("setCampNameKey", {v}); }
-void TrackerCache::setCampNOKey(const std::string& v) { enqueue("setCampNOKey", {v}); }
-void TrackerCache::setCampSourceKey(const std::string& v) { enqueue("setCampSourceKey", {v}); }
-void TrackerCache::setCampTermKey(const std::string& v) { enqueue("setCampTermKey", {v}); }
-void TrackerCache::setCampaignTrack(bool v) { enqueue("setCampaignTrack", {v}); }
-void TrackerCache::setCookieTimeout(int v) { enqueue("setCookieTimeout", {v}); }
-void TrackerCache::cookiePathCopy(const std::string& v) { enqueue("cookiePathCopy", {v}); }
-void TrackerCache::setAllowHash(bool v) { enqueue("setAllowHash", {v}); }
-void TrackerCache::setAllowLinker(bool v) { enqueue("setAllowLinker", {v}); }
-void TrackerCache::setCookiePath(const std::string& v) { enqueue("setCookiePath", {v}); }
-void TrackerCache::setDomainName(const std::string& v) { enqueue("setDomainName", {v}); }
-void TrackerCache::addIgnoredOrganic(const std::string& v) { enqueue("addIgnoredOrganic", {v}); }
-void TrackerCache::addIgnoredRef(const std::string& v) { enqueue("addIgnoredRef", {v}); }
-void TrackerCache::setClientInfo(bool v) { enqueue("setClientInfo", {v}); }
-void TrackerCache::setDetectFlash(bool v) { enqueue("setDetectFlash", {v}); }
-void TrackerCache::setDetectTitle(bool v) { enqueue("setDetectTitle", {v}); }
-void TrackerCache::setLocalGifPath(const std::string& v) { enqueue("setLocalGifPath", {v}); }
-void TrackerCache::link(const std::string& url, bool useHash) { enqueue("link", {url, useHash}); }
-void TrackerCache::linkByPost(const platform::Value& form, bool useHash) { enqueue("linkByPost", {form, useHash}); }
+void TrackerCache::resetSession() {
+    enqueue("resetSession");
+}
+void TrackerCache::trackTrans() {
+    enqueue("trackTrans");
+}
+void TrackerCache::clearIgnoredOrganic() {
+    enqueue("clearIgnoredOrganic");
+}
+void TrackerCache::clearIgnoredRef() {
+    enqueue("clearIgnoredRef");
+}
+void TrackerCache::clearOrganic() {
+    enqueue("clearOrganic");
+}
+void TrackerCache::setLocalRemoteServerMode() {
+    enqueue("setLocalRemoteServerMode");
+}
+void TrackerCache::setLocalServerMode() {
+    enqueue("setLocalServerMode");
+}
+void TrackerCache::setRemoteServerMode() {
+    enqueue("setRemoteServerMode");
+}
+void TrackerCache::setSampleRate(double v) {
+    enqueue("setSampleRate", {v});
+}
+void TrackerCache::setSessionTimeout(int v) {
+    enqueue("setSessionTimeout", {v});
+}
+void TrackerCache::setVar(const std::string& v) {
+    enqueue("setVar", {v});
+}
+void TrackerCache::trackPageview(const std::string& v) {
+    enqueue("trackPageview", {v});
+}
+void TrackerCache::setAllowAnchor(bool v) {
+    enqueue("setAllowAnchor", {v});
+}
+void TrackerCache::setCampContentKey(const std::string& v) {
+    enqueue("setCampContentKey", {v});
+}
+void TrackerCache::setCampMediumKey(const std::string& v) {
+    enqueue("setCampMediumKey", {v});
+}
+void TrackerCache::setCampNameKey(const std::string& v) {
+    enqueue("setCampNameKey", {v});
+}
+void TrackerCache::setCampNOKey(const std::string& v) {
+    enqueue("setCampNOKey", {v});
+}
+void TrackerCache::setCampSourceKey(const std::string& v) {
+    enqueue("setCampSourceKey", {v});
+}
+void TrackerCache::setCampTermKey(const std::string& v) {
+    enqueue("setCampTermKey", {v});
+}
+void TrackerCache::setCampaignTrack(bool v) {
+    enqueue("setCampaignTrack", {v});
+}
+void TrackerCache::setCookieTimeout(int v) {
+    enqueue("setCookieTimeout", {v});
+}
+void TrackerCache::cookiePathCopy(const std::string& v) {
+    enqueue("cookiePathCopy", {v});
+}
+void TrackerCache::setAllowHash(bool v) {
+    enqueue("setAllowHash", {v});
+}
+void TrackerCache::setAllowLinker(bool v) {
+    enqueue("setAllowLinker", {v});
+}
+void TrackerCache::setCookiePath(const std::string& v) {
+    enqueue("setCookiePath", {v});
+}
+void TrackerCache::setDomainName(const std::string& v) {
+    enqueue("setDomainName", {v});
+}
+void TrackerCache::addIgnoredOrganic(const std::string& v) {
+    enqueue("addIgnoredOrganic", {v});
+}
+void TrackerCache::addIgnoredRef(const std::string& v) {
+    enqueue("addIgnoredRef", {v});
+}
+void TrackerCache::setClientInfo(bool v) {
+    enqueue("setClientInfo", {v});
+}
+void TrackerCache::setDetectFlash(bool v) {
+    enqueue("setDetectFlash", {v});
+}
+void TrackerCache::setDetectTitle(bool v) {
+    enqueue("setDetectTitle", {v});
+}
+void TrackerCache::setLocalGifPath(const std::string& v) {
+    enqueue("setLocalGifPath", {v});
+}
+void TrackerCache::link(const std::string& url, bool useHash) {
+    enqueue("link", {url, useHash});
+}
+void TrackerCache::linkByPost(const platform::Value& form, bool useHash) {
+    enqueue("linkByPost", {form, useHash});
+}
 void TrackerCache::addOrganic(const std::string& engine, const std::string& keyword) {
     enqueue("addOrganic", {engine, keyword});
 }
@@ -161,8 +254,8 @@ void TrackerCache::addItem(const std::string& item, const std::string& sku, cons
     enqueue("addItem", {item, sku, name, category, price, quantity});
 }
 
-bool TrackerCache::trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label,
-                              double value) {
+bool TrackerCache::trackEvent(const OptionalText& category, const OptionalText& action,
+                              const OptionalText& label, double value) {
     enqueue("trackEvent", {fromOptional(category), fromOptional(action), fromOptional(label), value});
     return true;
 }

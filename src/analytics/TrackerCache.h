@@ -63,15 +63,15 @@ public:
     void setAllowLinker(bool enable) override;
     void setCookiePath(const std::string& newCookiePath) override;
     void setDomainName(const std::string& newDomainName) override;
-    void addItem(const std::string& item, const std::string& sku, const std::string& name, const std::string& category,
-                 double price, int quantity) override;
-    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total, double tax,
-                             double shipping, const std::string& city, const std::string& state,
+    void addItem(const std::string& item, const std::string& sku, const std::string& name,
+                 const std::string& category, double price, int quantity) override;
+    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total,
+                             double tax, double shipping, const std::string& city, const std::string& state,
                              const std::string& country) override;
     void trackTrans() override;
     std::shared_ptr<EventTracker> createEventTracker(const std::string& objName) override;
-    bool trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label = std::nullopt,
-                    double value = NAN) override;
+    bool trackEvent(const OptionalText& category, const OptionalText& action,
+                    const OptionalText& label = std::nullopt, double value = NAN) override;
     void addIgnoredOrganic(const std::string& keyword) override;
     void addIgnoredRef(const std::string& referrer) override;
     void addOrganic(const std::string& engine, const std::string& keyword) override;

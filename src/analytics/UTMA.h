@@ -9,8 +9,13 @@ namespace analytics {
 class UTMA : public UTMCookie {
 public:
     UTMA()
-        : UTMCookie("utma", "__utma", {
-                    {"domainHash", false}, {"sessionId", false}, {"firstTime", false}, {"lastTime", false}, {"currentTime", false}, {"sessionCount", false}},
+        : UTMCookie("utma", "__utma",
+                    {{"domainHash", false},
+                     {"sessionId", false},
+                     {"firstTime", false},
+                     {"lastTime", false},
+                     {"currentTime", false},
+                     {"sessionCount", false}},
                     Timespan::twoyears * 1000) {}
 
     double domainHash() const { return number(0); }

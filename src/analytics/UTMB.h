@@ -12,8 +12,8 @@ public:
     static inline double defaultTimespan = Timespan::thirtyminutes;
 
     UTMB()
-        : UTMCookie("utmb", "__utmb", {
-                    {"domainHash", false}, {"trackCount", false}, {"token", false}, {"lastTime", false}},
+        : UTMCookie("utmb", "__utmb",
+                    {{"domainHash", false}, {"trackCount", false}, {"token", false}, {"lastTime", false}},
                     defaultTimespan * 1000) {}
 
     double domainHash() const { return number(0); }

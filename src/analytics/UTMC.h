@@ -8,10 +8,7 @@ namespace analytics {
 
 class UTMC : public UTMCookie {
 public:
-    UTMC()
-        : UTMCookie("utmc", "__utmc", {
-                    {"domainHash", false}},
-                    0) {}
+    UTMC() : UTMCookie("utmc", "__utmc", {{"domainHash", false}}, 0) {}
 
     double domainHash() const { return number(0); }
     void setDomainHash(double v) { setNumber(0, v); }

@@ -13,8 +13,9 @@ namespace analytics {
 
 namespace {
 
-double now() { return platform::clock().epochMs(); }
-
+double now() {
+    return platform::clock().epochMs();
+}
 
 }  // namespace
 
@@ -33,7 +34,9 @@ void UTMCookie::timestamp(double timespanMs) {
         expiration_.reset();
 }
 
-double UTMCookie::expiration() const { return expiration_ ? *expiration_ : now() + 1000; }
+double UTMCookie::expiration() const {
+    return expiration_ ? *expiration_ : now() + 1000;
+}
 
 bool UTMCookie::isExpired() const {
     const double t = now();
@@ -42,9 +45,8 @@ bool UTMCookie::isExpired() const {
 }
 
 bool UTMCookie::isEmpty() const {
-    return std::all_of(fields_.begin(), fields_.end(), [](const Field& f) {
-        return f.spec.text ? f.str.empty() : std::isnan(f.number);
-    });
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [](const Field& f) { return f.spec.text ? f.str.empty() : std::isnan(f.number); });
 }
 
 void UTMCookie::resetTimestamp(double timespanMs) {
@@ -90,7 +92,9 @@ std::string UTMCookie::valueOf() const {
     return out;
 }
 
-std::string UTMCookie::toURLString() const { return inURL_ + "=" + valueOf(); }
+std::string UTMCookie::toURLString() const {
+    return inURL_ + "=" + valueOf();
+}
 
 platform::ObjectRef UTMCookie::toSharedObject() const {
     auto data = std::make_shared<platform::Object>();
@@ -132,7 +136,8 @@ std::string UTMCookie::toString(bool showTimestamp) const {
             pieces.push_back(std::string(f.spec.name) + ": " + platform::numberToString(f.number));
     }
     std::string head = name_;
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     std::string out = head + " {";
     for (std::size_t i = 0; i < pieces.size(); ++i) out += (i ? ", " : "") + pieces[i];
     out += "}";

@@ -8,10 +8,7 @@ namespace analytics {
 
 class UTMK : public UTMCookie {
 public:
-    UTMK()
-        : UTMCookie("utmk", "__utmk", {
-                    {"hash", false}},
-                    0) {}
+    UTMK() : UTMCookie("utmk", "__utmk", {{"hash", false}}, 0) {}
 
     double hash() const { return number(0); }
     void setHash(double v) { setNumber(0, v); }

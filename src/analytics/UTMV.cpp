@@ -4,6 +4,8 @@
 
 namespace analytics {
 
-std::string UTMV::toURLString() const { return inURL() + "=" + platform::encodeURI(valueOf()); }
+std::string UTMV::toURLString() const {
+    return inURL() + "=" + platform::encodeURI(valueOf());
+}
 
 }  // namespace analytics

@@ -9,9 +9,7 @@ namespace analytics {
 class UTMV : public UTMCookie {
 public:
     UTMV()
-        : UTMCookie("utmv", "__utmv", {
-                    {"domainHash", false}, {"value", true}},
-                    Timespan::twoyears * 1000) {}
+        : UTMCookie("utmv", "__utmv", {{"domainHash", false}, {"value", true}}, Timespan::twoyears * 1000) {}
 
     double domainHash() const { return number(0); }
     void setDomainHash(double v) { setNumber(0, v); }

@@ -12,8 +12,12 @@ public:
     static inline double defaultTimespan = Timespan::sixmonths;
 
     UTMZ()
-        : UTMCookie("utmz", "__utmz", {
-                    {"domainHash", false}, {"campaignCreation", false}, {"campaignSessions", false}, {"responseCount", false}, {"campaignTracking", true}},
+        : UTMCookie("utmz", "__utmz",
+                    {{"domainHash", false},
+                     {"campaignCreation", false},
+                     {"campaignSessions", false},
+                     {"responseCount", false},
+                     {"campaignTracking", true}},
                     defaultTimespan * 1000) {}
 
     double domainHash() const { return number(0); }

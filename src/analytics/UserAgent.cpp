@@ -8,7 +8,9 @@
 namespace analytics {
 
 UserAgent::UserAgent(const Environment& environment, std::string product, const std::string& version)
-    : localInfo_(environment), applicationProduct_(std::move(product)), version_(Version::fromString(version, ".")) {}
+    : localInfo_(environment),
+      applicationProduct_(std::move(product)),
+      version_(Version::fromString(version, ".")) {}
 
 std::string UserAgent::applicationProductToken() const {
     const std::string version = applicationVersion();

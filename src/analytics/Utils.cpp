@@ -9,7 +9,9 @@ namespace analytics {
 
 namespace {
 
-bool isWhitespace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isWhitespace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 
 // The UTF-16 code units of UTF-8 text, as the hash walks them.
 std::vector<std::uint16_t> utf16Units(std::string_view s) {
@@ -31,7 +33,8 @@ std::vector<std::uint16_t> utf16Units(std::string_view s) {
             len = 3;
         } else if ((b0 & 0xF8) == 0xF0 && i + 3 < s.size()) {
             cp = ((b0 & 0x07) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12) |
-                 ((static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3F);
+                 ((static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6) |
+                 (static_cast<unsigned char>(s[i + 3]) & 0x3F);
             len = 4;
         }
         i += len;
@@ -90,6 +93,8 @@ std::string Utils::trim(std::string_view raw, bool everything) {
     return std::string(raw.substr(left, right - left));
 }
 
-double Utils::random() { return platform::random(); }
+double Utils::random() {
+    return platform::random();
+}
 
 }  // namespace analytics

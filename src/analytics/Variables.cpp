@@ -16,11 +16,14 @@ bool lessByText(const std::string& a, const std::string& b) {
     });
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
-Variables::Variables(std::string_view source, std::vector<std::string> preNames, std::vector<std::string> postNames) {
+Variables::Variables(std::string_view source, std::vector<std::string> preNames,
+                     std::vector<std::string> postNames) {
     if (!source.empty()) decode(source);
     pre = std::move(preNames);
     post = std::move(postNames);
@@ -42,7 +45,9 @@ std::optional<std::string> Variables::get(std::string_view name) const {
     return std::nullopt;
 }
 
-bool Variables::has(std::string_view name) const { return get(name).has_value(); }
+bool Variables::has(std::string_view name) const {
+    return get(name).has_value();
+}
 
 void Variables::remove(std::string_view name) {
     std::erase_if(values_, [&](const auto& e) { return e.first == name; });

@@ -26,9 +26,12 @@ std::uint32_t parseIntPart(std::string_view s) {
     for (; i < s.size(); ++i) {
         int d = -1;
         const char c = s[i];
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0) break;
         value = value * radix + d;
         any = true;
@@ -53,10 +56,18 @@ Version::Version(std::uint32_t major, std::uint32_t minor, std::uint32_t build, 
     setRevision(revision);
 }
 
-void Version::setMajor(std::uint32_t v) { major_ = std::min<std::uint32_t>(v, 15); }
-void Version::setMinor(std::uint32_t v) { minor_ = std::min<std::uint32_t>(v, 15); }
-void Version::setBuild(std::uint32_t v) { build_ = std::min<std::uint32_t>(v, 255); }
-void Version::setRevision(std::uint32_t v) { revision_ = std::min<std::uint32_t>(v, 65535); }
+void Version::setMajor(std::uint32_t v) {
+    major_ = std::min<std::uint32_t>(v, 15);
+}
+void Version::setMinor(std::uint32_t v) {
+    minor_ = std::min<std::uint32_t>(v, 15);
+}
+void Version::setBuild(std::uint32_t v) {
+    build_ = std::min<std::uint32_t>(v, 255);
+}
+void Version::setRevision(std::uint32_t v) {
+    revision_ = std::min<std::uint32_t>(v, 65535);
+}
 
 int Version::getFields() const {
     if (revision_ != 0) return 4;
@@ -76,7 +87,9 @@ std::string Version::toString(int fields) const {
     return out;
 }
 
-std::uint32_t Version::valueOf() const { return (major_ << 28) | (minor_ << 24) | (build_ << 16) | revision_; }
+std::uint32_t Version::valueOf() const {
+    return (major_ << 28) | (minor_ << 24) | (build_ << 16) | revision_;
+}
 
 bool Version::equals(const Version& o) const {
     return major_ == o.major_ && minor_ == o.minor_ && build_ == o.build_ && revision_ == o.revision_;

@@ -12,7 +12,9 @@ constexpr int kValues = 1;
 constexpr const char* kTypeNames[] = {"k", "v"};
 constexpr long long kMinimum = 1;
 
-long long index(double n) { return static_cast<long long>(n); }
+long long index(double n) {
+    return static_cast<long long>(n);
+}
 }  // namespace
 
 bool X10::hasProject(double projectId) const {
@@ -70,19 +72,32 @@ void X10::clearInternal(double projectId, int type) {
     --hasData_;
 }
 
-void X10::clearKey(double projectId) { clearInternal(projectId, kKeys); }
-void X10::clearValue(double projectId) { clearInternal(projectId, kValues); }
+void X10::clearKey(double projectId) {
+    clearInternal(projectId, kKeys);
+}
+void X10::clearValue(double projectId) {
+    clearInternal(projectId, kValues);
+}
 
 std::string X10::escapeExtensibleValue(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\'': out += "'0"; break;
-            case ')': out += "'1"; break;
-            case '*': out += "'2"; break;
-            case '!': out += "'3"; break;
-            default: out += c;
+            case '\'':
+                out += "'0";
+                break;
+            case ')':
+                out += "'1";
+                break;
+            case '*':
+                out += "'2";
+                break;
+            case '!':
+                out += "'3";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -132,7 +147,8 @@ std::string X10::renderMergedUrlString(const X10* extObject) const {
     if (!extObject) return renderUrlString();
     std::string out = extObject->renderUrlString();
     for (const auto& [id, project] : projectData_)
-        if (project && !extObject->hasProject(static_cast<double>(id))) out += std::to_string(id) + renderProject(*project);
+        if (project && !extObject->hasProject(static_cast<double>(id)))
+            out += std::to_string(id) + renderProject(*project);
     return out;
 }
 

@@ -5,9 +5,10 @@
 namespace shell {
 
 Tracker::Factory AppTrackerAdapter::factory() {
-    return [](platform::Object& document, const platform::Value& account, bool visualDebug) -> std::shared_ptr<Tracker> {
-        auto tracker = std::make_shared<analytics::AppTracker>(document.shared_from_this(), account.toString(),
-                                                               analytics::TrackerMode::STANDALONE, visualDebug);
+    return [](platform::Object& document, const platform::Value& account,
+              bool visualDebug) -> std::shared_ptr<Tracker> {
+        auto tracker = std::make_shared<analytics::AppTracker>(
+            document.shared_from_this(), account.toString(), analytics::TrackerMode::STANDALONE, visualDebug);
         return std::make_shared<AppTrackerAdapter>(std::move(tracker));
     };
 }

@@ -10,10 +10,12 @@ namespace shell {
 
 class AppTrackerAdapter : public Tracker {
 public:
-    explicit AppTrackerAdapter(std::shared_ptr<analytics::AppTracker> tracker) : tracker_(std::move(tracker)) {}
+    explicit AppTrackerAdapter(std::shared_ptr<analytics::AppTracker> tracker)
+        : tracker_(std::move(tracker)) {}
 
     void trackPageview(const std::string& pageName) override { tracker_->trackPageview(pageName); }
-    bool trackEvent(const std::string& category, const std::string& action, const std::string& label) override {
+    bool trackEvent(const std::string& category, const std::string& action,
+                    const std::string& label) override {
         return tracker_->trackEvent(category, action, label);
     }
     const std::shared_ptr<analytics::AppTracker>& appTracker() const { return tracker_; }

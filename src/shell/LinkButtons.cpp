@@ -19,18 +19,30 @@ void LinkButtons::openAddress(Main& main, const LinkAddresses::Address& address,
 void LinkButtons::open(Main& main, Link link) {
     const LinkAddresses links = addresses(main);
     switch (link) {
-        case Link::Rate: return openAddress(main, links.rate(), false);
-        case Link::Social1: return openAddress(main, links.social1(), true);
-        case Link::Social2: return openAddress(main, links.social2(), true);
-        case Link::Social3: return openAddress(main, links.social3(), true);
-        case Link::Social4: return openAddress(main, links.social4(), true);
-        case Link::Walk: return openAddress(main, links.walk(), true);
-        case Link::Quorv: return openAddress(main, links.quorv(), true);
-        case Link::About: return openAddress(main, links.about(), true);
-        case Link::Prasq: return openAddress(main, links.prasq(), true);
-        case Link::Sulvering: return openAddress(main, links.sulvering(), true);
-        case Link::Other: return openAddress(main, links.other(), true);
-        case Link::EndAbout: return openAddress(main, links.endAbout(), true);
+        case Link::Rate:
+            return openAddress(main, links.rate(), false);
+        case Link::Social1:
+            return openAddress(main, links.social1(), true);
+        case Link::Social2:
+            return openAddress(main, links.social2(), true);
+        case Link::Social3:
+            return openAddress(main, links.social3(), true);
+        case Link::Social4:
+            return openAddress(main, links.social4(), true);
+        case Link::Walk:
+            return openAddress(main, links.walk(), true);
+        case Link::Quorv:
+            return openAddress(main, links.quorv(), true);
+        case Link::About:
+            return openAddress(main, links.about(), true);
+        case Link::Prasq:
+            return openAddress(main, links.prasq(), true);
+        case Link::Sulvering:
+            return openAddress(main, links.sulvering(), true);
+        case Link::Other:
+            return openAddress(main, links.other(), true);
+        case Link::EndAbout:
+            return openAddress(main, links.endAbout(), true);
     }
 }
 

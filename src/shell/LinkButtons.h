@@ -12,7 +12,20 @@ class Main;
 
 class LinkButtons {
 public:
-    enum class Link { Rate, Social1, Social2, Social3, Social4, Walk, Quorv, About, Prasq, Sulvering, Other, EndAbout };
+    enum class Link {
+        Rate,
+        Social1,
+        Social2,
+        Social3,
+        Social4,
+        Walk,
+        Quorv,
+        About,
+        Prasq,
+        Sulvering,
+        Other,
+        EndAbout
+    };
 
     // The addresses for the document's game number and platform code.
     static LinkAddresses addresses(const Main& main);

@@ -40,7 +40,9 @@ const char kContinueKey = 0, kLogoKey = 0, kSplashKey = 0;
 
 }  // namespace
 
-void Main::setLoadProgress(LoadProgress progress) { loadProgress() = std::move(progress); }
+void Main::setLoadProgress(LoadProgress progress) {
+    loadProgress() = std::move(progress);
+}
 
 template <class F>
 platform::FunctionRef Main::method(const void* key, F body) {
@@ -63,7 +65,9 @@ Main::Main()
       gameName_("QuorvTolvSave" + std::to_string(gameID_)),
       saveDataObject_(platform::SharedObject::getLocal(gameName_)) {}
 
-Main::~Main() { platform::ExitHooks::remove(exitHook_); }
+Main::~Main() {
+    platform::ExitHooks::remove(exitHook_);
+}
 
 void Main::construct() {
     addFrameScript({{0, [this] { stop(); }}, {2, [this] { stop(); }}});
@@ -120,7 +124,8 @@ void Main::startAdvertising() {
 void Main::listenToApplication() {
     auto attach = [](Main& m) {
         if (auto stage = m.stageRef()) {
-            stage->addEventListener(Event::ACTIVATE, m.method(&kActivateKey, [](Main& d) { d.onAppActivated(); }));
+            stage->addEventListener(Event::ACTIVATE,
+                                    m.method(&kActivateKey, [](Main& d) { d.onAppActivated(); }));
             stage->addEventListener(Event::DEACTIVATE,
                                     m.method(&kDeactivateKey, [](Main& d) { d.onAppDeactivated(); }));
         }
@@ -131,8 +136,7 @@ void Main::listenToApplication() {
     } else {
         // The runtime adds the document to the stage after making it.
         addEventListener(Event::ADDED_TO_STAGE, method(&kAddedKey, [attach](Main& m) {
-                             m.removeEventListener(Event::ADDED_TO_STAGE,
-                                                   m.method(&kAddedKey, [](Main&) {}));
+                             m.removeEventListener(Event::ADDED_TO_STAGE, m.method(&kAddedKey, [](Main&) {}));
                              attach(m);
                          }));
     }
@@ -212,8 +216,8 @@ void Main::loading() {
             splash->addEventListener("mouseUp", method(&kSplashKey, [](Main& m) { m.splashUp(); }));
         }
     }
-    if (portal && currentFrame() == 3 && splashScreen_ && splashScreen_->currentFrame() == splashScreen_->totalFrames() &&
-        splashScreen_->stage()) {
+    if (portal && currentFrame() == 3 && splashScreen_ &&
+        splashScreen_->currentFrame() == splashScreen_->totalFrames() && splashScreen_->stage()) {
         removeChild(splashScreen_);
         splashScreen_->stop();
         splashScreen_ = nullptr;
@@ -229,7 +233,8 @@ void Main::showLetters() {
         auto letter = letters->getChildAt(i);
         const double duration = platform::random() + 1;
         const double delay = platform::random();
-        tween::Tween::to(letter, duration, {{"delay", delay}, {"y", letter->y() - 250}, {"ease", tween::Back::easeOut}});
+        tween::Tween::to(letter, duration,
+                         {{"delay", delay}, {"y", letter->y() - 250}, {"ease", tween::Back::easeOut}});
     }
 }
 

@@ -39,10 +39,11 @@ public:
     void openScreen(const platform::Value& screen, int level = -1, bool flag = false) override;
     void openMenu(const platform::Value& menu, int second = -1) override;
     void closeMenu() override;
-    void saveGame(const platform::Value& level, const platform::Value& itemGrid, const platform::Value& worldGrid,
-                  const platform::Value& inventory, const platform::Value& lastView) override;
-    void saveOtherLevel(const platform::Value& level, const platform::Value& view, const platform::Value& item,
-                        const platform::Value& value) override;
+    void saveGame(const platform::Value& level, const platform::Value& itemGrid,
+                  const platform::Value& worldGrid, const platform::Value& inventory,
+                  const platform::Value& lastView) override;
+    void saveOtherLevel(const platform::Value& level, const platform::Value& view,
+                        const platform::Value& item, const platform::Value& value) override;
     void resetGame(bool save = false, int level = -1) override;
     void saveToDisk() override;
     platform::ArrayRef progressArray() const override { return record_.progressArray(); }

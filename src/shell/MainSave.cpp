@@ -22,8 +22,11 @@ void Main::loadFromDisk() {
     const auto& data = saveDataObject_->data();
     const auto check = SaveRecordValidator::check(*data);
     switch (check.verdict) {
-        case SaveRecordValidator::Verdict::FirstRun: break;
-        case SaveRecordValidator::Verdict::Valid: record_.takeFrom(*data); break;
+        case SaveRecordValidator::Verdict::FirstRun:
+            break;
+        case SaveRecordValidator::Verdict::Valid:
+            record_.takeFrom(*data);
+            break;
         case SaveRecordValidator::Verdict::Invalid:
             // Moved aside (one trace line), never overwritten; the game starts fresh.
             saveDataObject_->discardStored("save record unusable: " + check.problem);

@@ -29,7 +29,9 @@ constexpr double kPopUpSeconds = 1;
 constexpr double kDimAlpha = 0.3;
 constexpr double kPopUpX = 400, kPopUpShownY = 240, kPopUpHiddenY = -300;
 
-Screen* screenOf(const DisplayObjectRef& object) { return dynamic_cast<Screen*>(object.get()); }
+Screen* screenOf(const DisplayObjectRef& object) {
+    return dynamic_cast<Screen*>(object.get());
+}
 
 // Level music of the room screen by game number (this episode's music comes from the world select).
 const char* levelMusic(int gameID, int level) {
@@ -37,12 +39,18 @@ const char* levelMusic(int gameID, int level) {
     static const char* const game5[] = {"cleanSoul", "onTheGround", "chapel_music", "cabin_music"};
     const bool firstFour = level >= 1 && level <= 4;
     switch (gameID) {
-        case 1: return firstFour ? game1[level - 1] : nullptr;
-        case 2: return "waterLily";
-        case 3: return "nightDocks";
-        case 4: return "ambiment";
-        case 5: return firstFour ? game5[level - 1] : nullptr;
-        default: return nullptr;
+        case 1:
+            return firstFour ? game1[level - 1] : nullptr;
+        case 2:
+            return "waterLily";
+        case 3:
+            return "nightDocks";
+        case 4:
+            return "ambiment";
+        case 5:
+            return firstFour ? game5[level - 1] : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -65,10 +73,10 @@ void Main::openScreen(const Value& screen, int level, bool flag) {
     addChild(layer);
     std::weak_ptr<Main> weak = self<Main>();
     tween::Tween::to(layer, kFadeSeconds, {{"alpha", 1}, {"onComplete", [weak, layer, screen, level, flag] {
-                                                 auto main = weak.lock();
-                                                 if (main && main->blackScreen_ == layer)
-                                                     main->openScreenNow(screen, level, flag);
-                                             }}});
+                                                              auto main = weak.lock();
+                                                              if (main && main->blackScreen_ == layer)
+                                                                  main->openScreenNow(screen, level, flag);
+                                                          }}});
 }
 
 void Main::openScreenNow(const Value& screen, int level, bool) {
@@ -88,7 +96,8 @@ void Main::openScreenNow(const Value& screen, int level, bool) {
 DisplayObjectRef Main::buildScreen(int screen, int level) {
     auto main = self<Main>();
     switch (screen) {
-        case kRoomScreen: return buildRoom(level);
+        case kRoomScreen:
+            return buildRoom(level);
         case kPauseScreen:
             trackThis(0, "Pause Screen");
             return pauseMenu::create(level, main);
@@ -104,21 +113,23 @@ DisplayObjectRef Main::buildScreen(int screen, int level) {
         case kWorldSelect:
             if (gameID_ != 6) return nullptr;
             return brokSelect::create(record_.progressArray(), level);
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 DisplayObjectRef Main::buildRoom(int level) {
     const bool known = level >= 0 && level < SaveRecord::kLevels;
     const Value levelValue(level);
-    const Value args[] = {levelValue,
-                          known ? record_.levelsArray()->at(level) : Value(),
+    const Value args[] = {levelValue, known ? record_.levelsArray()->at(level) : Value(),
                           known ? record_.extraArray()->at(level) : Value(),
                           known ? record_.inventArray()->at(level) : Value(),
                           Value(std::static_pointer_cast<platform::Object>(self<Main>()))};
     auto room = std::dynamic_pointer_cast<platform::DisplayObject>(
         platform::ClassRegistry::global().create("DolmTest", platform::Args(args, 5)));
-    if (!room) platform::trace("DolmTest not available: the room of level " + std::to_string(level) + " is not shown");
+    if (!room)
+        platform::trace("DolmTest not available: the room of level " + std::to_string(level) +
+                        " is not shown");
     if (const char* music = levelMusic(gameID_, level)) Sounds::playMusic(music, 1);
     trackThis(0, "Level " + std::to_string(level));
     return room;
@@ -144,8 +155,9 @@ void Main::closeBlackScreen() {
     setChildIndex(layer, numChildren() - 1);
     std::weak_ptr<Main> weak = self<Main>();
     tween::Tween::to(layer, kFadeSeconds, {{"alpha", 0}, {"onComplete", [weak, layer] {
-                                                 if (auto main = weak.lock()) main->removeBlackScreen(layer);
-                                             }}});
+                                                              if (auto main = weak.lock())
+                                                                  main->removeBlackScreen(layer);
+                                                          }}});
 }
 
 void Main::removeBlackScreen(const MovieClipRef& layer) {
@@ -176,10 +188,12 @@ void Main::closeMenu() {
     if (auto menu = runningMenu_) {
         menuClosing_ = true;
         std::weak_ptr<Main> weak = self<Main>();
-        tween::Tween::to(menu, kPopUpSeconds,
-                         {{"y", kPopUpHiddenY}, {"ease", tween::Back::easeIn}, {"onComplete", [weak, menu] {
-                              if (auto main = weak.lock()) main->removeMenu(menu);
-                          }}});
+        tween::Tween::to(
+            menu, kPopUpSeconds,
+            {{"y", kPopUpHiddenY}, {"ease", tween::Back::easeIn}, {"onComplete", [weak, menu] {
+                                                                       if (auto main = weak.lock())
+                                                                           main->removeMenu(menu);
+                                                                   }}});
     }
 }
 

@@ -11,10 +11,11 @@ using platform::MouseEvent;
 
 void MenuScreen::onMouseUp(const DisplayObjectRef& button, Handler handler) {
     if (!button) return;
-    auto function = platform::Function::make(platform::Function::Body([h = std::move(handler)](platform::Args a) {
-        h(a.empty() ? nullptr : a[0].as<platform::Event>());
-        return platform::Value();
-    }));
+    auto function =
+        platform::Function::make(platform::Function::Body([h = std::move(handler)](platform::Args a) {
+            h(a.empty() ? nullptr : a[0].as<platform::Event>());
+            return platform::Value();
+        }));
     button->addEventListener(MouseEvent::MOUSE_UP, function, false, 0, true);
     listening_.push_back({button, function});
 }
@@ -35,7 +36,9 @@ void MenuScreen::remove() {
     removeFromParent();
 }
 
-Main* MenuScreen::document() const { return dynamic_cast<Main*>(parent()); }
+Main* MenuScreen::document() const {
+    return dynamic_cast<Main*>(parent());
+}
 
 void MenuScreen::removeStoreBox(int onMobile) {
     auto rateBox = getChildByName("rateBox");
@@ -55,7 +58,8 @@ void MenuScreen::wireLink(const DisplayObjectRef& button, LinkButtons::Link link
 void MenuScreen::wireStoreBoxes() {
     auto box = [this](std::string_view name) -> platform::DisplayObjectContainer* {
         auto child = getChildByName(name);
-        return child && child->visible() ? dynamic_cast<platform::DisplayObjectContainer*>(child.get()) : nullptr;
+        return child && child->visible() ? dynamic_cast<platform::DisplayObjectContainer*>(child.get())
+                                         : nullptr;
     };
     if (auto* download = box("downloadBox")) {
         wireLink(download->getChildByName("iosButton"), LinkButtons::Link::Social3);
@@ -73,6 +77,8 @@ void MenuScreen::wireOtherGames() {
     }
 }
 
-void MenuScreen::click() { Sounds::playSound("menuSelect", 0.3); }
+void MenuScreen::click() {
+    Sounds::playSound("menuSelect", 0.3);
+}
 
 }  // namespace shell

@@ -30,7 +30,9 @@ public:
 protected:
     // A weak mouse-up listener on a button; a null button (an optional child that is absent) is skipped.
     void onMouseUp(const platform::DisplayObjectRef& button, Handler handler);
-    void onMouseUp(std::string_view childName, Handler handler) { onMouseUp(getChildByName(childName), std::move(handler)); }
+    void onMouseUp(std::string_view childName, Handler handler) {
+        onMouseUp(getChildByName(childName), std::move(handler));
+    }
     void removeListeners();
     void removeFromParent();
 
@@ -41,7 +43,9 @@ protected:
     void removeStoreBox(int onMobile);
     // A link button: opens its page (and reports it where the family does).
     void wireLink(const platform::DisplayObjectRef& button, LinkButtons::Link link);
-    void wireLink(std::string_view childName, LinkButtons::Link link) { wireLink(getChildByName(childName), link); }
+    void wireLink(std::string_view childName, LinkButtons::Link link) {
+        wireLink(getChildByName(childName), link);
+    }
     // The store links of whichever platform box is still shown.
     void wireStoreBoxes();
     // "otherBut" followed by 0 to 9: the family's games.

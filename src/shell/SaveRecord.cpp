@@ -15,7 +15,9 @@ namespace {
 
 // "-1 leaves the part unchanged" (loose equality). Lists are never the marker: comparing a grid
 // to -1 through its text would print the whole grid.
-bool isUnchangedMarker(const Value& v) { return !v.isObject() && v.looseEquals(Value(-1)); }
+bool isUnchangedMarker(const Value& v) {
+    return !v.isObject() && v.looseEquals(Value(-1));
+}
 
 // A level index the arrays hold, or -1 with a trace line.
 int levelIndex(const Value& level, const char* operation) {
@@ -69,7 +71,8 @@ void SaveRecord::saveGame(int gameID, const Value& level, const Value& itemGrid,
     if (!isUnchangedMarker(lastView)) progress_->put(l, lastView);
 }
 
-void SaveRecord::saveOtherLevel(const Value& level, const Value& view, const Value& item, const Value& value) {
+void SaveRecord::saveOtherLevel(const Value& level, const Value& view, const Value& item,
+                                const Value& value) {
     const int l = levelIndex(level, "saveOtherLevel");
     if (l < 0) return;
     auto grid = levels_->at(l).asArray();

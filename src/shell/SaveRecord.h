@@ -42,8 +42,8 @@ public:
                   const platform::Value& lastView);
 
     // Sets one item state of a level that is not on show.
-    void saveOtherLevel(const platform::Value& level, const platform::Value& view, const platform::Value& item,
-                        const platform::Value& value);
+    void saveOtherLevel(const platform::Value& level, const platform::Value& view,
+                        const platform::Value& item, const platform::Value& value);
 
     // Puts the four arrays (by reference) under their keys of a save object's data.
     void storeInto(platform::Object& data) const;

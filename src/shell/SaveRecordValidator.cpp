@@ -15,9 +15,13 @@ namespace {
 using Verdict = SaveRecordValidator::Verdict;
 using Result = SaveRecordValidator::Result;
 
-Result invalid(std::string problem) { return {Verdict::Invalid, std::move(problem)}; }
+Result invalid(std::string problem) {
+    return {Verdict::Invalid, std::move(problem)};
+}
 
-bool isFinite(const Value& v) { return v.isNumber() && std::isfinite(v.asNumber()); }
+bool isFinite(const Value& v) {
+    return v.isNumber() && std::isfinite(v.asNumber());
+}
 bool isWholeIn(const Value& v, int low, int high) {
     if (!isFinite(v)) return false;
     const double n = v.asNumber();
@@ -53,10 +57,13 @@ std::string checkItemGrid(const Value& v, std::size_t level) {
     if (!grid) return where(SaveRecord::kLevelsKey, level) + " is not a list of 140 views";
     for (std::size_t row = 0; row < grid->length(); ++row) {
         const Array* cells = listOf(grid->items()[row], SaveRecord::kItems);
-        if (!cells) return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) + " is not 106 items";
+        if (!cells)
+            return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) +
+                   " is not 106 items";
         for (const Value& cell : cells->items())
             if (!isFinite(cell))
-                return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) + " holds a non-number";
+                return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) +
+                       " holds a non-number";
     }
     return {};
 }
@@ -67,7 +74,8 @@ std::string checkWorldGrid(const Value& v, std::size_t level) {
     for (std::size_t row = 0; row < grid->length(); ++row) {
         const Array* values = listOf(grid->items()[row], 0);
         if (!values || !isWorldValue(grid->items()[row], 0))
-            return where(SaveRecord::kExtraKey, level) + " view " + std::to_string(row) + " is not a list of world values";
+            return where(SaveRecord::kExtraKey, level) + " view " + std::to_string(row) +
+                   " is not a list of world values";
     }
     return {};
 }
@@ -76,7 +84,8 @@ std::string checkInventory(const Value& v, std::size_t level) {
     const Array* slots = listOf(v, 0);
     if (!slots) return where(SaveRecord::kInventKey, level) + " is not a list";
     for (const Value& slot : slots->items())
-        if (!slot.isNullish() && !isWholeIn(slot, 0, SaveRecordValidator::kMaxItemNumber)) return where(SaveRecord::kInventKey, level) + " holds a bad item number";
+        if (!slot.isNullish() && !isWholeIn(slot, 0, SaveRecordValidator::kMaxItemNumber))
+            return where(SaveRecord::kInventKey, level) + " holds a bad item number";
     return {};
 }
 

@@ -44,8 +44,12 @@ ShellSettings ShellSettings::defaults() {
     return s;
 }
 
-const ShellSettings& ShellSettings::current() { return installed(); }
+const ShellSettings& ShellSettings::current() {
+    return installed();
+}
 
-void ShellSettings::install(ShellSettings settings) { installed() = std::move(settings); }
+void ShellSettings::install(ShellSettings settings) {
+    installed() = std::move(settings);
+}
 
 }  // namespace shell

@@ -36,7 +36,9 @@ SoundRef Sounds::lookUp(const std::string& name) {
     return findSound(name);
 }
 
-const SoundChannelRef& Sounds::currentMusicChannel() { return channelChoice == 2 ? musicChannel1 : musicChannel2; }
+const SoundChannelRef& Sounds::currentMusicChannel() {
+    return channelChoice == 2 ? musicChannel1 : musicChannel2;
+}
 
 void Sounds::fadeMusicChannel(const SoundChannelRef& channel, double volume) {
     if (!channel) return;

@@ -32,7 +32,8 @@ public:
     static inline std::vector<std::pair<platform::SoundRef, std::string>> soundArray;
 
     // One effect at soundVolume x vol. `n` and `arr` have no effect.
-    static void playSound(const std::string& name, double vol, int n = 0, const platform::ArrayRef& arr = nullptr);
+    static void playSound(const std::string& name, double vol, int n = 0,
+                          const platform::ArrayRef& arr = nullptr);
     static void playMusic(const std::string& name, double vol = 1);
     static void playRadio(const std::string& name, double vol = 1);
     static void stopRadio();

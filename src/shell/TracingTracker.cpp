@@ -11,7 +11,8 @@ void TracingTracker::trackPageview(const std::string& pageName) {
     platform::trace("tracker pageview \"" + pageName + "\"");
 }
 
-bool TracingTracker::trackEvent(const std::string& category, const std::string& action, const std::string& label) {
+bool TracingTracker::trackEvent(const std::string& category, const std::string& action,
+                                const std::string& label) {
     platform::trace("tracker event \"" + category + "\" \"" + action + "\" \"" + label + "\"");
     return !category.empty() && !action.empty();
 }

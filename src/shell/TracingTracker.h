@@ -9,7 +9,8 @@ namespace shell {
 class TracingTracker : public Tracker {
 public:
     void trackPageview(const std::string& pageName) override;
-    bool trackEvent(const std::string& category, const std::string& action, const std::string& label) override;
+    bool trackEvent(const std::string& category, const std::string& action,
+                    const std::string& label) override;
 
     // A factory that makes a TracingTracker for any account, like the real tracker refusing one
     // that is not "UA-<digits>-<digits>".

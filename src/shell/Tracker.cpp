@@ -9,7 +9,9 @@ Tracker::Factory& installed() {
 }
 }  // namespace
 
-const Tracker::Factory& Tracker::factory() { return installed(); }
+const Tracker::Factory& Tracker::factory() {
+    return installed();
+}
 
 Tracker::Factory Tracker::setFactory(Factory f) {
     Factory previous = std::move(installed());

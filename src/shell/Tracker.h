@@ -21,7 +21,8 @@ public:
     virtual ~Tracker() = default;
     virtual void trackPageview(const std::string& pageName) = 0;
     // No value is ever passed; the result (accepted or not) is not read by the document.
-    virtual bool trackEvent(const std::string& category, const std::string& action, const std::string& label) = 0;
+    virtual bool trackEvent(const std::string& category, const std::string& action,
+                            const std::string& label) = 0;
 
     // Makes a tracker for the document with an account of the tracking table and the visual-debug
     // switch; the tracker's default mode and configurations.

@@ -21,7 +21,8 @@ void brokSelect::construct(const platform::ArrayRef& progressArray) {
     progress = progressArray->at(story).toInt32();
     gotoAndStop(progressArray->at(story));
     for (int world = 1; world <= 3; ++world)
-        onMouseUp("knop" + std::to_string(world), [this, world](const platform::EventRef&) { chooseLevel(world); });
+        onMouseUp("knop" + std::to_string(world),
+                  [this, world](const platform::EventRef&) { chooseLevel(world); });
     menuKnop = std::make_shared<platform::MovieClip>("menuKnopMC");
     menuKnop->setX(25);
     menuKnop->setY(30);

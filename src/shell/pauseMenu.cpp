@@ -36,7 +36,8 @@ void pauseMenu::construct(int level, const std::shared_ptr<Main>& main) {
     });
     wireLink("quorvBut", Link::Quorv);
     for (const char* name : {"soundBut", "musicBut"})
-        if (auto button = std::dynamic_pointer_cast<platform::Sprite>(getChildByName(name))) button->setButtonMode(true);
+        if (auto button = std::dynamic_pointer_cast<platform::Sprite>(getChildByName(name)))
+            button->setButtonMode(true);
     wireLink("facebookButton", Link::Social1);
     wireLink("twitterButton", Link::Social2);
     if (main->settings().PRASQGAMES)
@@ -52,7 +53,8 @@ void pauseMenu::construct(int level, const std::shared_ptr<Main>& main) {
     // A tween without properties: the save is flushed one second after the screen was built.
     std::weak_ptr<pauseMenu> weak = self<pauseMenu>();
     tween::Tween::to(self<pauseMenu>(), kSaveDelaySeconds, {{"onComplete", [weak] {
-                                                                 if (auto screen = weak.lock()) screen->savingProgress();
+                                                                 if (auto screen = weak.lock())
+                                                                     screen->savingProgress();
                                                              }}});
     if (auto sound = std::dynamic_pointer_cast<MovieClip>(getChildByName("soundBut")))
         sound->gotoAndStop(Sounds::soundMute ? 2 : 1);

@@ -8,10 +8,14 @@ namespace shell {
 
 namespace {
 // Nearest integer, halves going up, as the game rounds positions.
-double nearest(double v) { return std::floor(v + 0.5); }
+double nearest(double v) {
+    return std::floor(v + 0.5);
+}
 }  // namespace
 
-ruisLayerMC::ruisLayerMC() : MovieClip(kSymbol) { addFrameScript(kJumpFrame - 1, [this] { frame17(); }); }
+ruisLayerMC::ruisLayerMC() : MovieClip(kSymbol) {
+    addFrameScript(kJumpFrame - 1, [this] { frame17(); });
+}
 
 void ruisLayerMC::frame17() {
     // Frame 0 is clamped to frame 1 by the timeline.

@@ -70,8 +70,9 @@ void startMenu::fadeAchter() {
     const double seconds = std::ceil(platform::random() * 2) + 2;
     std::weak_ptr<startMenu> weak = self<startMenu>();
     tween::Tween::to(background, seconds, {{"alpha", alpha}, {"onComplete", [weak] {
-                                               if (auto screen = weak.lock()) screen->fadeAchter();
-                                           }}});
+                                                                  if (auto screen = weak.lock())
+                                                                      screen->fadeAchter();
+                                                              }}});
 }
 
 void startMenu::remove() {

@@ -40,7 +40,8 @@ void Animation::construct(double duration, const platform::ObjectRef& varsIn) {
     _rawPrevTime = -1;
     TweenEngine& engine = TweenEngine::instance();
     engine.ensureRoots();
-    SimpleTimeline* parent = v.isTrue(VarKey::useFrames) ? engine.rootFramesTimeline() : engine.rootTimeline();
+    SimpleTimeline* parent =
+        v.isTrue(VarKey::useFrames) ? engine.rootFramesTimeline() : engine.rootTimeline();
     parent->add(std::static_pointer_cast<Animation>(shared_from_this()), parent->_time);
     _reversed = varsView().isTrue(VarKey::reversed);
     if (varsView().isTrue(VarKey::paused)) paused(true);
@@ -103,7 +104,9 @@ bool Animation::_enabled(bool enabled, bool ignoreTimeline) {
     return false;
 }
 
-bool Animation::_kill(const PropLookup*, const platform::ObjectRef&) { return _enabled(false, false); }
+bool Animation::_kill(const PropLookup*, const platform::ObjectRef&) {
+    return _enabled(false, false);
+}
 
 Animation& Animation::kill(const PropLookup* vars, const platform::ObjectRef& target) {
     _kill(vars, target);
@@ -195,7 +198,8 @@ Animation& Animation::totalTime(double value, bool suppressEvents, bool uncapped
         if (_dirty) totalDuration();
         if (value > _totalDuration && !uncapped) value = _totalDuration;
         SimpleTimeline* tl = _timeline;
-        _startTime = (_paused ? _pauseTime : tl->_time) - ((!_reversed ? value : _totalDuration - value) / _timeScale);
+        _startTime =
+            (_paused ? _pauseTime : tl->_time) - ((!_reversed ? value : _totalDuration - value) / _timeScale);
         if (!tl->_dirty) _uncache(false);
         while (tl && tl->timeline) {
             if (tl->timeline->_time != (tl->_startTime + tl->_totalTime) / tl->_timeScale)
@@ -208,13 +212,17 @@ Animation& Animation::totalTime(double value, bool suppressEvents, bool uncapped
     return *this;
 }
 
-double Animation::progress() { return _time / duration(); }
+double Animation::progress() {
+    return _time / duration();
+}
 
 Animation& Animation::progress(double value, bool suppressEvents) {
     return totalTime(duration() * value, suppressEvents);
 }
 
-double Animation::totalProgress() { return _time / duration(); }
+double Animation::totalProgress() {
+    return _time / duration();
+}
 
 Animation& Animation::totalProgress(double value, bool suppressEvents) {
     return totalTime(duration() * value, suppressEvents);
@@ -238,8 +246,10 @@ Animation& Animation::timeScale(double value) {
 Animation& Animation::reversed(bool value) {
     if (value != _reversed) {
         _reversed = value;
-        if (_timeline && !_timeline->smoothChildTiming) totalTime(totalDuration() - _totalTime, true);
-        else totalTime(_totalTime, true);
+        if (_timeline && !_timeline->smoothChildTiming)
+            totalTime(totalDuration() - _totalTime, true);
+        else
+            totalTime(_totalTime, true);
     }
     return *this;
 }
@@ -262,8 +272,12 @@ Animation& Animation::paused(bool value) {
     return *this;
 }
 
-void Animation::_updateRoot() { TweenEngine::instance().updateRoot(); }
+void Animation::_updateRoot() {
+    TweenEngine::instance().updateRoot();
+}
 
-const platform::ShapeRef& Animation::ticker() { return TweenEngine::instance().ticker(); }
+const platform::ShapeRef& Animation::ticker() {
+    return TweenEngine::instance().ticker();
+}
 
 }  // namespace tween

@@ -109,10 +109,10 @@ public:
     bool _gc : 1 = false;
     bool _initted : 1 = false;
     bool _dirty : 1 = false;
-    bool _hasOnUpdate : 1 = false;  // mirrors _onUpdate
-    bool _plainFrames : 1 = false;  // the class renders running frames the common way (Tween)
-    signed char _easeType = 0;      // tweens: copy of the ease's type (0: ask the ease)
-    signed char _easePower = 0;     // tweens: copy of the ease's power
+    bool _hasOnUpdate : 1 = false;   // mirrors _onUpdate
+    bool _plainFrames : 1 = false;   // the class renders running frames the common way (Tween)
+    signed char _easeType = 0;       // tweens: copy of the ease's type (0: ask the ease)
+    signed char _easePower = 0;      // tweens: copy of the ease's power
     unsigned char _fieldWrites = 0;  // tweens: entries of _fields in use (0: write through the records)
 
     // Right after the render line: the writes of a tween whose few records all store plain

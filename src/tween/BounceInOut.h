@@ -11,7 +11,9 @@ public:
     BounceInOut() = default;
     std::string className() const override { return "BounceInOut"; }
 
-    double getRatio(double p) const override { return p < 0.5 ? (1 - bounceCurve(1 - p * 2)) * 0.5 : bounceCurve(p * 2 - 1) * 0.5 + 0.5; }
+    double getRatio(double p) const override {
+        return p < 0.5 ? (1 - bounceCurve(1 - p * 2)) * 0.5 : bounceCurve(p * 2 - 1) * 0.5 + 0.5;
+    }
 
     static inline const EaseRef ease = std::make_shared<BounceInOut>();
 };

@@ -16,8 +16,9 @@ using EaseRef = std::shared_ptr<Ease>;
 class Ease : public platform::Object {
 public:
     // A legacy function ease gets (p, 0, 1, 1) followed by extraParams.
-    explicit Ease(platform::FunctionRef func = nullptr, const std::vector<platform::Value>* extraParams = nullptr,
-                  double type = 0, double power = 0);
+    explicit Ease(platform::FunctionRef func = nullptr,
+                  const std::vector<platform::Value>* extraParams = nullptr, double type = 0,
+                  double power = 0);
 
     std::string className() const override { return "Ease"; }
 
@@ -30,11 +31,20 @@ public:
     [[gnu::always_inline]] static double powerRatio(int type, int power, double p) {
         double r = type == 1 ? 1 - p : type == 2 ? p : (p < 0.5 ? p * 2 : (1 - p) * 2);
         switch (power) {
-            case 1: r *= r; break;
-            case 2: r *= r * r; break;
-            case 3: r *= r * (r * r); break;
-            case 4: r *= r * (r * (r * r)); break;
-            default: break;
+            case 1:
+                r *= r;
+                break;
+            case 2:
+                r *= r * r;
+                break;
+            case 3:
+                r *= r * (r * r);
+                break;
+            case 4:
+                r *= r * (r * (r * r));
+                break;
+            default:
+                break;
         }
         return type == 1 ? 1 - r : type == 2 ? r : (p < 0.5 ? r / 2 : 1 - r / 2);
     }

@@ -29,8 +29,10 @@ public:
             e->record = record;
             return;
         }
-        if (count_ < kInline) inline_[count_] = Entry{std::string(name), record};
-        else more_.push_back(Entry{std::string(name), record});
+        if (count_ < kInline)
+            inline_[count_] = Entry{std::string(name), record};
+        else
+            more_.push_back(Entry{std::string(name), record});
         ++count_;
     }
     bool remove(std::string_view name) {

@@ -91,6 +91,8 @@ void PropTween::writeMethod(double value) {
     m->call(platform::Args(&arg, 1));
 }
 
-void PropTween::writePlugin(double value) { plugin->setRatio(value); }
+void PropTween::writePlugin(double value) {
+    plugin->setRatio(value);
+}
 
 }  // namespace tween

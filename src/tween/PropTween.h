@@ -26,10 +26,10 @@ struct PropTween {
 
     PropTween* _next = nullptr;
     Kind kind = Kind::None;
-    bool f = false;   // the property is a function: called with the value, never assigned
-    bool pg = false;  // the record stands for a plugin
-    bool r = false;   // round to a whole number (plugins' own records)
-    int pr = 0;       // priority when a tween's records are re-ordered by the plugin base
+    bool f = false;                 // the property is a function: called with the value, never assigned
+    bool pg = false;                // the record stands for a plugin
+    bool r = false;                 // round to a whole number (plugins' own records)
+    int pr = 0;                     // priority when a tween's records are re-ordered by the plugin base
     platform::Object* t = nullptr;  // the target of Field, Number and Boxed records
     union {
         double* field = nullptr;                                      // Kind::Field (a field of t)
@@ -47,8 +47,8 @@ struct PropTween {
     // The name known to overwriting, killing and rounding (the vars key).
     std::string& n() const { return extra->n; }
 
-    // Resolves property `name` of `target` (also the record's name) for writing and returns its current value as a number.
-    // Returns false (and makes no binding) for a function-valued property that is not a
+    // Resolves property `name` of `target` (also the record's name) for writing and returns its current value
+    // as a number. Returns false (and makes no binding) for a function-valued property that is not a
     // published setter (a "set..." method with its "get..." partner): such a key is never called.
     bool bindProperty(platform::Object& target, std::string_view name, double& start);
     // Makes this the record of a plugin (t = plugin, p = "setRatio", s 0, c 1).
@@ -61,13 +61,26 @@ struct PropTween {
             return;
         }
         switch (kind) {
-            case Kind::Field: *field = value; break;
-            case Kind::Number: setNumber(*t, value); break;
-            case Kind::Boxed: setBoxed(*t, platform::Value(value)); break;
-            case Kind::Slot: slot->value = value; break;
-            case Kind::Method: writeMethod(value); break;
-            case Kind::Plugin: writePlugin(value); break;
-            case Kind::None: break;
+            case Kind::Field:
+                *field = value;
+                break;
+            case Kind::Number:
+                setNumber(*t, value);
+                break;
+            case Kind::Boxed:
+                setBoxed(*t, platform::Value(value));
+                break;
+            case Kind::Slot:
+                slot->value = value;
+                break;
+            case Kind::Method:
+                writeMethod(value);
+                break;
+            case Kind::Plugin:
+                writePlugin(value);
+                break;
+            case Kind::None:
+                break;
         }
     }
     // Puts this record at the head of a list in front of `next`.

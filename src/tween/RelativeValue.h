@@ -8,7 +8,9 @@
 
 namespace tween {
 
-inline bool isRelativeText(const std::string& text) { return text.size() >= 2 && text[1] == '='; }
+inline bool isRelativeText(const std::string& text) {
+    return text.size() >= 2 && text[1] == '=';
+}
 
 inline double relativeChange(const std::string& text) {
     double sign = platform::toInt32(platform::stringToNumber(std::string(1, text[0]) + "1"));

@@ -11,7 +11,9 @@
 
 namespace tween {
 
-SimpleTimeline::~SimpleTimeline() { clearChildren(); }
+SimpleTimeline::~SimpleTimeline() {
+    clearChildren();
+}
 
 namespace {
 
@@ -72,7 +74,8 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
         if (n + kFieldsAhead < walk_.size() && walk_[n + kFieldsAhead])
             prefetchRenderFields(walk_[n + kFieldsAhead]);
         if (n + kRecordsAhead < walk_.size())
-            if (const Animation* soon = walk_[n + kRecordsAhead]; soon && soon->_firstPT && !soon->_fieldWrites)
+            if (const Animation* soon = walk_[n + kRecordsAhead];
+                soon && soon->_firstPT && !soon->_fieldWrites)
                 prefetchRecords(soon->_firstPT);
         if (n + kTargetAhead < walk_.size())
             if (const Animation* soon = walk_[n + kTargetAhead]) prefetchTarget(soon);
@@ -119,8 +122,10 @@ SimpleTimeline& SimpleTimeline::add(const AnimationRef& child, double position) 
     child->_next = nullptr;
     child->_walkIndex = static_cast<std::uint32_t>(walk_.size());
     walk_.push_back(child.get());
-    if (_last) _last->_next = child;
-    else _first = child;
+    if (_last)
+        _last->_next = child;
+    else
+        _first = child;
     _last = child.get();
     if (timeline) _uncache(true);
     return *this;
@@ -139,10 +144,14 @@ SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
     ++holes_;
     // The list's reference moves to the engine, which releases it after the frame's walk.
     AnimationRef owned = child->_prev ? child->_prev->_next : _first;
-    if (child->_prev) child->_prev->_next = child->_next;
-    else _first = child->_next;
-    if (child->_next) child->_next->_prev = child->_prev;
-    else _last = child->_prev;
+    if (child->_prev)
+        child->_prev->_next = child->_next;
+    else
+        _first = child->_next;
+    if (child->_next)
+        child->_next->_prev = child->_prev;
+    else
+        _last = child->_prev;
     TweenEngine::instance().releaseLater(std::move(owned));
     if (timeline) _uncache(true);
     squeezeWalk();

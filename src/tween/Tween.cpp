@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "platform/core/Trace.h"
-#include "tween/SimpleTimeline.h"
-#include "tween/TweenEngine.h"
 #include "tween/RelativeValue.h"
 #include "tween/RunningFrame.h"
+#include "tween/SimpleTimeline.h"
+#include "tween/TweenEngine.h"
 #include "tween/TweenError.h"
 #include "tween/TweenPlugin.h"
 #include "tween/VarsView.h"
@@ -47,14 +47,16 @@ const EaseRef& Tween::defaultEase() {
     return ease;
 }
 
-Tween::Tween() { _plainFrames = true; }
+Tween::Tween() {
+    _plainFrames = true;
+}
 Tween::~Tween() = default;
 
 int Tween::overwriteMode(const Value& value) {
     if (value.isNumber()) return platform::toInt32(value.asNumber());
-    static const std::pair<const char*, int> table[] = {{"none", 0},       {"all", 1},         {"auto", 2},
-                                                        {"concurrent", 3}, {"allOnStart", 4}, {"preexisting", 5},
-                                                        {"true", 1},       {"false", 0}};
+    static const std::pair<const char*, int> table[] = {
+        {"none", 0},       {"all", 1},         {"auto", 2}, {"concurrent", 3},
+        {"allOnStart", 4}, {"preexisting", 5}, {"true", 1}, {"false", 0}};
     std::string text = value.toString();
     for (auto& [name, mode] : table)
         if (text == name) return mode;
@@ -71,7 +73,8 @@ TweenRef Tween::from(const ObjectRef& target, double duration, const ObjectRef& 
     return makeTween<Tween>(target, duration, v);
 }
 
-TweenRef Tween::fromTo(const ObjectRef& target, double duration, const ObjectRef& fromVars, const ObjectRef& toVars) {
+TweenRef Tween::fromTo(const ObjectRef& target, double duration, const ObjectRef& fromVars,
+                       const ObjectRef& toVars) {
     ObjectRef to = _prepVars(toVars ? toVars : platform::make<Object>(), true);
     ObjectRef from = _prepVars(fromVars ? fromVars : platform::make<Object>());
     to->set("startAt", from);
@@ -81,10 +84,12 @@ TweenRef Tween::fromTo(const ObjectRef& target, double duration, const ObjectRef
     return makeTween<Tween>(target, duration, to);
 }
 
-TweenRef Tween::set(const ObjectRef& target, const ObjectRef& vars) { return makeTween<Tween>(target, 0, vars); }
+TweenRef Tween::set(const ObjectRef& target, const ObjectRef& vars) {
+    return makeTween<Tween>(target, 0, vars);
+}
 
-TweenRef Tween::delayedCall(double delay, const platform::FunctionRef& callback, const platform::ArrayRef& params,
-                            bool useFrames) {
+TweenRef Tween::delayedCall(double delay, const platform::FunctionRef& callback,
+                            const platform::ArrayRef& params, bool useFrames) {
     Value p = params ? Value(params) : Value(nullptr);
     return makeTween<Tween>(callback, 0,
                             makeVars({{"delay", delay},
@@ -171,8 +176,10 @@ void Tween::_init() {
         startVars->set("immediateRender", true);
         _startAt = makeTween<Tween>(target, 0, startVars);
         if (op) {
-            if (_time > 0) _startAt = nullptr;
-            else if (_duration != 0) return;
+            if (_time > 0)
+                _startAt = nullptr;
+            else if (_duration != 0)
+                return;
         }
     } else if (v.isTrue(VarKey::runBackwards) && _duration != 0) {
         if (_startAt) {
@@ -185,8 +192,10 @@ void Tween::_init() {
             copy->set("overwrite", 0);
             copy->set("data", "isFromStart");
             _startAt = to(target, 0, copy);
-            if (!op) _startAt->render(-1, true, false);
-            else if (_time == 0) return;
+            if (!op)
+                _startAt->render(-1, true, false);
+            else if (_time == 0)
+                return;
         }
     }
     // The nested constructions above may have changed vars.
@@ -261,7 +270,8 @@ bool Tween::_initProps(TargetState& state) {
                     _firstPT = &pt;
                     auto& names = plugin->_overwriteProps;
                     for (std::size_t k = names.size(); k-- > 0;) state.propLookup.set(names[k], &pt);
-                    if (plugin->_priority != 0 || plugin->hasEvent(PluginEvent::InitAllProps)) initPlugins = true;
+                    if (plugin->_priority != 0 || plugin->hasEvent(PluginEvent::InitAllProps))
+                        initPlugins = true;
                     if (plugin->hasEvent(PluginEvent::Disable) || plugin->hasEvent(PluginEvent::Enable))
                         _notifyPluginsOfEnabled = true;
                     plugins_.push_back(std::move(plugin));
@@ -330,15 +340,19 @@ void Tween::renderStartRegion(double time, double prevTotal, RenderPass& pass) {
 bool Tween::initOnRender(const RenderPass& pass) {
     _init();
     if (!_initted || _gc) return false;
-    if (_time != 0 && !pass.isComplete) ratio = _ease->getRatio(_time / _duration);
-    else if (pass.isComplete && _ease->_calcEnd) ratio = _ease->getRatio(_time == 0 ? 0 : 1);
+    if (_time != 0 && !pass.isComplete)
+        ratio = _ease->getRatio(_time / _duration);
+    else if (pass.isComplete && _ease->_calcEnd)
+        ratio = _ease->getRatio(_time == 0 ? 0 : 1);
     return true;
 }
 
 void Tween::startOnRender(double time, bool suppressEvents, RenderPass& pass) {
     if (_startAt) {
-        if (time >= 0) renderStartAt(time, suppressEvents, pass.force);
-        else if (pass.callback.empty()) pass.callback = "_dummyQx";
+        if (time >= 0)
+            renderStartAt(time, suppressEvents, pass.force);
+        else if (pass.callback.empty())
+            pass.callback = "_dummyQx";
     }
     if ((_totalTime != 0 || _duration == 0) && !suppressEvents) {
         callVarsCallback("onStart");
@@ -357,9 +371,11 @@ void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pas
     }
     if (!suppressEvents) {
         callVarsCallback(pass.callback);
-        onTweenEvent(pass.callback == "onComplete" ? TweenEventKind::Complete : TweenEventKind::ReverseComplete);
+        onTweenEvent(pass.callback == "onComplete" ? TweenEventKind::Complete
+                                                   : TweenEventKind::ReverseComplete);
     }
-    if (_duration == 0 && _rawPrevTime == _tinyNum && (!pass.rawSet || pass.rawPrevTime != _tinyNum)) _rawPrevTime = 0;
+    if (_duration == 0 && _rawPrevTime == _tinyNum && (!pass.rawSet || pass.rawPrevTime != _tinyNum))
+        _rawPrevTime = 0;
 }
 
 void Tween::render(double time, bool suppressEvents, bool force) {
@@ -379,7 +395,8 @@ void Tween::renderFull(double time, bool suppressEvents, bool force) {
         renderStartRegion(time, prevTime, pass);
     } else {
         _totalTime = _time = time;
-        ratio = _easeType ? Ease::powerRatio(_easeType, _easePower, time / _duration) : _ease->getRatio(time / _duration);
+        ratio = _easeType ? Ease::powerRatio(_easeType, _easePower, time / _duration)
+                          : _ease->getRatio(time / _duration);
     }
 
     if (_time == prevTime && !pass.force) return;
@@ -411,7 +428,8 @@ platform::ArrayRef Tween::paramsOf(std::string_view name) {
     return params == VarKey::count ? nullptr : varsView()[params].asArray();
 }
 
-void Tween::callWithParams(platform::FunctionRef fn, std::string_view name, const platform::ArrayRef& params) {
+void Tween::callWithParams(platform::FunctionRef fn, std::string_view name,
+                           const platform::ArrayRef& params) {
     // Copies (the function was copied by value too): the callback may change vars or its
     // parameter array.
     std::vector<Value> args = params ? params->items() : std::vector<Value>{};

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/RecyclingAllocator.h"
 #include "tween/Animation.h"
 #include "tween/Ease.h"
 #include "tween/PropLookup.h"
 #include "tween/PropTweenPool.h"
-#include "platform/value/RecyclingAllocator.h"
 #include "tween/Vars.h"
 
 namespace tween {
@@ -39,12 +39,13 @@ public:
 
     // Class operations; every one returns the new tween.
     static TweenRef to(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
-    static TweenRef to(const platform::ObjectRef& target, double duration, std::initializer_list<VarsEntry> vars) {
+    static TweenRef to(const platform::ObjectRef& target, double duration,
+                       std::initializer_list<VarsEntry> vars) {
         return to(target, duration, makeVars(vars));
     }
     static TweenRef from(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
-    static TweenRef fromTo(const platform::ObjectRef& target, double duration, const platform::ObjectRef& fromVars,
-                           const platform::ObjectRef& toVars);
+    static TweenRef fromTo(const platform::ObjectRef& target, double duration,
+                           const platform::ObjectRef& fromVars, const platform::ObjectRef& toVars);
     static TweenRef set(const platform::ObjectRef& target, const platform::ObjectRef& vars);
     static TweenRef delayedCall(double delay, const platform::FunctionRef& callback,
                                 const platform::ArrayRef& params = nullptr, bool useFrames = false);
@@ -53,8 +54,8 @@ public:
     // Lookup, overwriting and killing.
     static TweenList& _register(const platform::ObjectRef& target, const TweenRef& tween = nullptr,
                                 bool scrub = false);
-    static bool _applyOverwrite(const platform::ObjectRef& target, Tween& tween, const PropLookup* props, int mode,
-                                TweenList& siblings);
+    static bool _applyOverwrite(const platform::ObjectRef& target, Tween& tween, const PropLookup* props,
+                                int mode, TweenList& siblings);
     static double _checkOverlap(Animation& tween, double reference, bool zeroDur);
     static void killTweensOf(const platform::ObjectRef& target, bool onlyActive = false,
                              const platform::ObjectRef& vars = nullptr);
@@ -115,7 +116,8 @@ public:
 
 protected:
     // Construction steps 2 to 7 (after the base construction).
-    virtual void constructTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
+    virtual void constructTween(const platform::ObjectRef& target, double duration,
+                                const platform::ObjectRef& vars);
     void _init();
     bool _initProps(TargetState& state);
     // Calls vars[name] with the elements of vars[name + "Params"]; a callback that throws is
@@ -164,7 +166,8 @@ protected:
 
 // Creates a tween (or a subclass) and runs its construction, which may render it at once.
 template <class T>
-std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars) {
+std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration,
+                             const platform::ObjectRef& vars) {
     auto t = std::allocate_shared<T>(platform::RecyclingAllocator<T>());
     t->constructTween(target, duration, vars);
     return t;

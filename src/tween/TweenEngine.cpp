@@ -40,7 +40,9 @@ TweenEngine::TweenEngine()
     garbageHandler_ = platform::Function::make([] { TweenEngine::instance().dumpGarbage(); });
 }
 
-TweenEngine::~TweenEngine() { teardown(); }
+TweenEngine::~TweenEngine() {
+    teardown();
+}
 
 void TweenEngine::ensureRoots() {
     if (rootsStarted_) return;
@@ -106,7 +108,8 @@ TweenList& TweenEngine::listOf(const platform::ObjectRef& target) {
 }
 
 TweenList* TweenEngine::findList(const platform::Object* target) const {
-    if (!target) return nullTargetList_.registryIndex >= 0 ? const_cast<TweenList*>(&nullTargetList_) : nullptr;
+    if (!target)
+        return nullTargetList_.registryIndex >= 0 ? const_cast<TweenList*>(&nullTargetList_) : nullptr;
     auto* list = static_cast<TweenList*>(target->attachment(listSlot()));
     return list && list->registryIndex >= 0 ? list : nullptr;
 }
@@ -116,8 +119,10 @@ void TweenEngine::unregister(std::size_t index) {
     if (list) list->registryIndex = -1;
     if (index + 1 != registry_.size()) {
         registry_[index] = std::move(registry_.back());
-        if (TweenList* moved = findList(registry_[index].get())) moved->registryIndex = static_cast<int>(index);
-        else if (!registry_[index]) nullTargetList_.registryIndex = static_cast<int>(index);
+        if (TweenList* moved = findList(registry_[index].get()))
+            moved->registryIndex = static_cast<int>(index);
+        else if (!registry_[index])
+            nullTargetList_.registryIndex = static_cast<int>(index);
     }
     registry_.pop_back();
 }

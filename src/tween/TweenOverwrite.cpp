@@ -14,14 +14,18 @@ using platform::Value;
 
 namespace {
 
-ObjectRef elementObject(const Value& v) { return v.isObject() ? v.asObject() : nullptr; }
+ObjectRef elementObject(const Value& v) {
+    return v.isObject() ? v.asObject() : nullptr;
+}
 
 // A few overlapping tweens at most; no allocation unless there are many.
 class OverlapList {
 public:
     void push(Tween* t) {
-        if (count_ < kInline) inline_[count_] = t;
-        else more_.push_back(t);
+        if (count_ < kInline)
+            inline_[count_] = t;
+        else
+            more_.push_back(t);
         ++count_;
     }
     std::size_t size() const { return count_; }
@@ -53,7 +57,8 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
     if (enabled && _gc) {
         auto self = selfAs<Tween>();
         auto states = targetStates();
-        for (std::size_t i = states.size(); i-- > 0;) states[i].siblings = &_register(states[i].target, self, true);
+        for (std::size_t i = states.size(); i-- > 0;)
+            states[i].siblings = &_register(states[i].target, self, true);
     }
     Animation::_enabled(enabled, ignoreTimeline);
     if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent)
@@ -63,8 +68,10 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
 
 void Tween::unlinkRecord(PropTween* pt) {
     _fieldWrites = 0;  // the compact copy no longer matches the records
-    if (pt->_prev) pt->_prev->_next = pt->_next;
-    else if (_firstPT == pt) _firstPT = pt->_next;
+    if (pt->_prev)
+        pt->_prev->_next = pt->_next;
+    else if (_firstPT == pt)
+        _firstPT = pt->_next;
     if (pt->_next) pt->_next->_prev = pt->_prev;
     pt->_next = pt->_prev = nullptr;
 }
@@ -176,14 +183,16 @@ double Tween::_checkOverlap(Animation& tween, double reference, bool zeroDur) {
 namespace {
 
 platform::Array* asArray(const ObjectRef& target) {
-    return target && target->builtinKind() == platform::Object::BuiltinKind::Array ? static_cast<platform::Array*>(target.get())
-                                                                          : nullptr;
+    return target && target->builtinKind() == platform::Object::BuiltinKind::Array
+               ? static_cast<platform::Array*>(target.get())
+               : nullptr;
 }
 
 // Adds the live tweens of a target (or of each target of a target list) to `out`, once each.
 void collectTweensOf(const ObjectRef& target, bool onlyActive, std::vector<TweenRef>& out) {
     platform::Array* array = asArray(target);
-    if (array && array->length() > 0 && !array->items().front().isString() && !array->items().front().isNumber()) {
+    if (array && array->length() > 0 && !array->items().front().isString() &&
+        !array->items().front().isNumber()) {
         auto& items = array->items();
         for (std::size_t i = items.size(); i-- > 0;) {
             std::vector<TweenRef> one;
@@ -234,6 +243,8 @@ bool Tween::isTargetList(const ObjectRef& target) {
     return first.isObject() || first.isNull();
 }
 
-void Tween::_dumpGarbage() { TweenEngine::instance().dumpGarbage(); }
+void Tween::_dumpGarbage() {
+    TweenEngine::instance().dumpGarbage();
+}
 
 }  // namespace tween

@@ -13,7 +13,8 @@ TweenPlugin::TweenPlugin(const std::string& props, int priority) : _priority(pri
     std::size_t start = 0;
     while (true) {
         std::size_t comma = props.find(',', start);
-        _overwriteProps.push_back(props.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        _overwriteProps.push_back(
+            props.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -22,10 +23,13 @@ TweenPlugin::TweenPlugin(const std::string& props, int priority) : _priority(pri
 
 TweenPlugin::~TweenPlugin() = default;
 
-bool TweenPlugin::_onInitTween(const platform::ObjectRef&, const Value&, Tween&) { return false; }
+bool TweenPlugin::_onInitTween(const platform::ObjectRef&, const Value&, Tween&) {
+    return false;
+}
 
-PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::string& propName, double start,
-                                  const Value& end, const std::string& overwriteProp, bool rounding) {
+PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::string& propName,
+                                  double start, const Value& end, const std::string& overwriteProp,
+                                  bool rounding) {
     if (end.isNullish() || !target) return nullptr;
     double change;
     std::string text = end.isNumber() ? std::string() : end.toString();
@@ -79,7 +83,8 @@ bool TweenPlugin::_kill(const PropLookup& lookup) {
         _overwriteProps.clear();
     } else {
         for (std::size_t i = _overwriteProps.size(); i-- > 0;)
-            if (lookup.has(_overwriteProps[i])) _overwriteProps.erase(_overwriteProps.begin() + static_cast<long>(i));
+            if (lookup.has(_overwriteProps[i]))
+                _overwriteProps.erase(_overwriteProps.begin() + static_cast<long>(i));
     }
     for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
         if (!lookup.has(pt->n())) continue;
@@ -115,10 +120,14 @@ bool TweenPlugin::_onTweenEvent(const std::string& type, Tween& tween) {
             PropTween* next = pt->_next;
             PropTween* pt2 = first;
             while (pt2 && pt2->pr > pt->pr) pt2 = pt2->_next;
-            if ((pt->_prev = pt2 ? pt2->_prev : last)) pt->_prev->_next = pt;
-            else first = pt;
-            if ((pt->_next = pt2)) pt2->_prev = pt;
-            else last = pt;
+            if ((pt->_prev = pt2 ? pt2->_prev : last))
+                pt->_prev->_next = pt;
+            else
+                first = pt;
+            if ((pt->_next = pt2))
+                pt2->_prev = pt;
+            else
+                last = pt;
             pt = next;
         }
         tween._firstPT = first;

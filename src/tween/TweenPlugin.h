@@ -60,7 +60,8 @@ protected:
     // Adds a record of `propName` of `target` from start towards end; null when there is no
     // change (missing end, unknown operator, non-numeric text, change 0).
     PropTween* _addTween(const platform::ObjectRef& target, const std::string& propName, double start,
-                         const platform::Value& end, const std::string& overwriteProp = "", bool rounding = false);
+                         const platform::Value& end, const std::string& overwriteProp = "",
+                         bool rounding = false);
 
 private:
     PropTweenPool records_;

@@ -97,8 +97,8 @@ bool TweenPlus::_initDispatcher() {
     return added;
 }
 
-void TweenPlus::addEventListener(const std::string& type, const platform::FunctionRef& listener, bool useCapture,
-                                 int priority, bool useWeakReference) {
+void TweenPlus::addEventListener(const std::string& type, const platform::FunctionRef& listener,
+                                 bool useCapture, int priority, bool useWeakReference) {
     hasDispatcher_ = true;
     if (type == TweenEvent::UPDATE) _hasUpdateListener = true;
     EventDispatcher::addEventListener(type, listener, useCapture, priority, useWeakReference);
@@ -110,9 +110,15 @@ void TweenPlus::dispatchTweenEvent(const char* type) {
 
 void TweenPlus::onTweenEvent(TweenEventKind kind) {
     switch (kind) {
-        case TweenEventKind::Start: dispatchTweenEvent(TweenEvent::START); break;
-        case TweenEventKind::Complete: dispatchTweenEvent(TweenEvent::COMPLETE); break;
-        case TweenEventKind::ReverseComplete: dispatchTweenEvent(TweenEvent::REVERSE_COMPLETE); break;
+        case TweenEventKind::Start:
+            dispatchTweenEvent(TweenEvent::START);
+            break;
+        case TweenEventKind::Complete:
+            dispatchTweenEvent(TweenEvent::COMPLETE);
+            break;
+        case TweenEventKind::ReverseComplete:
+            dispatchTweenEvent(TweenEvent::REVERSE_COMPLETE);
+            break;
     }
 }
 
@@ -145,8 +151,10 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
             if (_cycle != 0 && _cycle == cycles) --_cycle;
             _time = _totalTime - _cycle * cycleDuration;
             if (_yoyo && (_cycle & 1) != 0) _time = _duration - _time;
-            if (_time > _duration) _time = _duration;
-            else if (_time < 0) _time = 0;
+            if (_time > _duration)
+                _time = _duration;
+            else if (_time < 0)
+                _time = 0;
         }
         if (_duration == 0) {
             // A zero-length cycle (only its repeat delays take time) shows its end values.
@@ -160,7 +168,8 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
 
     if (prevTime == _time && !pass.force && prevCycle == _cycle) {
         // Still inside a repeat delay: the values hold, the update callback still runs.
-        if (prevTotalTime != _totalTime && _onUpdate && !suppressEvents) callWithParams(_onUpdate, "onUpdate");
+        if (prevTotalTime != _totalTime && _onUpdate && !suppressEvents)
+            callWithParams(_onUpdate, "onUpdate");
         return;
     }
     if (!_initted && !initOnRender(pass)) return;
@@ -170,10 +179,12 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
 
     if (_onUpdate) {
         if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
-        if (!suppressEvents && (_totalTime != prevTotalTime || pass.isComplete)) callWithParams(_onUpdate, "onUpdate");
+        if (!suppressEvents && (_totalTime != prevTotalTime || pass.isComplete))
+            callWithParams(_onUpdate, "onUpdate");
     }
     if (_hasUpdateListener) {
-        if (time < 0 && _startAt && !_onUpdate && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
+        if (time < 0 && _startAt && !_onUpdate && _startTime != 0)
+            renderStartAt(time, suppressEvents, pass.force);
         if (!suppressEvents) dispatchTweenEvent(TweenEvent::UPDATE);
     }
     if (_cycle != prevCycle && !suppressEvents && !_gc) {
@@ -189,8 +200,10 @@ TweenPlus& TweenPlus::updateTo(const ObjectRef& newVars, bool resetDuration) {
     if (resetDuration && _timeline && _startTime < _timeline->_time) {
         _startTime = _timeline->_time;
         _uncache(false);
-        if (_gc) _enabled(true, false);
-        else _timeline->insert(self, _startTime - _delay);
+        if (_gc)
+            _enabled(true, false);
+        else
+            _timeline->insert(self, _startTime - _delay);
     }
     if (newVars)
         for (auto& slot : newVars->dynamicSlots()) vars->set(slot->name, slot->value);
@@ -235,7 +248,9 @@ Animation& TweenPlus::progress(double value, bool suppressEvents) {
     return totalTime(duration() * value + _cycle * (_duration + _repeatDelay), suppressEvents);
 }
 
-double TweenPlus::totalProgress() { return _totalTime / totalDuration(); }
+double TweenPlus::totalProgress() {
+    return _totalTime / totalDuration();
+}
 
 Animation& TweenPlus::totalProgress(double value, bool suppressEvents) {
     return totalTime(totalDuration() * value, suppressEvents);
@@ -244,8 +259,10 @@ Animation& TweenPlus::totalProgress(double value, bool suppressEvents) {
 Animation& TweenPlus::time(double value, bool suppressEvents) {
     if (_dirty) totalDuration();
     if (value > _duration) value = _duration;
-    if (_yoyo && (_cycle & 1) != 0) value = (_duration - value) + _cycle * (_duration + _repeatDelay);
-    else if (_repeat != 0) value = value + _cycle * (_duration + _repeatDelay);
+    if (_yoyo && (_cycle & 1) != 0)
+        value = (_duration - value) + _cycle * (_duration + _repeatDelay);
+    else if (_repeat != 0)
+        value = value + _cycle * (_duration + _repeatDelay);
     return totalTime(value, suppressEvents);
 }
 

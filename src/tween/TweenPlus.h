@@ -18,8 +18,10 @@ class TweenPlus : public Tween {
 public:
     static constexpr const char* version = "12.1.3";
 
-    static TweenPlusRef to(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars);
-    static TweenPlusRef to(const platform::ObjectRef& target, double duration, std::initializer_list<VarsEntry> vars) {
+    static TweenPlusRef to(const platform::ObjectRef& target, double duration,
+                           const platform::ObjectRef& vars);
+    static TweenPlusRef to(const platform::ObjectRef& target, double duration,
+                           std::initializer_list<VarsEntry> vars) {
         return to(target, duration, makeVars(vars));
     }
     // The class initialiser: registers the plugins (once).
@@ -32,8 +34,8 @@ public:
     TweenPlus& updateTo(const platform::ObjectRef& vars, bool resetDuration = false);
     Animation& invalidate() override;
 
-    void addEventListener(const std::string& type, const platform::FunctionRef& listener, bool useCapture = false,
-                          int priority = 0, bool useWeakReference = false);
+    void addEventListener(const std::string& type, const platform::FunctionRef& listener,
+                          bool useCapture = false, int priority = 0, bool useWeakReference = false);
 
     double progress() override { return Animation::progress(); }
     Animation& progress(double value, bool suppressEvents = false) override;
@@ -57,7 +59,8 @@ public:
     bool _hasUpdateListener = false;
 
 protected:
-    void constructTween(const platform::ObjectRef& target, double duration, const platform::ObjectRef& vars) override;
+    void constructTween(const platform::ObjectRef& target, double duration,
+                        const platform::ObjectRef& vars) override;
     bool _initDispatcher();
     void dispatchTweenEvent(const char* type);
     void onTweenEvent(TweenEventKind kind) override;

@@ -23,30 +23,28 @@ struct VarsEntry {
 
     // (Callables are excluded here: a captureless lambda would otherwise convert to a boolean.)
     template <class V>
-        requires(std::constructible_from<platform::Value, V> && !std::invocable<V> &&
-                 !std::invocable<V, platform::Args>)
-    VarsEntry(std::string k, V&& v) : key(std::move(k)), value(std::forward<V>(v)) {}
+    requires(std::constructible_from<platform::Value, V> && !std::invocable<V> &&
+             !std::invocable<V, platform::Args>) VarsEntry(std::string k, V&& v)
+        : key(std::move(k)), value(std::forward<V>(v)) {}
 
     // A callable taking no arguments (its result is ignored).
     template <class F>
-        requires std::invocable<F>
-    VarsEntry(std::string k, F&& f)
+    requires std::invocable<F> VarsEntry(std::string k, F&& f)
         : key(std::move(k)), value(platform::Function::make(std::function<void()>(std::forward<F>(f)))) {}
 
     // A callable taking the callback arguments.
     template <class F>
-        requires(!std::invocable<F> && std::invocable<F, platform::Args>)
-    VarsEntry(std::string k, F&& f) : key(std::move(k)), value(platform::Function::make(
-                                                             platform::Function::Body([g = std::forward<F>(f)](
-                                                                                          platform::Args a) mutable {
-                                                                 if constexpr (std::is_void_v<std::invoke_result_t<
-                                                                                   F, platform::Args>>) {
-                                                                     g(a);
-                                                                     return platform::Value();
-                                                                 } else {
-                                                                     return platform::Value(g(a));
-                                                                 }
-                                                             }))) {}
+    requires(!std::invocable<F> && std::invocable<F, platform::Args>) VarsEntry(std::string k, F&& f)
+        : key(std::move(k)),
+          value(platform::Function::make(
+              platform::Function::Body([g = std::forward<F>(f)](platform::Args a) mutable {
+                  if constexpr (std::is_void_v<std::invoke_result_t<F, platform::Args>>) {
+                      g(a);
+                      return platform::Value();
+                  } else {
+                      return platform::Value(g(a));
+                  }
+              }))) {}
 };
 
 // A vars dictionary from entries, in order.

@@ -4,7 +4,8 @@
 
 namespace tween {
 
-bool VisiblePlugin::_onInitTween(const platform::ObjectRef& target, const platform::Value& value, Tween& tween) {
+bool VisiblePlugin::_onInitTween(const platform::ObjectRef& target, const platform::Value& value,
+                                 Tween& tween) {
     _target = target;
     _tween = &tween;
     _progress = tween.vars->get("runBackwards").toBoolean() ? 0 : 1;

@@ -1,5 +1,3 @@
-#include "analytics/AppTracker.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include "TrackerStack.h"
 #include "analytics/API.h"
 #include "analytics/AnalyticsEvent.h"
+#include "analytics/AppTracker.h"
 #include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
@@ -61,7 +60,8 @@ TEST_F(AppTrackerTest, DefaultsBuildAStandaloneBackEndAtOnce) {
     EXPECT_EQ(tracker.config()->debug(), nullptr);
     EXPECT_NE(tracker.debug(), nullptr);
     EXPECT_EQ(tracker.getAccount(), "UA-123-4");
-    EXPECT_TRUE(capture.contains("analytics: no image address is set (QUORVTOLV_ANALYTICS_URL); hits are counted but not sent"));
+    EXPECT_TRUE(capture.contains(
+        "analytics: no image address is set (QUORVTOLV_ANALYTICS_URL); hits are counted but not sent"));
     EXPECT_EQ(AppTracker::version().toString(), "1.0.1.319");
     EXPECT_EQ(API::version().revision(), 319u);
     tracker.trackPageview("Start Screen");
@@ -84,8 +84,8 @@ TEST_F(AppTrackerTest, InfoLineOfTheStandaloneBuild) {
     debug->traceOutput = true;
     platform::TraceCapture capture;
     AppTracker tracker(document_, "UA-9-9", TrackerMode::STANDALONE, false, nullptr, debug);
-    const std::vector<std::string> expected = {std::string("AppTracker (") + TrackerMode::STANDALONE + ") v1.0.1.319",
-                                               "account: UA-9-9"};
+    const std::vector<std::string> expected = {
+        std::string("AppTracker (") + TrackerMode::STANDALONE + ") v1.0.1.319", "account: UA-9-9"};
     ASSERT_GE(capture.lines().size(), 2u);
     EXPECT_EQ(std::vector<std::string>(capture.lines().begin(), capture.lines().begin() + 2), expected);
 }

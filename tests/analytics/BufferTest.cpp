@@ -1,7 +1,6 @@
-#include "analytics/Buffer.h"
-
 #include <gtest/gtest.h>
 
+#include "analytics/Buffer.h"
 #include "analytics/MemoryRecordStorage.h"
 #include "platform/core/Trace.h"
 #include "platform/time/Clock.h"

@@ -1,7 +1,6 @@
-#include "analytics/CampaignManager.h"
-
 #include <gtest/gtest.h>
 
+#include "analytics/CampaignManager.h"
 #include "analytics/MemoryRecordStorage.h"
 
 using namespace analytics;
@@ -41,9 +40,11 @@ TEST_F(CampaignManagerTest, TaggedOrganicAndReferral) {
     EXPECT_EQ(buffer_.utmz().responseCount(), 2);
 
     decide("http://search.yahoo.com/r?p=red+shoes", "", true);
-    EXPECT_EQ(buffer_.utmz().campaignTracking(), "utmcsr=yahoo|utmccn=(organic)|utmcmd=organic|utmctr=red%20shoes");
+    EXPECT_EQ(buffer_.utmz().campaignTracking(),
+              "utmcsr=yahoo|utmccn=(organic)|utmcmd=organic|utmctr=red%20shoes");
     decide("http://www.friend.org/page", "", true);
-    EXPECT_EQ(buffer_.utmz().campaignTracking(), "utmcsr=friend.org|utmccn=(referral)|utmcmd=referral|utmcct=/page");
+    EXPECT_EQ(buffer_.utmz().campaignTracking(),
+              "utmcsr=friend.org|utmccn=(referral)|utmcmd=referral|utmcct=/page");
 }
 
 TEST_F(CampaignManagerTest, NoOverrideWithoutRecordAndTrackerTextRoundTrip) {

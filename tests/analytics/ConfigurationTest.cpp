@@ -1,10 +1,9 @@
-#include "analytics/Configuration.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
+#include "analytics/Configuration.h"
 #include "platform/core/Trace.h"
 
 using namespace analytics;

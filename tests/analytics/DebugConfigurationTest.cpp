@@ -1,9 +1,8 @@
-#include "analytics/DebugConfiguration.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "analytics/DebugConfiguration.h"
 #include "platform/core/Trace.h"
 #include "platform/time/Clock.h"
 

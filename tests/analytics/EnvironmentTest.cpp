@@ -1,7 +1,6 @@
-#include "analytics/Environment.h"
-
 #include <gtest/gtest.h>
 
+#include "analytics/Environment.h"
 #include "platform/system/Capabilities.h"
 
 using namespace analytics;
@@ -12,12 +11,9 @@ TEST(EnvironmentTest, ProtocolAndDomainOfTheContentAddress) {
         const Protocols* protocol;
         const char* domain;
     } cases[] = {
-        {"app:/QuorvTolv.swf", &Protocols::none, ""},
-        {"HTTP://Host:8080/a", &Protocols::HTTP, "host:8080"},
-        {"https://x.y", &Protocols::HTTPS, "x.y"},
-        {"httpsx://x.y/", &Protocols::none, ""},
-        {"file:///a", &Protocols::file, "localhost"},
-        {"", &Protocols::none, ""},
+        {"app:/QuorvTolv.swf", &Protocols::none, ""}, {"HTTP://Host:8080/a", &Protocols::HTTP, "host:8080"},
+        {"https://x.y", &Protocols::HTTPS, "x.y"},    {"httpsx://x.y/", &Protocols::none, ""},
+        {"file:///a", &Protocols::file, "localhost"}, {"", &Protocols::none, ""},
     };
     for (auto& c : cases) {
         Environment env(c.url);

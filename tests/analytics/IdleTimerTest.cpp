@@ -1,8 +1,7 @@
-#include "analytics/IdleTimer.h"
-
 #include <gtest/gtest.h>
 
 #include "TrackerStack.h"
+#include "analytics/IdleTimer.h"
 #include "platform/core/Trace.h"
 #include "platform/time/Timer.h"
 
@@ -68,7 +67,8 @@ TEST_F(IdleTimerTest, LongIdlenessEndsTheSessionAgainAndAgain) {
     platform::TraceCapture capture;
     run(3800);
     int ends = 0;
-    for (const auto& line : capture.lines()) ends += line.find("session timer end session") != std::string::npos;
+    for (const auto& line : capture.lines())
+        ends += line.find("session timer end session") != std::string::npos;
     // At 1860 to 1890 s, and again about 1800 to 1830 s later.
     EXPECT_EQ(ends, 2);
 }

@@ -150,17 +150,26 @@ TEST_F(LoopbackHitTest, PageViewAndEventArriveInOrderWithTheirValues) {
     // The two requests travel side by side and may arrive in either order.
     if (hits[0].values.count("utmt")) std::swap(hits[0], hits[1]);
 
-    const std::vector<std::string> pageOrder = {"utmwv", "utmn", "utmcs", "utmsr", "utmsc", "utmul", "utmje",
-                                                "utmfl", "utmhid", "utmr", "utmp", "utmac", "utmcn", "utmcc"};
+    const std::vector<std::string> pageOrder = {"utmwv", "utmn",  "utmcs", "utmsr",  "utmsc",
+                                                "utmul", "utmje", "utmfl", "utmhid", "utmr",
+                                                "utmp",  "utmac", "utmcn", "utmcc"};
     EXPECT_EQ(hits[0].names, pageOrder);
-    const std::map<std::string, std::string> fixed = {
-        {"utmwv", "4.3as"}, {"utmcs", "UTF-8"}, {"utmsr", "800x480"}, {"utmsc", "24-bit"}, {"utmul", "en"},
-        {"utmje", "0"},     {"utmfl", "15.0 r0"}, {"utmr", "-"},     {"utmac", "UA-123-4"}, {"utmcn", "1"},
-        {"utmp", "Level 1 & co #2 + 100%"}};
+    const std::map<std::string, std::string> fixed = {{"utmwv", "4.3as"},
+                                                      {"utmcs", "UTF-8"},
+                                                      {"utmsr", "800x480"},
+                                                      {"utmsc", "24-bit"},
+                                                      {"utmul", "en"},
+                                                      {"utmje", "0"},
+                                                      {"utmfl", "15.0 r0"},
+                                                      {"utmr", "-"},
+                                                      {"utmac", "UA-123-4"},
+                                                      {"utmcn", "1"},
+                                                      {"utmp", "Level 1 & co #2 + 100%"}};
     for (const auto& [name, value] : fixed) EXPECT_EQ(hits[0].values.at(name), value) << name;
 
-    const std::vector<std::string> eventOrder = {"utmwv", "utmn",  "utmt",   "utme", "utmcs", "utmsr", "utmsc", "utmul",
-                                                 "utmje", "utmfl", "utmhid", "utmr", "utmp",  "utmac", "utmcn", "utmcc"};
+    const std::vector<std::string> eventOrder = {"utmwv", "utmn",  "utmt",  "utme",  "utmcs",  "utmsr",
+                                                 "utmsc", "utmul", "utmje", "utmfl", "utmhid", "utmr",
+                                                 "utmp",  "utmac", "utmcn", "utmcc"};
     EXPECT_EQ(hits[1].names, eventOrder);
     EXPECT_EQ(hits[1].values.at("utmt"), "event");
     EXPECT_EQ(hits[1].values.at("utme"), "5(open game2*2*0)");

@@ -1,6 +1,6 @@
-#include "analytics/Organic.h"
-
 #include <gtest/gtest.h>
+
+#include "analytics/Organic.h"
 
 using analytics::Organic;
 using analytics::OrganicError;

@@ -1,11 +1,10 @@
-#include "analytics/TrackerCache.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "analytics/EventTracker.h"
+#include "analytics/TrackerCache.h"
 
 using namespace analytics;
 using ::testing::_;
@@ -16,7 +15,8 @@ class MockAPI : public TrackerCache {
 public:
     MOCK_METHOD(void, setSampleRate, (double), (override));
     MOCK_METHOD(void, trackPageview, (const std::string&), (override));
-    MOCK_METHOD(bool, trackEvent, (const OptionalText&, const OptionalText&, const OptionalText&, double), (override));
+    MOCK_METHOD(bool, trackEvent, (const OptionalText&, const OptionalText&, const OptionalText&, double),
+                (override));
 };
 }  // namespace
 
@@ -37,7 +37,8 @@ TEST(TrackerCacheTest, RecordsAndReplaysInOrder) {
         InSequence order;
         EXPECT_CALL(*target, setSampleRate(0.5));
         EXPECT_CALL(*target, trackPageview(""));
-        EXPECT_CALL(*target, trackEvent(OptionalText(""), OptionalText("a"), OptionalText(), ::testing::IsNan()));
+        EXPECT_CALL(*target,
+                    trackEvent(OptionalText(""), OptionalText("a"), OptionalText(), ::testing::IsNan()));
     }
     queue.tracker = target;
     queue.flush();
@@ -56,7 +57,8 @@ TEST(TrackerCacheTest, ImmediateAnswersAndTheNotReadyError) {
         queue.getAccount();
         ADD_FAILURE() << "no error";
     } catch (const IllegalOperationError& e) {
-        EXPECT_STREQ(e.what(), "The tracker is not ready and you can use the 'getAccount' method for the moment.");
+        EXPECT_STREQ(e.what(),
+                     "The tracker is not ready and you can use the 'getAccount' method for the moment.");
     }
     TrackerCache::CACHE_THROW_ERROR = false;
 }

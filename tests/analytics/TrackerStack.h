@@ -85,9 +85,11 @@ struct GoldenRandom : platform::RandomSource {
 
 class TrackerStack {
 public:
-    explicit TrackerStack(std::shared_ptr<MemoryRecordStorage> storage = std::make_shared<MemoryRecordStorage>(),
-                          std::shared_ptr<platform::VirtualClock> clock = nullptr)
-        : storage(std::move(storage)), clock(clock ? clock : std::make_shared<platform::VirtualClock>(1.7e12)) {
+    explicit TrackerStack(
+        std::shared_ptr<MemoryRecordStorage> storage = std::make_shared<MemoryRecordStorage>(),
+        std::shared_ptr<platform::VirtualClock> clock = nullptr)
+        : storage(std::move(storage)),
+          clock(clock ? clock : std::make_shared<platform::VirtualClock>(1.7e12)) {
         previousClock_ = platform::setClock(this->clock);
         platform::setRandomSource(std::make_shared<GoldenRandom>());
     }

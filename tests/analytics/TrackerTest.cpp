@@ -1,11 +1,10 @@
-#include "analytics/Tracker.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "TrackerStack.h"
 #include "analytics/EventTracker.h"
+#include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
 
 using namespace analytics;
@@ -57,8 +56,8 @@ TEST(TrackerTest, PageViewQueryOrderAndValues) {
     s.build();
     s.tracker->trackPageview("Start Screen");
     ASSERT_EQ(s.sink->urls.size(), 1u);
-    const std::vector<std::string> order = {"utmwv", "utmn", "utmcs", "utmsr", "utmsc", "utmul", "utmje", "utmfl",
-                                            "utmhid", "utmr", "utmp", "utmac", "utmcn", "utmcc"};
+    const std::vector<std::string> order = {"utmwv", "utmn",   "utmcs", "utmsr", "utmsc", "utmul", "utmje",
+                                            "utmfl", "utmhid", "utmr",  "utmp",  "utmac", "utmcn", "utmcc"};
     EXPECT_EQ(s.sink->names(0), order);
     const Variables q = s.sink->query(0);
     EXPECT_EQ(q.get("utmwv"), "4.3as");

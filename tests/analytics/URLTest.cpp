@@ -1,6 +1,6 @@
-#include "analytics/URL.h"
-
 #include <gtest/gtest.h>
+
+#include "analytics/URL.h"
 
 using namespace analytics;
 

@@ -1,5 +1,3 @@
-#include "analytics/UTMCookie.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include "analytics/UTMA.h"
 #include "analytics/UTMB.h"
 #include "analytics/UTMC.h"
+#include "analytics/UTMCookie.h"
 #include "analytics/UTMK.h"
 #include "analytics/UTMV.h"
 #include "analytics/UTMZ.h"
@@ -51,8 +50,9 @@ TEST_F(UTMCookieTest, LargeSessionIdsPrintAsTheLanguageDoes) {
     a.setCurrentTime(1700000000);
     a.setSessionCount(2);
     EXPECT_EQ(a.valueOf(), "1.4611686014132420600.1700000000.1700000000.1700000000.2");
-    EXPECT_EQ(a.toString(), "UTMA {domainHash: 1, sessionId: 4611686014132420600, firstTime: 1700000000, "
-                            "lastTime: 1700000000, currentTime: 1700000000, sessionCount: 2}");
+    EXPECT_EQ(a.toString(),
+              "UTMA {domainHash: 1, sessionId: 4611686014132420600, firstTime: 1700000000, "
+              "lastTime: 1700000000, currentTime: 1700000000, sessionCount: 2}");
 }
 
 TEST_F(UTMCookieTest, DebugTextAndUrlOfCustomVariable) {

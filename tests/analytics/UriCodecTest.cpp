@@ -1,6 +1,6 @@
-#include "platform/text/UriCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/text/UriCodec.h"
 
 using namespace platform;
 
@@ -9,12 +9,8 @@ TEST(UriCodecTest, EncodeComponentTable) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"Level 1", "Level%201"},
-        {"a&b#c+d%e", "a%26b%23c%2Bd%25e"},
-        {"-_.!~*'()", "-_.!~*'()"},
-        {"caf\xC3\xA9", "caf%C3%A9"},
-        {"\xF0\x9F\x98\x80", "%F0%9F%98%80"},
-        {"a=b;c/d?", "a%3Db%3Bc%2Fd%3F"},
+        {"Level 1", "Level%201"},     {"a&b#c+d%e", "a%26b%23c%2Bd%25e"},   {"-_.!~*'()", "-_.!~*'()"},
+        {"caf\xC3\xA9", "caf%C3%A9"}, {"\xF0\x9F\x98\x80", "%F0%9F%98%80"}, {"a=b;c/d?", "a%3Db%3Bc%2Fd%3F"},
     };
     for (auto& c : cases) EXPECT_EQ(encodeURIComponent(c.in), c.out) << c.in;
 }
@@ -43,7 +39,7 @@ TEST(UriCodecTest, DecodeUriTable) {
         {"%zz", "%zz"},
         {"%C3", "%C3"},
         {"%C3%41", "%C3A"},
-        {"%ED%A0%80", "%ED%A0%80"},        // an encoded surrogate is not decoded
+        {"%ED%A0%80", "%ED%A0%80"},  // an encoded surrogate is not decoded
         {"%", "%"},
         {"%4", "%4"},
     };

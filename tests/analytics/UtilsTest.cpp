@@ -1,8 +1,7 @@
-#include "analytics/Utils.h"
-
 #include <gtest/gtest.h>
 
 #include "analytics/Timespan.h"
+#include "analytics/Utils.h"
 #include "platform/time/RandomSource.h"
 
 using analytics::Utils;
@@ -34,9 +33,9 @@ TEST(UtilsTest, AccountValidation) {
         const char* in;
         bool ok;
     } cases[] = {
-        {"UA-12345-6", true}, {"UA--", true},      {"UA-1-", true},       {"ua-12345-6", false},
+        {"UA-12345-6", true},   {"UA--", true},      {"UA-1-", true},     {"ua-12345-6", false},
         {"UA-123 45-6", false}, {"UA-1-2-3", false}, {"UA-12345", false}, {"XUA-1-2", false},
-        {"UA-1-2 ", false},   {"", false},
+        {"UA-1-2 ", false},     {"", false},
     };
     for (auto& c : cases) EXPECT_EQ(Utils::validateAccount(c.in), c.ok) << c.in;
 }

@@ -1,6 +1,6 @@
-#include "analytics/Variables.h"
-
 #include <gtest/gtest.h>
+
+#include "analytics/Variables.h"
 
 using analytics::Variables;
 
@@ -11,8 +11,8 @@ TEST(VariablesTest, PreSortPostOrder) {
     v.set("utmwv", "4.3as");
     v.set("utmcc", "c");
     v.set("utmn", "5");
-    v.pre = {"utmwv", "utmn", "utmhn", "utmt", "utme", "utmcs", "utmsr", "utmsc", "utmul", "utmje", "utmfl", "utmdt",
-             "utmhid", "utmr", "utmp"};
+    v.pre = {"utmwv", "utmn",  "utmhn", "utmt",  "utme",   "utmcs", "utmsr", "utmsc",
+             "utmul", "utmje", "utmfl", "utmdt", "utmhid", "utmr",  "utmp"};
     v.post = {"utmcc"};
     EXPECT_EQ(v.toString(), "utmwv=4.3as&utmn=5&utmp=/x&utmac=UA-1-1&utmcc=c");
 }

@@ -1,8 +1,8 @@
-#include "analytics/Version.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "analytics/Version.h"
 
 using analytics::Version;
 
@@ -21,8 +21,8 @@ TEST(VersionTest, FromStringTable) {
         const char* sep;
         const char* out;
     } cases[] = {
-        {"10.1.52", ".", "10.1.52.0"}, {"5", ".", "5.0.0.0"},   {"abc.7", ".", "0.7.0.0"},
-        {"-1.0", ".", "15.0.0.0"},     {"", ".", "0.0.0.0"},    {"16,0,0,304", ",", "15.0.0.304"},
+        {"10.1.52", ".", "10.1.52.0"}, {"5", ".", "5.0.0.0"}, {"abc.7", ".", "0.7.0.0"},
+        {"-1.0", ".", "15.0.0.0"},     {"", ".", "0.0.0.0"},  {"16,0,0,304", ",", "15.0.0.304"},
         {"0x1.2", ".", "1.2.0.0"},
     };
     for (auto& c : cases) EXPECT_EQ(Version::fromString(c.in, c.sep).toString(4), c.out) << c.in;

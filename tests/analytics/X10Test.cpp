@@ -1,8 +1,8 @@
-#include "analytics/X10.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "analytics/X10.h"
 
 using analytics::X10;
 

@@ -1,11 +1,10 @@
-#include "WindowFrontEnd.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "WindowFrontEnd.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
@@ -57,7 +56,8 @@ TEST(WindowFrontEndTest, RunsFramesTurnsMouseIntoTouchesAndClosesThroughTheExitP
     runtime.stage()->addChild(button);
 
     std::vector<Received> received;
-    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) {
+    for (const char* type :
+         {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) {
         button->addEventListener(type, Function::make(Function::Body([&received](Args args) {
                                      auto e = args[0].as<MouseEvent>();
                                      received.push_back({e->type(), e->stageX(), e->stageY()});
@@ -86,7 +86,7 @@ TEST(WindowFrontEndTest, RunsFramesTurnsMouseIntoTouchesAndClosesThroughTheExitP
                 SDL_SetWindowSize(window, 1000, 480);
                 break;
             case 80:
-                pushMouse(window, SDL_MOUSEBUTTONDOWN, 20, 240);   // on a bar: no touch
+                pushMouse(window, SDL_MOUSEBUTTONDOWN, 20, 240);  // on a bar: no touch
                 pushMouse(window, SDL_MOUSEBUTTONUP, 20, 240);
                 pushMouse(window, SDL_MOUSEMOTION, 500, 240);      // no touch down: no move
                 pushMouse(window, SDL_MOUSEBUTTONDOWN, 500, 240);  // stage (400, 240)

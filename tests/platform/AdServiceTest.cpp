@@ -1,7 +1,6 @@
-#include "platform/net/AdService.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/net/AdService.h"
 #include "platform/net/FakeAdBackend.h"
 
 using namespace platform;
@@ -26,10 +25,10 @@ TEST(AdServiceTest, FakeRecordsCallsAndScriptsReadiness) {
     EXPECT_TRUE(AdService::isInterstitialReady());
     AdService::showPendingInterstitial();
     EXPECT_FALSE(AdService::isInterstitialReady());
-    EXPECT_EQ(fake->calls, (std::vector<std::string>{"init a-start i-start", "loadInterstitial a-unit false i-unit",
-                                                     "loadInterstitial a-unit false i-unit", "isInterstitialReady",
-                                                     "isInterstitialReady", "showPendingInterstitial",
-                                                     "isInterstitialReady"}));
+    EXPECT_EQ(fake->calls, (std::vector<std::string>{
+                               "init a-start i-start", "loadInterstitial a-unit false i-unit",
+                               "loadInterstitial a-unit false i-unit", "isInterstitialReady",
+                               "isInterstitialReady", "showPendingInterstitial", "isInterstitialReady"}));
     AdService::setBackend(previous);
     EXPECT_FALSE(AdService::isSupported());
 }

@@ -1,10 +1,9 @@
-#include "platform/library/ClassRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/sound/Sound.h"
 
@@ -39,7 +38,8 @@ protected:
             "title": {"kind": "text", "text": "Quorv", "size": 30},
             "particleFire": {"kind": "bitmap", "width": 12, "height": 16},
             "popMC": {"kind": "sound", "ms": 120}
-        }})", "t");
+        }})",
+                                                  "t");
         ASSERT_TRUE(r.ok) << r.error;
         ClassRegistry::global().registerClass<startMenu>("startMenu");
         ClassRegistry::global().registerClass<motMC>("motMC");
@@ -85,7 +85,8 @@ TEST_F(ClassRegistryTest, LibrarySymbolsWithoutCodeClass) {
     auto pop = std::dynamic_pointer_cast<Sound>(reg.create("popMC"));
     ASSERT_TRUE(pop);
     EXPECT_EQ(pop->length(), 120);
-    reg.registerKindFactory(SymbolKind::Sound, [](const SymbolDef& d) { return std::make_shared<FakeSound>(d.sound.ms); });
+    reg.registerKindFactory(SymbolKind::Sound,
+                            [](const SymbolDef& d) { return std::make_shared<FakeSound>(d.sound.ms); });
     auto sound = std::dynamic_pointer_cast<FakeSound>(getDefinitionByName("popMC")->construct());
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->ms, 120);

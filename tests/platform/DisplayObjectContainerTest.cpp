@@ -1,8 +1,7 @@
-#include "platform/display/DisplayObjectContainer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Trace.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 

@@ -1,7 +1,6 @@
-#include "platform/display/DisplayObject.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -24,8 +23,8 @@ std::shared_ptr<Shape> box(double x, double y, double w, double h) {
 
 TEST(DisplayObjectTest, RotationIsKeptInHalfOpenRange) {
     auto s = std::make_shared<Shape>();
-    const std::pair<double, double> cases[] = {{0, 0}, {180, 180}, {-180, 180}, {190, -170}, {-190, 170},
-                                               {360, 0}, {540, 180}, {725, 5}, {-45, -45}};
+    const std::pair<double, double> cases[] = {{0, 0},   {180, 180}, {-180, 180}, {190, -170}, {-190, 170},
+                                               {360, 0}, {540, 180}, {725, 5},    {-45, -45}};
     for (auto [in, out] : cases) {
         s->setRotation(in);
         EXPECT_DOUBLE_EQ(s->rotation(), out) << in;
@@ -125,7 +124,7 @@ TEST(DisplayObjectTest, HitTestPointThroughNestedScaleAndRotation) {
     child->setX(10);
     parent->addChild(child);
     // The child covers stage x 80..100, y 120..160.
-    const HitCase cases[] = {{90, 140, true}, {85, 158, true}, {81, 121, true}, {90, 119, false},
+    const HitCase cases[] = {{90, 140, true},   {85, 158, true},  {81, 121, true}, {90, 119, false},
                              {101, 140, false}, {79, 140, false}, {90, 161, false}};
     for (auto c : cases) {
         EXPECT_EQ(child->hitTestPoint(c.x, c.y, true), c.hit) << c.x << "," << c.y;
@@ -145,7 +144,7 @@ TEST(DisplayObjectTest, HitTestPointThroughA3DRotationInPerspective) {
     stage->addChild(wall);
     // The right edge comes towards the viewer: it lands at x 456.35 (not 450 as without
     // perspective), and the near edge is 1.124 x taller there.
-    const HitCase cases[] = {{410, 250, true}, {455, 250, true}, {458, 250, false}, {455, 350, true},
+    const HitCase cases[] = {{410, 250, true},  {455, 250, true},  {458, 250, false}, {455, 350, true},
                              {455, 355, false}, {399, 250, false}, {420, 235, false}};
     for (auto c : cases) EXPECT_EQ(wall->hitTestPoint(c.x, c.y, true), c.hit) << c.x << "," << c.y;
 

@@ -1,9 +1,9 @@
-#include "platform/events/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/events/EventDispatcher.h"
 
 using namespace platform;
 
@@ -52,7 +52,8 @@ TEST(EventDispatcherTest, CaptureTargetBubblePhases) {
     leaf->addEventListener("e", recorder(log, "leaf"));
 
     leaf->dispatchEvent(std::make_shared<Event>("e", true));
-    EXPECT_EQ(log, (std::vector<std::string>{"root-capture", "mid-capture", "leaf", "mid-bubble", "root-bubble"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"root-capture", "mid-capture", "leaf", "mid-bubble", "root-bubble"}));
 
     log.clear();
     leaf->dispatchEvent(std::make_shared<Event>("e", false));
@@ -83,11 +84,11 @@ TEST(EventDispatcherTest, ListenerChangesDuringDispatchTakeEffectNextTime) {
     auto late = recorder(log, "late");
     auto victim = recorder(log, "victim");
     d->addEventListener("x", Function::make([&](Args) {
-        log.push_back("first");
-        d->addEventListener("x", late);
-        d->removeEventListener("x", victim);
-        return Value();
-    }));
+                            log.push_back("first");
+                            d->addEventListener("x", late);
+                            d->removeEventListener("x", victim);
+                            return Value();
+                        }));
     d->addEventListener("x", victim);
     d->dispatchEvent("x");
     EXPECT_EQ(log, (std::vector<std::string>{"first", "victim"}));
@@ -131,9 +132,9 @@ TEST(EventDispatcherTest, DuplicateAddIsIgnoredAndMethodClosuresRemoveByIdentity
 TEST(EventDispatcherTest, PreventDefaultOnlyForCancelableEvents) {
     auto d = std::make_shared<EventDispatcher>();
     d->addEventListener("x", Function::make([](Args a) {
-        a[0].as<Event>()->preventDefault();
-        return Value();
-    }));
+                            a[0].as<Event>()->preventDefault();
+                            return Value();
+                        }));
     EXPECT_TRUE(d->dispatchEvent(std::make_shared<Event>("x", false, false)));
     EXPECT_FALSE(d->dispatchEvent(std::make_shared<Event>("x", false, true)));
 }

@@ -1,8 +1,8 @@
-#include "platform/system/ExitHooks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/system/ExitHooks.h"
 
 using namespace platform;
 

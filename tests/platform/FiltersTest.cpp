@@ -15,8 +15,8 @@ TEST(FiltersTest, FieldsAreAnimatableByNameAndCopiesAreIndependent) {
         {std::make_shared<DropShadowFilter>(),
          {"distance", "angle", "color", "alpha", "blurX", "blurY", "strength", "quality"}},
         {std::make_shared<BevelFilter>(),
-         {"distance", "angle", "highlightColor", "highlightAlpha", "shadowColor", "shadowAlpha", "blurX", "blurY",
-          "strength", "quality"}},
+         {"distance", "angle", "highlightColor", "highlightAlpha", "shadowColor", "shadowAlpha", "blurX",
+          "blurY", "strength", "quality"}},
     };
     for (auto& [filter, names] : cases) {
         auto copy = filter->clone();

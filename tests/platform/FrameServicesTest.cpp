@@ -1,11 +1,10 @@
-#include "platform/time/FrameServices.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
+#include "platform/time/FrameServices.h"
 #include "platform/time/Timer.h"
 #include "platform/time/TimerEvent.h"
 

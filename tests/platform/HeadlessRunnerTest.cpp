@@ -1,5 +1,3 @@
-#include "platform/runtime/HeadlessRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/HeadlessRunner.h"
 #include "platform/system/ExitHooks.h"
 
 using namespace platform;
@@ -15,7 +14,10 @@ using namespace platform;
 namespace {
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir_ = std::filesystem::temp_directory_path() / ("headless-" + std::to_string(::getpid())); std::filesystem::create_directories(dir_); }
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("headless-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
     void TearDown() override {
         std::filesystem::remove_all(dir_);
         SymbolLibrary::global().clear();
@@ -42,11 +44,12 @@ TEST_F(HeadlessRunnerTest, ShowsASymbolAndFeedsTheScriptFrameByFrame) {
     HeadlessRunner runner(options);
     std::vector<std::string> seen;
     runner.onStart = [&](Runtime& rt) {
-        rt.stage()->addEventListener(MouseEvent::CLICK, Function::make([&](Args a) {
-                                         auto t = std::dynamic_pointer_cast<DisplayObject>(a[0].as<Event>()->target());
-                                         seen.push_back(t->name() + "@" + std::to_string(getTimer()));
-                                         return Value();
-                                     }));
+        rt.stage()->addEventListener(
+            MouseEvent::CLICK, Function::make([&](Args a) {
+                auto t = std::dynamic_pointer_cast<DisplayObject>(a[0].as<Event>()->target());
+                seen.push_back(t->name() + "@" + std::to_string(getTimer()));
+                return Value();
+            }));
     };
     TraceCapture traces;
     EXPECT_EQ(runner.run(), 0);
@@ -80,6 +83,7 @@ TEST_F(HeadlessRunnerTest, WritesAScreenshotSeriesAndRunsTheExitHooksAtTheEnd) {
     int exits = 0;
     ExitHooks::add([&] { ++exits; });
     EXPECT_EQ(runner.run(), 0);
-    EXPECT_EQ(files, (std::vector<std::string>{"shots/frame_000005.png", "shots/frame_000010.png", "last.png"}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"shots/frame_000005.png", "shots/frame_000010.png", "last.png"}));
     EXPECT_EQ(exits, 1);
 }

@@ -1,5 +1,3 @@
-#include "platform/net/ImageLoader.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,6 +10,7 @@
 #include "LoopbackServer.h"
 #include "platform/core/Trace.h"
 #include "platform/net/IOErrorEvent.h"
+#include "platform/net/ImageLoader.h"
 #include "platform/net/NetPoller.h"
 
 using namespace platform;

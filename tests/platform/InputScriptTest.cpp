@@ -1,8 +1,7 @@
-#include "platform/runtime/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Trace.h"
+#include "platform/runtime/InputScript.h"
 
 using namespace platform;
 
@@ -42,7 +41,8 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
     const char* expected[] = {
         "input: tour.txt:8: frame \"0\" is not a whole number from 1; line skipped",
         "input: tour.txt:9: frame \"12x\" is not a whole number from 1; line skipped",
-        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot, activate, deactivate, call); line skipped",
+        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot, activate, deactivate, "
+        "call); line skipped",
         "input: tour.txt:11: tap takes x and y; line skipped",
         "input: tour.txt:12: x and y must be numbers; line skipped",
         "input: tour.txt:13: screenshot takes one file name; line skipped",

@@ -1,8 +1,7 @@
-#include "platform/library/LibraryReader.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Trace.h"
+#include "platform/library/LibraryReader.h"
 #include "platform/library/SymbolLibrary.h"
 
 using namespace platform;
@@ -17,7 +16,8 @@ TEST(LibraryReaderTest, ReadsEveryKindWithDefaults) {
         "label": {"kind": "text", "text": "hello", "size": 14},
         "particleFire": {"kind": "bitmap", "width": 12, "height": 16},
         "menuSelectMC": {"kind": "sound", "ms": 300, "file": "sounds/menu.wav"}
-    }})", "lib.json");
+    }})",
+                                 "lib.json");
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.symbols.size(), 6u);
     std::map<std::string, SymbolDef> by;
@@ -49,8 +49,10 @@ TEST(LibraryReaderTest, RefusesMalformedFilesNamingFilePlaceAndFault) {
         {R"({"symbols": {"a": {"kind": "movie"}}})", "/symbols/a/kind: unknown kind \"movie\""},
         {R"({"symbols": {"a": {"kind": "clip", "frames": "two"}}})",
          "bad.json: /symbols/a/frames: expected a whole number, got \"two\""},
-        {R"({"symbols": {"a": {"kind": "clip", "frames": 0}}})", "/symbols/a/frames: whole number 0 out of range [1, 100000]"},
-        {R"({"symbols": {"a": {"kind": "clip", "frames": 2.5}}})", "/symbols/a/frames: expected a whole number, got 2.5"},
+        {R"({"symbols": {"a": {"kind": "clip", "frames": 0}}})",
+         "/symbols/a/frames: whole number 0 out of range [1, 100000]"},
+        {R"({"symbols": {"a": {"kind": "clip", "frames": 2.5}}})",
+         "/symbols/a/frames: expected a whole number, got 2.5"},
         {R"({"symbols": {"a": {"kind": "clip", "frames": 3, "children": [{"symbol": "b", "frames": [2, 4]}]}}})",
          "/symbols/a/children/0/frames/1: whole number 4 out of range [2, 3]"},
         {R"({"symbols": {"a": {"kind": "clip", "children": [{"symbol": "b", "frames": [1]}]}}})",
@@ -73,8 +75,10 @@ TEST(LibraryReaderTest, RefusesMalformedFilesNamingFilePlaceAndFault) {
          "/symbols/a/shape: a shape needs exactly one of \"rect\" or \"ellipse\""},
         {R"({"symbols": {"a": {"kind": "clip", "shape": {"rect": [0, 0, 1, 1], "fill": "red"}}}})",
          "/symbols/a/shape/fill: expected a colour \"#rrggbb\", got \"red\""},
-        {R"({"symbols": {"a": {"kind": "shape"}}})", "/symbols/a: a shape symbol needs \"shape\" or \"shapes\""},
-        {R"({"symbols": {"a": {"kind": "bitmap", "width": -1}}})", "/symbols/a/width: number -1 out of range"},
+        {R"({"symbols": {"a": {"kind": "shape"}}})",
+         "/symbols/a: a shape symbol needs \"shape\" or \"shapes\""},
+        {R"({"symbols": {"a": {"kind": "bitmap", "width": -1}}})",
+         "/symbols/a/width: number -1 out of range"},
         {R"({"symbols": {"a": {"kind": "sound", "ms": 10, "file": "../../etc/passwd"}}})",
          "/symbols/a/file: the file must be a relative path inside the library folder"},
         {R"({"symbols": {"a": {"kind": "sound", "file": "/etc/passwd"}}})",
@@ -94,16 +98,20 @@ TEST(LibraryReaderTest, RefusesMalformedFilesNamingFilePlaceAndFault) {
 TEST(LibraryReaderTest, LibraryRefusesAWholeFileWithOneTraceLine) {
     SymbolLibrary lib;
     TraceCapture traces;
-    auto r = lib.loadText(R"({"symbols": {"good": {"kind": "clip"}, "bad": {"kind": "clip", "frames": -1}}})", "x.json");
+    auto r = lib.loadText(R"({"symbols": {"good": {"kind": "clip"}, "bad": {"kind": "clip", "frames": -1}}})",
+                          "x.json");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(lib.size(), 0u);
     ASSERT_EQ(traces.lines().size(), 1u);
-    EXPECT_EQ(traces.lines()[0].rfind("library: refused x.json: /symbols/bad/frames: ", 0), 0u) << traces.lines()[0];
+    EXPECT_EQ(traces.lines()[0].rfind("library: refused x.json: /symbols/bad/frames: ", 0), 0u)
+        << traces.lines()[0];
 
     ASSERT_TRUE(lib.loadText(R"({"symbols": {"good": {"kind": "clip"}}})", "a.json").ok);
-    auto dup = lib.loadText(R"({"symbols": {"other": {"kind": "clip"}, "good": {"kind": "clip"}}})", "b.json");
+    auto dup =
+        lib.loadText(R"({"symbols": {"other": {"kind": "clip"}, "good": {"kind": "clip"}}})", "b.json");
     EXPECT_FALSE(dup.ok);
-    EXPECT_NE(dup.error.find("b.json: /symbols/good: already defined in a.json"), std::string::npos) << dup.error;
+    EXPECT_NE(dup.error.find("b.json: /symbols/good: already defined in a.json"), std::string::npos)
+        << dup.error;
     EXPECT_FALSE(lib.has("other"));
 
     auto missing = lib.loadFile("/nonexistent/lib.json");

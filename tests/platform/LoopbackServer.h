@@ -17,13 +17,16 @@ public:
             queries_.push_back(req.has_param("q") ? req.get_param_value("q") : "");
             res.set_content("GIF89a", "image/gif");
         });
-        server_.Get("/missing.gif", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server_.Get("/missing.gif",
+                    [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
-        server_.Get("/to-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok.gif"); });
+        server_.Get("/to-ok",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok.gif"); });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int i = 0; i < 300 && !stopping_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("late", "text/plain");
         });
         // One request per connection, so stopping never waits for an idle kept-alive connection.
@@ -37,7 +40,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     // The "q" parameter of every request to /ok.gif, decoded by the server.
     const std::vector<std::string>& queries() const { return queries_; }
 

@@ -1,9 +1,8 @@
-#include "platform/display/MovieClip.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
@@ -26,7 +25,8 @@ protected:
                         {"symbol": "door", "visible": false}
                      ]},
             "door": {"kind": "clip", "frames": 2, "shape": {"rect": [-40, -90, 80, 180], "fill": "#8a6a4a"}}
-        }})", "test");
+        }})",
+                                                  "test");
         ASSERT_TRUE(r.ok) << r.error;
     }
     void TearDown() override {
@@ -76,8 +76,9 @@ TEST_F(MovieClipTest, ChildKeepsItsIdentityInItsSpanAndIsRebuiltAfterLeaving) {
 
 TEST_F(MovieClipTest, FrameNumbersAreClampedAndLabelsResolve) {
     auto room = std::make_shared<MovieClip>("room");
-    const std::pair<Value, int> cases[] = {{Value(0), 1},   {Value(-5), 1},     {Value(7), 6},     {Value(1000), 6},
-                                           {Value(2.9), 2}, {Value("open"), 3}, {Value("4"), 4},   {Value("end"), 6}};
+    const std::pair<Value, int> cases[] = {{Value(0), 1},    {Value(-5), 1},   {Value(7), 6},
+                                           {Value(1000), 6}, {Value(2.9), 2},  {Value("open"), 3},
+                                           {Value("4"), 4},  {Value("end"), 6}};
     for (auto& [in, frame] : cases) {
         room->gotoAndStop(in);
         EXPECT_EQ(room->currentFrame(), frame) << in.toString();
@@ -112,11 +113,13 @@ TEST_F(MovieClipTest, FrameScriptsRunOncePerFrameEnteredAndDoNotRecurse) {
     auto room = std::make_shared<MovieClip>("room");
     std::vector<std::string> log;
     MovieClip* self = room.get();
-    room->addFrameScript({{1, [&] {
+    room->addFrameScript({{1,
+                           [&] {
                                log.push_back("frame2");
                                self->gotoAndStop(2);  // its own frame: no second run
                            }},
-                          {2, [&] {
+                          {2,
+                           [&] {
                                log.push_back("frame3");
                                self->gotoAndPlay(5);  // elsewhere: runs after this script returns
                                log.push_back("frame3 done");

@@ -1,17 +1,16 @@
-#include "platform/net/navigateToURL.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
 
 #include "TempDirectory.h"
 #include "platform/core/Trace.h"
 #include "platform/net/RecordingUrlOpener.h"
 #include "platform/net/SpawnUrlOpener.h"
+#include "platform/net/navigateToURL.h"
 
 using namespace platform;
 
@@ -28,13 +27,24 @@ protected:
 }  // namespace
 
 TEST_F(NavigateToURLTest, OnlyWebAddressesAreOpened) {
-    const char* accepted[] = {"http://example.com/", "https://example.com/games?id=4&x=y", "HTTPS://EXAMPLE.COM"};
+    const char* accepted[] = {"http://example.com/", "https://example.com/games?id=4&x=y",
+                              "HTTPS://EXAMPLE.COM"};
     for (const char* url : accepted) EXPECT_TRUE(navigateToURL(url)) << url;
     EXPECT_EQ(opener_->opened, (std::vector<std::string>(std::begin(accepted), std::end(accepted))));
 
-    const char* refused[] = {"javascript:alert(1)", "file:///etc/passwd", "ftp://example.com/", "mailto:a@b.c",
-                             "", "example.com", "http://", "https:///path", "http://a b", "http://a\nb",
-                             "-http://x", " http://x", "httpx://x"};
+    const char* refused[] = {"javascript:alert(1)",
+                             "file:///etc/passwd",
+                             "ftp://example.com/",
+                             "mailto:a@b.c",
+                             "",
+                             "example.com",
+                             "http://",
+                             "https:///path",
+                             "http://a b",
+                             "http://a\nb",
+                             "-http://x",
+                             " http://x",
+                             "httpx://x"};
     for (const char* url : refused) {
         TraceCapture trace;
         EXPECT_FALSE(navigateToURL(URLRequest(url))) << url;
@@ -49,8 +59,8 @@ TEST_F(NavigateToURLTest, SpawnOpenerPassesTheAddressAsOneArgumentWithoutAShell)
     TempDirectory dir;
     auto script = dir.path() / "open.sh";
     auto out = dir.path() / "argv.txt";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$@\" > \"" << out.string() << ".tmp\"\nmv \"" << out.string()
-                          << ".tmp\" \"" << out.string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$@\" > \"" << out.string() << ".tmp\"\nmv \""
+                          << out.string() << ".tmp\" \"" << out.string() << "\"\n";
     ::chmod(script.c_str(), 0700);
     const std::string url = "https://example.com/?a=1;touch${IFS}pwned&b=$(id)`id`";
     {

@@ -1,9 +1,8 @@
-#include "platform/time/RandomSource.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/time/RandomSource.h"
 #include "platform/time/ScriptedRandom.h"
 #include "platform/time/SeededRandom.h"
 

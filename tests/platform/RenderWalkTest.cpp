@@ -1,7 +1,6 @@
-#include "platform/display/RenderWalk.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/display/RenderWalk.h"
 #include "platform/display/Sprite.h"
 
 using namespace platform;

@@ -1,5 +1,3 @@
-#include "platform/runtime/Runtime.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/display/EnterFrameRegistry.h"
@@ -7,6 +5,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/Runtime.h"
 
 using namespace platform;
 
@@ -28,13 +27,17 @@ protected:
 }  // namespace
 
 TEST_F(RuntimeTest, FrameOrderOnTheVirtualClock) {
-    ASSERT_TRUE(SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 3}}})", "t").ok);
+    ASSERT_TRUE(
+        SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 3}}})", "t").ok);
     Runtime rt;
     std::vector<std::string> log;
     auto clip = std::make_shared<MovieClip>("anim");
     MovieClip* c = clip.get();
     for (int i = 0; i < 3; ++i)
-        clip->addFrameScript(i, [&log, c, i] { log.push_back("script" + std::to_string(i + 1) + "@" + std::to_string(getTimer())); (void)c; });
+        clip->addFrameScript(i, [&log, c, i] {
+            log.push_back("script" + std::to_string(i + 1) + "@" + std::to_string(getTimer()));
+            (void)c;
+        });
     rt.stage()->addChild(clip);
     // Enter-frame: higher priority first, then registration order, across objects; off-stage too.
     auto offStage = std::make_shared<Shape>();
@@ -55,7 +58,8 @@ TEST_F(RuntimeTest, FrameOrderOnTheVirtualClock) {
 }
 
 TEST_F(RuntimeTest, ClipMovedByCodeInAFrameDoesNotAlsoAdvanceInIt) {
-    ASSERT_TRUE(SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 9}}})", "t").ok);
+    ASSERT_TRUE(
+        SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 9}}})", "t").ok);
     Runtime rt;
     auto clip = std::make_shared<MovieClip>("anim");
     rt.stage()->addChild(clip);
@@ -124,13 +128,15 @@ TEST_F(RuntimeTest, InputBecomesMouseEventsOnTheTopmostObject) {
     rt.up(220, 120);
     EXPECT_TRUE(log.empty());  // delivered at the next frame
     rt.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"stage mouseDown button 10,10 stage 210", "stage mouseUp button 20,20 stage 220",
-                                             "button click button 20,20 stage 220", "stage click button 20,20 stage 220"}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "stage mouseDown button 10,10 stage 210", "stage mouseUp button 20,20 stage 220",
+                       "button click button 20,20 stage 220", "stage click button 20,20 stage 220"}));
     log.clear();
     rt.down(210, 110);
     rt.up(500, 400);  // released elsewhere: no click
     rt.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"stage mouseDown button 10,10 stage 210", "stage mouseUp stage 500,400 stage 500"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"stage mouseDown button 10,10 stage 210",
+                                             "stage mouseUp stage 500,400 stage 500"}));
 }
 
 TEST_F(RuntimeTest, ActivationEventsGoToTheStage) {
@@ -147,15 +153,20 @@ namespace {
 // A symbol class that only registers a stop script on frame 1.
 class heldMC : public MovieClip {
 public:
-    heldMC() : MovieClip("heldMC") { addFrameScript(0, [this] { stop(); }); }
+    heldMC() : MovieClip("heldMC") {
+        addFrameScript(0, [this] { stop(); });
+    }
 };
 }  // namespace
 
 TEST_F(RuntimeTest, PlacedSymbolWithAFrameOneStopHoldsUntilCodeMovesIt) {
-    ASSERT_TRUE(SymbolLibrary::global().loadText(R"({"symbols": {
+    ASSERT_TRUE(SymbolLibrary::global()
+                    .loadText(R"({"symbols": {
         "scene": {"kind": "clip", "children": [{"name": "held", "symbol": "heldMC"}, {"name": "loop", "symbol": "loop"}]},
         "heldMC": {"kind": "clip", "frames": 5},
-        "loop": {"kind": "clip", "frames": 3}}})", "t").ok);
+        "loop": {"kind": "clip", "frames": 3}}})",
+                              "t")
+                    .ok);
     ClassRegistry::global().registerClass<heldMC>("heldMC");
     Runtime rt;
     auto scene = std::make_shared<MovieClip>("scene");

@@ -1,6 +1,5 @@
-#include "platform/storage/SharedObject.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +8,11 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "TempDirectory.h"
 #include "platform/core/Trace.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/SharedObject.h"
 #include "platform/storage/SharedObjectFlushStatus.h"
 #include "platform/value/Array.h"
 
@@ -63,13 +62,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TEST_F(SharedObjectTest, ValueTreeRoundTripsThroughTheFile) {
     auto so = SharedObject::getLocal("QuorvTolvSave4");
     auto inner = std::make_shared<Object>();
-    inner->set("text", "g\xC3\xBC" "n \"quoted\" \\ \n\t\x01");
+    inner->set("text",
+               "g\xC3\xBC"
+               "n \"quoted\" \\ \n\t\x01");
     inner->set("$num", "a key that looks like a marker");
     inner->set("$$x", 1);
     inner->set("nothing", Value());
     so->data()->set("numbers", Array::of({0, -0.0, 1.5, -7, 1e21, 1e-7, 123456789012, kNaN, kInf, -kInf}));
-    so->data()->set("exact", Array::of({9007199254740991.0, 9007199254740992.0, -9007199254740994.0, 1e15, 0.1 + 0.2,
-                                        5e-324, 1.7976931348623157e308}));
+    so->data()->set("exact", Array::of({9007199254740991.0, 9007199254740992.0, -9007199254740994.0, 1e15,
+                                        0.1 + 0.2, 5e-324, 1.7976931348623157e308}));
     so->data()->set("flags", Array::of({true, false, nullptr, Value()}));
     so->data()->set("nested", Array::of({Array::of({1, 2}), Array::of({}), inner}));
     ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
@@ -114,7 +115,7 @@ TEST_F(SharedObjectTest, NamesCannotLeaveTheDataFolder) {
     auto so = SharedObject::getLocal("../escape", "/../up");
     so->data()->set("k", 1);
     ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
-    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "%2E%2E" / "up" / "%2E%2E%2Fescape.json")) ;
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "%2E%2E" / "up" / "%2E%2E%2Fescape.json"));
     EXPECT_FALSE(std::filesystem::exists(dir_.path().parent_path() / "escape.json"));
 }
 
@@ -140,7 +141,8 @@ TEST_F(SharedObjectTest, CrashBetweenWriteAndRenameKeepsTheOldSave) {
     // The left-over temporary file does not stand in the way of the next save.
     next->data()->set("progressArray", Array::of({4}));
     EXPECT_EQ(next->flush(), SharedObjectFlushStatus::FLUSHED);
-    EXPECT_EQ(reopen("QuorvTolvSave4")->data()->get("progressArray").asArray()->items(), (std::vector<Value>{4}));
+    EXPECT_EQ(reopen("QuorvTolvSave4")->data()->get("progressArray").asArray()->items(),
+              (std::vector<Value>{4}));
 }
 
 TEST_F(SharedObjectTest, BadFilesAreMovedAsideWithOneTraceLine) {

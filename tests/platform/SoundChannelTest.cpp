@@ -1,9 +1,8 @@
-#include "platform/sound/SoundChannel.h"
-
 #include <gtest/gtest.h>
 
 #include "ServiceTestSupport.h"
 #include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundLibrary.h"
 #include "platform/sound/SoundMixer.h"
 

@@ -1,9 +1,8 @@
-#include "platform/display/Stage.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 using namespace platform;

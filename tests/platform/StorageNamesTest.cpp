@@ -1,6 +1,6 @@
-#include "platform/storage/StorageNames.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/storage/StorageNames.h"
 
 using namespace platform;
 
@@ -39,5 +39,6 @@ TEST(StorageNamesTest, LocalPathSegmentsBecomeEncodedSubfolders) {
         {"s", "/../../etc", "/data/%2E%2E/%2E%2E/etc/s.json"},
         {"../../x", "/.", "/data/%2E/%2E%2E%2F%2E%2E%2Fx.json"},
     };
-    for (auto& c : cases) EXPECT_EQ(sharedObjectFile(base, c.name, c.path).string(), c.file) << c.name << " " << c.path;
+    for (auto& c : cases)
+        EXPECT_EQ(sharedObjectFile(base, c.name, c.path).string(), c.file) << c.name << " " << c.path;
 }

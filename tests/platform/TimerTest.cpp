@@ -1,11 +1,10 @@
-#include "platform/time/Timer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ServiceTestSupport.h"
+#include "platform/time/Timer.h"
 #include "platform/time/TimerEvent.h"
 #include "platform/time/TimerQueue.h"
 
@@ -125,14 +124,15 @@ TEST_F(TimerTest, ResetAndRestartInsideCompleteBeginsANewRun) {
     auto t = Timer::make(100, 1);
     record(t, "t");
     t->addEventListener(TimerEvent::TIMER_COMPLETE, Function::make([&] {
-        t->reset();
-        if (log.size() < 4) t->start();
-    }));
+                            t->reset();
+                            if (log.size() < 4) t->start();
+                        }));
     t->start();
     advance(100);
     advance(100);
     advance(100);
-    EXPECT_EQ(log, (std::vector<std::string>{"t:timer:1", "t:timerComplete:1", "t:timer:1", "t:timerComplete:1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"t:timer:1", "t:timerComplete:1", "t:timer:1", "t:timerComplete:1"}));
     EXPECT_FALSE(t->running());
     EXPECT_EQ(t->currentCount(), 0);
 }
@@ -142,11 +142,11 @@ TEST_F(TimerTest, RestartOnTheLastTickSkipsComplete) {
     record(t, "t");
     bool restarted = false;
     t->addEventListener(TimerEvent::TIMER, Function::make([&] {
-        if (restarted) return;
-        restarted = true;
-        t->reset();
-        t->start();
-    }));
+                            if (restarted) return;
+                            restarted = true;
+                            t->reset();
+                            t->start();
+                        }));
     t->start();
     advance(100);
     advance(100);

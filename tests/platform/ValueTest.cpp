@@ -1,5 +1,3 @@
-#include "platform/value/Value.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "platform/value/Array.h"
 #include "platform/value/Function.h"
+#include "platform/value/Value.h"
 
 using namespace platform;
 
@@ -16,10 +15,22 @@ TEST(ValueTest, NumberToTextFollowsTheLanguage) {
         double in;
         const char* out;
     } cases[] = {
-        {0, "0"},          {-0.0, "0"},        {1, "1"},           {-1.5, "-1.5"},     {0.1, "0.1"},
-        {1e21, "1e+21"},   {1e20, "100000000000000000000"},        {123456789012, "123456789012"},
-        {1e-6, "0.000001"}, {1e-7, "1e-7"},    {1.5e-7, "1.5e-7"}, {0.30000000000000004, "0.30000000000000004"},
-        {inf, "Infinity"}, {-inf, "-Infinity"}, {std::nan(""), "NaN"}, {2147483648.0, "2147483648"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-1.5, "-1.5"},
+        {0.1, "0.1"},
+        {1e21, "1e+21"},
+        {1e20, "100000000000000000000"},
+        {123456789012, "123456789012"},
+        {1e-6, "0.000001"},
+        {1e-7, "1e-7"},
+        {1.5e-7, "1.5e-7"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {inf, "Infinity"},
+        {-inf, "-Infinity"},
+        {std::nan(""), "NaN"},
+        {2147483648.0, "2147483648"},
         {1.7976931348623157e308, "1.7976931348623157e+308"},
     };
     for (auto& c : cases) EXPECT_EQ(numberToString(c.in), c.out) << c.out;

@@ -1,10 +1,9 @@
-#include "platform/render/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/core/Trace.h"
+#include "platform/render/Canvas.h"
 
 using namespace platform;
 

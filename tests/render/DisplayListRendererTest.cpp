@@ -1,5 +1,3 @@
-#include "platform/render/DisplayListRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/render/DisplayListRenderer.h"
 
 using namespace platform;
 using rendertest::matchesGolden;
@@ -35,9 +34,15 @@ struct Scene {
     void render(Canvas& canvas, const Viewport& view = kCorner) { renderer.render(*stage, canvas, view); }
 };
 
-int red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-int green(std::uint32_t p) { return (p >> 8) & 0xFF; }
-int blue(std::uint32_t p) { return p & 0xFF; }
+int red(std::uint32_t p) {
+    return (p >> 16) & 0xFF;
+}
+int green(std::uint32_t p) {
+    return (p >> 8) & 0xFF;
+}
+int blue(std::uint32_t p) {
+    return p & 0xFF;
+}
 
 }  // namespace
 

@@ -17,7 +17,8 @@ public:
 const auto* const kFontCacheRelease = ::testing::AddGlobalTestEnvironment(new FontCacheRelease);
 }  // namespace
 
-::testing::AssertionResult matchesGolden(const platform::Canvas& canvas, const std::string& name, int tolerance) {
+::testing::AssertionResult matchesGolden(const platform::Canvas& canvas, const std::string& name,
+                                         int tolerance) {
     std::filesystem::create_directories(QT_RENDER_ACTUAL_DIR);
     std::string actualPath = std::string(QT_RENDER_ACTUAL_DIR) + "/" + name + ".png";
     std::string expectedPath = std::string(QT_RENDER_EXPECTED_DIR) + "/" + name + ".png";
@@ -35,8 +36,8 @@ const auto* const kFontCacheRelease = ::testing::AddGlobalTestEnvironment(new Fo
         return ::testing::AssertionFailure() << "cannot read " << expectedPath;
     int w = cairo_image_surface_get_width(expected), h = cairo_image_surface_get_height(expected);
     if (w != canvas.width() || h != canvas.height())
-        return ::testing::AssertionFailure() << "size " << canvas.width() << "x" << canvas.height() << ", expected "
-                                             << w << "x" << h;
+        return ::testing::AssertionFailure()
+               << "size " << canvas.width() << "x" << canvas.height() << ", expected " << w << "x" << h;
     // Both are premultiplied ARGB32 words; compare channel by channel.
     const unsigned char* e = cairo_image_surface_get_data(expected);
     const unsigned char* a = canvas.pixels();
@@ -54,9 +55,9 @@ const auto* const kFontCacheRelease = ::testing::AddGlobalTestEnvironment(new Fo
             }
         }
     if (bad == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << ": " << bad << " channel values differ by more than " << tolerance
-                                         << " (worst " << worst << ", first at " << firstX << "," << firstY
-                                         << "); see " << actualPath;
+    return ::testing::AssertionFailure()
+           << name << ": " << bad << " channel values differ by more than " << tolerance << " (worst "
+           << worst << ", first at " << firstX << "," << firstY << "); see " << actualPath;
 }
 
 }  // namespace rendertest

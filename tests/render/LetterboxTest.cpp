@@ -1,6 +1,6 @@
-#include "platform/render/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/Letterbox.h"
 
 using namespace platform;
 
@@ -11,11 +11,11 @@ struct FitCase {
 
 TEST(LetterboxTest, FitsTheStageCentredAndKeepsItsAspectRatio) {
     const FitCase cases[] = {
-        {800, 480, {0, 0, 800, 480, 1}},          // exact
-        {1600, 960, {0, 0, 1600, 960, 2}},        // double
-        {1000, 480, {100, 0, 800, 480, 1}},       // bars left and right
-        {800, 800, {0, 160, 800, 480, 1}},        // bars above and below
-        {400, 600, {0, 180, 400, 240, 0.5}},      // narrow portrait window
+        {800, 480, {0, 0, 800, 480, 1}},      // exact
+        {1600, 960, {0, 0, 1600, 960, 2}},    // double
+        {1000, 480, {100, 0, 800, 480, 1}},   // bars left and right
+        {800, 800, {0, 160, 800, 480, 1}},    // bars above and below
+        {400, 600, {0, 180, 400, 240, 0.5}},  // narrow portrait window
     };
     for (const auto& c : cases) {
         Viewport v = Letterbox::fit(c.windowWidth, c.windowHeight, 800, 480);

@@ -1,14 +1,12 @@
-#include "platform/render/Screenshooter.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Screenshooter.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -40,7 +38,10 @@ TEST(ScreenshooterTest, WritesAStageSizedPngCreatingItsFolder) {
 TEST(ScreenshooterTest, AFolderThatCannotBeMadeGivesOneTraceLine) {
     TempFolder temp;
     fs::create_directories(temp.path);
-    { std::FILE* f = std::fopen((temp.path / "file").c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen((temp.path / "file").c_str(), "w");
+        std::fclose(f);
+    }
     TraceCapture capture;
     Stage stage;
     Screenshooter shooter;

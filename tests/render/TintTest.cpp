@@ -1,6 +1,6 @@
-#include "platform/render/Tint.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/Tint.h"
 
 using namespace platform;
 

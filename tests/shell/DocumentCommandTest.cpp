@@ -1,6 +1,5 @@
-#include "shell/DocumentCommand.h"
-
 #include "ShellTestKit.h"
+#include "shell/DocumentCommand.h"
 
 using namespace platform;
 using shell::DocumentCommand;

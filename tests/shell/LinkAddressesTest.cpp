@@ -1,6 +1,6 @@
-#include "shell/LinkAddresses.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/LinkAddresses.h"
 
 using shell::LinkAddresses;
 using shell::ShellSettings;

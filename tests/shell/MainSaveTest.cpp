@@ -57,7 +57,8 @@ TEST_F(MainSaveTest, BadRecordIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_EQ(main->record().levelsArray()->length(), 10u);
     EXPECT_EQ(main->progressArray()->at(7), Value(0));
     int traced = 0;
-    for (const auto& line : trace->lines()) traced += line.find("levelsArray is not a list of 10 levels") != std::string::npos;
+    for (const auto& line : trace->lines())
+        traced += line.find("levelsArray is not a list of 10 levels") != std::string::npos;
     EXPECT_EQ(traced, 1);
     int aside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dataDir))
@@ -74,7 +75,8 @@ TEST_F(MainSaveTest, FailedFlushIsTraced) {
     }
     main->saveToDisk();
     bool traced = false;
-    for (const auto& line : trace->lines()) traced |= line.find("save not written (failed)") != std::string::npos;
+    for (const auto& line : trace->lines())
+        traced |= line.find("save not written (failed)") != std::string::npos;
     EXPECT_TRUE(traced);
     std::filesystem::remove(dataDir);
 }

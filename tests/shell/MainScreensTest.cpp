@@ -38,8 +38,9 @@ TEST_F(MainScreensTest, PageViewsInOrderAndNoneForTheWorldSelect) {
     std::vector<std::string> views;
     for (const auto& line : trace->lines())
         if (line.rfind("tracker pageview", 0) == 0) views.push_back(line);
-    EXPECT_EQ(views, (std::vector<std::string>{"tracker pageview \"Start Screen\"", "tracker pageview \"Pause Screen\"",
-                                               "tracker pageview \"Start Screen\"", "tracker pageview \"End Screen\""}));
+    EXPECT_EQ(views, (std::vector<std::string>{
+                         "tracker pageview \"Start Screen\"", "tracker pageview \"Pause Screen\"",
+                         "tracker pageview \"Start Screen\"", "tracker pageview \"End Screen\""}));
 }
 
 TEST_F(MainScreensTest, RoomWithoutEngineIsATracedNoOp) {
@@ -146,10 +147,14 @@ TEST_F(MainScreensTest, InterstitialAroundThePauseScreen) {
     ads->calls.clear();
     main->openScreen(6);
     seconds(1.1);
-    EXPECT_EQ(std::count(ads->calls.begin(), ads->calls.end(), "loadInterstitial " + units[2] + " false " + units[0]), 0);
+    EXPECT_EQ(std::count(ads->calls.begin(), ads->calls.end(),
+                         "loadInterstitial " + units[2] + " false " + units[0]),
+              0);
     main->openScreen(3);
     seconds(1.1);
-    EXPECT_EQ(std::count(ads->calls.begin(), ads->calls.end(), "loadInterstitial " + units[2] + " false " + units[0]), 1);
+    EXPECT_EQ(std::count(ads->calls.begin(), ads->calls.end(),
+                         "loadInterstitial " + units[2] + " false " + units[0]),
+              1);
     ads->makeReady();
     main->openScreen(0);
     seconds(1.1);

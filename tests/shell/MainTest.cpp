@@ -1,11 +1,10 @@
 // Start-up, preloader, tracking hook and the application's activation of the document.
-#include "shell/Main.h"
-
 #include "ShellTestKit.h"
 #include "platform/display/TextField.h"
+#include "shell/Main.h"
+#include "shell/Screen.h"
 #include "shell/ShellSettings.h"
 #include "shell/Sounds.h"
-#include "shell/Screen.h"
 #include "shell/Tracker.h"
 
 using namespace platform;
@@ -34,15 +33,17 @@ TEST_F(MainTest, GameNumberText) {
         const char* text;
         int game;
         bool traced;
-    } cases[] = {{"6", 6, false}, {"3", 3, false}, {"0", 0, false}, {"5.7", 5, false}, {"abc", 6, true},
-                 {"9", 6, true},  {"-1", 6, true}, {"Infinity", 6, true}, {nullptr, 4, false}};
+    } cases[] = {{"6", 6, false},   {"3", 3, false},       {"0", 0, false},
+                 {"5.7", 5, false}, {"abc", 6, true},      {"9", 6, true},
+                 {"-1", 6, true},   {"Infinity", 6, true}, {nullptr, 4, false}};
     for (const auto& c : cases) {
         useGameNumText(c.text);
         trace->clear();
         auto main = makeMain();
         EXPECT_EQ(main->gameID(), c.game) << (c.text ? c.text : "none");
         bool traced = false;
-        for (const auto& line : trace->lines()) traced |= line.find("is not a game number") != std::string::npos;
+        for (const auto& line : trace->lines())
+            traced |= line.find("is not a game number") != std::string::npos;
         EXPECT_EQ(traced, c.traced) << (c.text ? c.text : "none");
         runtime->stage()->removeChild(main);
     }
@@ -90,7 +91,10 @@ TEST_F(MainTest, ContinueDoesNothingUntilTheButtonShows) {
     auto button = child(main, "preloader/continueButton");
     auto black = child(main, "preloader/blackScreen");
     EXPECT_EQ(button->alpha(), 0);
-    EXPECT_EQ(child(main, "preloader/load_txt") ? std::dynamic_pointer_cast<TextField>(child(main, "preloader/load_txt"))->text() : "", "40%");
+    EXPECT_EQ(child(main, "preloader/load_txt")
+                  ? std::dynamic_pointer_cast<TextField>(child(main, "preloader/load_txt"))->text()
+                  : "",
+              "40%");
     tap(button);
     EXPECT_EQ(black->alpha(), 0);
 

@@ -1,8 +1,7 @@
-#include "shell/SaveRecord.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Trace.h"
+#include "shell/SaveRecord.h"
 
 using namespace platform;
 using shell::SaveRecord;

@@ -1,11 +1,10 @@
-#include "shell/SaveRecordValidator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 #include "shell/SaveRecord.h"
+#include "shell/SaveRecordValidator.h"
 
 using namespace platform;
 using shell::SaveRecord;
@@ -22,7 +21,9 @@ std::shared_ptr<Object> freshData() {
     return data;
 }
 
-ArrayRef list(const Object& data, const char* key) { return data.get(key).asArray(); }
+ArrayRef list(const Object& data, const char* key) {
+    return data.get(key).asArray();
+}
 
 }  // namespace
 
@@ -58,20 +59,29 @@ TEST(SaveRecordValidatorTest, BadRecordsAreRefusedWithTheirProblem) {
         {"extra missing", [](Object& d) { d.remove("extraArray"); }, "extraArray"},
         {"invent short", [](Object& d) { list(d, "inventArray")->setLength(9); }, "inventArray"},
         {"progress missing", [](Object& d) { d.remove("progressArray"); }, "progressArray"},
-        {"grid short", [](Object& d) { list(d, "levelsArray")->at(4).asArray()->setLength(139); }, "levelsArray[4]"},
-        {"row short", [](Object& d) { list(d, "levelsArray")->at(2).asArray()->at(7).asArray()->setLength(100); },
+        {"grid short", [](Object& d) { list(d, "levelsArray")->at(4).asArray()->setLength(139); },
+         "levelsArray[4]"},
+        {"row short",
+         [](Object& d) { list(d, "levelsArray")->at(2).asArray()->at(7).asArray()->setLength(100); },
          "view 7"},
         {"text cell",
          [](Object& d) { list(d, "levelsArray")->at(1).asArray()->at(3).asArray()->put(2, Value("x")); },
          "non-number"},
         {"NaN cell",
-         [](Object& d) { list(d, "levelsArray")->at(1).asArray()->at(3).asArray()->put(2, Value(std::nan(""))); },
+         [](Object& d) {
+             list(d, "levelsArray")->at(1).asArray()->at(3).asArray()->put(2, Value(std::nan("")));
+         },
          "non-number"},
         {"world row not a list", [](Object& d) { list(d, "extraArray")->at(3).asArray()->put(5, Value(1)); },
          "extraArray[3] view 5"},
         {"world value an object",
          [](Object& d) {
-             list(d, "extraArray")->at(3).asArray()->at(5).asArray()->put(0, Value(std::make_shared<Object>()));
+             list(d, "extraArray")
+                 ->at(3)
+                 .asArray()
+                 ->at(5)
+                 .asArray()
+                 ->put(0, Value(std::make_shared<Object>()));
          },
          "extraArray[3] view 5"},
         {"inventory negative", [](Object& d) { list(d, "inventArray")->at(2).asArray()->put(0, Value(-3)); },
@@ -81,7 +91,8 @@ TEST(SaveRecordValidatorTest, BadRecordsAreRefusedWithTheirProblem) {
         {"progress long", [](Object& d) { list(d, "progressArray")->put(10, Value(0)); }, "progressArray"},
         {"story too far", [](Object& d) { list(d, "progressArray")->put(7, Value(11)); }, "progressArray[7]"},
         {"view too far", [](Object& d) { list(d, "progressArray")->put(2, Value(140)); }, "progressArray[2]"},
-        {"progress text", [](Object& d) { list(d, "progressArray")->put(1, Value("3")); }, "progressArray[1]"},
+        {"progress text", [](Object& d) { list(d, "progressArray")->put(1, Value("3")); },
+         "progressArray[1]"},
     };
     for (auto& c : cases) {
         auto data = freshData();

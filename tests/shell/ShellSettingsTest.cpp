@@ -1,6 +1,6 @@
-#include "shell/ShellSettings.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/ShellSettings.h"
 
 using shell::ShellSettings;
 

@@ -87,12 +87,14 @@ void ShellTest::tap(const platform::DisplayObjectRef& object) {
     tap(x, y);
 }
 
-platform::DisplayObjectRef ShellTest::child(const platform::DisplayObjectRef& root, const std::string& path) const {
+platform::DisplayObjectRef ShellTest::child(const platform::DisplayObjectRef& root,
+                                            const std::string& path) const {
     platform::DisplayObjectRef node = root;
     std::size_t start = 0;
     while (node && start <= path.size()) {
         const std::size_t end = path.find('/', start);
-        const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string name =
+            path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         auto* container = dynamic_cast<platform::DisplayObjectContainer*>(node.get());
         node = container ? container->getChildByName(name) : nullptr;
         if (end == std::string::npos) break;

@@ -1,7 +1,6 @@
-#include "shell/Sounds.h"
-
 #include "ShellTestKit.h"
 #include "platform/sound/SoundMixer.h"
+#include "shell/Sounds.h"
 
 using namespace platform;
 using shell::Sounds;

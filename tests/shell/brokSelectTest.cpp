@@ -1,8 +1,7 @@
-#include "shell/brokSelect.h"
-
 #include "ShellTestKit.h"
 #include "platform/sound/SoundMixer.h"
 #include "shell/Sounds.h"
+#include "shell/brokSelect.h"
 
 using namespace platform;
 using shell::brokSelect;
@@ -29,7 +28,11 @@ TEST_F(brokSelectTest, WorldsUnlockWithTheStory) {
         double story;
         int frame;
         bool world2, world3;
-    } cases[] = {{0, 1, false, false}, {1, 1, false, false}, {2, 2, true, false}, {3, 3, true, true}, {10, 10, true, true}};
+    } cases[] = {{0, 1, false, false},
+                 {1, 1, false, false},
+                 {2, 2, true, false},
+                 {3, 3, true, true},
+                 {10, 10, true, true}};
     for (const auto& c : cases) {
         auto select = openSelect(c.story);
         ASSERT_TRUE(select);

@@ -1,7 +1,6 @@
-#include "shell/endMenu.h"
-
 #include "ShellTestKit.h"
 #include "shell/ShellSettings.h"
+#include "shell/endMenu.h"
 
 using namespace platform;
 using shelltest::ShellTest;

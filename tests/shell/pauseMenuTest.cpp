@@ -1,8 +1,7 @@
-#include "shell/pauseMenu.h"
-
 #include "ShellTestKit.h"
 #include "platform/sound/SoundMixer.h"
 #include "shell/Sounds.h"
+#include "shell/pauseMenu.h"
 
 using namespace platform;
 using shell::Sounds;
@@ -21,7 +20,9 @@ protected:
     }
     // Until the fade-out is over, screen changes and pop-ups are not taken.
     void settle() { seconds(0.5); }
-    std::shared_ptr<MovieClip> clip(const char* name) { return std::dynamic_pointer_cast<MovieClip>(child(screen, name)); }
+    std::shared_ptr<MovieClip> clip(const char* name) {
+        return std::dynamic_pointer_cast<MovieClip>(child(screen, name));
+    }
     std::size_t clicks() const { return SoundMixer::global().log().byName("menuSelectMC").size(); }
     std::shared_ptr<shell::Main> main;
     std::shared_ptr<shell::pauseMenu> screen;

@@ -1,6 +1,5 @@
-#include "shell/ruisLayerMC.h"
-
 #include "ShellTestKit.h"
+#include "shell/ruisLayerMC.h"
 
 using shelltest::ShellTest;
 

@@ -1,8 +1,7 @@
-#include "shell/startMenu.h"
-
 #include "ShellTestKit.h"
 #include "platform/sound/SoundMixer.h"
 #include "shell/ShellSettings.h"
+#include "shell/startMenu.h"
 #include "tween/Tween.h"
 
 using namespace platform;
@@ -54,12 +53,10 @@ TEST_F(startMenuTest, LinkButtonsOpenTheirPages) {
         const char* button;
         std::string address;
         bool reported;
-    } cases[] = {{"facebookButton", tables().socialArray[1], true},
-                 {"twitterButton", tables().socialArray[2], true},
-                 {"quorvBut", tables().socialArray[0], true},
-                 {"aboutBut", tables().socialArray[0], true},
-                 {"walkBut", tables().urlArray[6][3], true},
-                 {"otherBut3", tables().urlArray[3][2], false}};
+    } cases[] = {
+        {"facebookButton", tables().socialArray[1], true}, {"twitterButton", tables().socialArray[2], true},
+        {"quorvBut", tables().socialArray[0], true},       {"aboutBut", tables().socialArray[0], true},
+        {"walkBut", tables().urlArray[6][3], true},        {"otherBut3", tables().urlArray[3][2], false}};
     for (const auto& c : cases) {
         browser->opened.clear();
         trace->clear();

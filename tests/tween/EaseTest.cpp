@@ -23,7 +23,9 @@ struct EaseRow {
 
 // Closed-form equations with the standard constants (overshoot 1.70158, amplitude 1, period 0.3,
 // 0.45 for elastic in-out), written independently of the ease classes.
-double backOut(double p, double s = 1.70158) { return (p - 1) * (p - 1) * ((s + 1) * (p - 1) + s) + 1; }
+double backOut(double p, double s = 1.70158) {
+    return (p - 1) * (p - 1) * ((s + 1) * (p - 1) + s) + 1;
+}
 double elasticOut(double p) {
     const double period = 0.3, shift = period / (2 * M_PI) * std::asin(1.0);
     return std::pow(2, -10 * p) * std::sin((p - shift) * 2 * M_PI / period) + 1;
@@ -65,8 +67,8 @@ TEST(EaseTest, PowerEasesInAllDirections) {
         double p, expected;
     };
     const Case cases[] = {
-        {1, 1, 0.5, 0.75},     {2, 1, 0.5, 0.25},   {3, 1, 0.25, 0.125}, {3, 1, 0.75, 0.875},
-        {1, 2, 0.5, 0.875},    {2, 3, 0.5, 0.0625}, {1, 4, 0.5, 0.96875}, {0, 0, 0.3, 0.3},
+        {1, 1, 0.5, 0.75},  {2, 1, 0.5, 0.25},   {3, 1, 0.25, 0.125},  {3, 1, 0.75, 0.875},
+        {1, 2, 0.5, 0.875}, {2, 3, 0.5, 0.0625}, {1, 4, 0.5, 0.96875}, {0, 0, 0.3, 0.3},
     };
     for (const auto& c : cases) {
         Ease e(nullptr, nullptr, c.type, c.power);

@@ -1,5 +1,3 @@
-#include "tween/RunningFrame.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/value/Array.h"
 #include "tween/Linear.h"
+#include "tween/RunningFrame.h"
 #include "tween/TweenPlus.h"
 #include "tween/TweenTestSupport.h"
 
@@ -31,22 +30,27 @@ struct Case {
         build;
 };
 
-ObjectRef vars(std::initializer_list<VarsEntry> entries) { return makeVars(entries); }
+ObjectRef vars(std::initializer_list<VarsEntry> entries) {
+    return makeVars(entries);
+}
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> list = {
-        {"overwrite of one property", [](auto a, auto, auto at) {
+        {"overwrite of one property",
+         [](auto a, auto, auto at) {
              Tween::to(a, 1, {{"x", 100}, {"y", 50}, {"alpha", 0}});
              at(20, [a] { Tween::to(a, 1, {{"x", -30}}); });
          }},
-        {"named kill then an outside write", [](auto a, auto, auto at) {
+        {"named kill then an outside write",
+         [](auto a, auto, auto at) {
              Tween::to(a, 1, {{"x", 100}, {"y", 50}});
              at(15, [a] {
                  Tween::killTweensOf(a, vars({{"x", true}}));
                  a->set("x", 7);
              });
          }},
-        {"invalidate and restart from moved values", [](auto a, auto, auto at) {
+        {"invalidate and restart from moved values",
+         [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 1, {{"x", 100}, {"y", 20}});
              at(20, [a, t] {
                  a->set("x", 300);
@@ -54,51 +58,65 @@ const std::vector<Case>& cases() {
                  t->restart();
              });
          }},
-        {"from tween", [](auto a, auto, auto) { Tween::from(a, 1, vars({{"x", 100}, {"alpha", 0}})); }},
+        {"from tween",
+         [](auto a, auto, auto) {
+             Tween::from(a, 1, vars({{"x", 100}, {"alpha", 0}}));
+         }},
         {"from tween rendered later",
-         [](auto a, auto, auto) { Tween::from(a, 1, vars({{"x", 100}, {"immediateRender", false}, {"delay", 0.1}})); }},
-        {"fromTo with start values", [](auto a, auto, auto) {
+         [](auto a, auto, auto) {
+             Tween::from(a, 1, vars({{"x", 100}, {"immediateRender", false}, {"delay", 0.1}}));
+         }},
+        {"fromTo with start values",
+         [](auto a, auto, auto) {
              Tween::fromTo(a, 1, vars({{"x", 10}, {"y", 40}}), vars({{"x", 90}, {"y", 5}}));
          }},
-        {"target list with one target killed", [](auto a, auto b, auto at) {
+        {"target list with one target killed",
+         [](auto a, auto b, auto at) {
              Tween::to(platform::Array::of({Value(a), Value(b)}), 1, {{"x", 100}, {"alpha", 0.5}});
              at(20, [a] {
                  Tween::killTweensOf(a);
                  a->set("x", 3);
              });
          }},
-        {"target list with one property of one target overwritten", [](auto a, auto b, auto at) {
+        {"target list with one property of one target overwritten",
+         [](auto a, auto b, auto at) {
              Tween::to(platform::Array::of({Value(a), Value(b)}), 1, {{"x", 100}, {"y", 100}});
              at(20, [b] { Tween::to(b, 0.5, {{"y", -10}}); });
          }},
-        {"restart of a finished tween", [](auto a, auto, auto at) {
+        {"restart of a finished tween",
+         [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 0.5, {{"x", 100}, {"y", 8}});
              at(40, [a, t] {
                  a->set("y", 90);
                  t->restart();
              });
          }},
-        {"reverse and seek while running", [](auto a, auto, auto at) {
+        {"reverse and seek while running",
+         [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 1, {{"x", 100}, {"y", 100}, {"ease", Linear::easeNone}});
              at(30, [t] { t->reverse(); });
              at(40, [t] { t->seek(Value(0.8)); });
              at(45, [t] { t->reverse(); });
          }},
-        {"reverse of a finished tween", [](auto a, auto, auto at) {
+        {"reverse of a finished tween",
+         [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 0.5, {{"x", 100}, {"alpha", 0.2}});
              at(40, [t] { t->reverse(); });
          }},
-        {"every property overwritten, then the newer tween killed", [](auto a, auto, auto at) {
+        {"every property overwritten, then the newer tween killed",
+         [](auto a, auto, auto at) {
              Tween::to(a, 1, {{"x", 100}, {"y", 50}});
              at(10, [a] { Tween::to(a, 1, {{"x", 5}, {"y", 5}}); });
              at(30, [a] { Tween::killTweensOf(a); });
          }},
-        {"pause and resume", [](auto a, auto, auto at) {
+        {"pause and resume",
+         [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 1, {{"x", 100}});
              at(10, [t] { t->paused(true); });
              at(30, [t] { t->paused(false); });
          }},
-        {"update callback set and removed while running", [](auto a, auto, auto at) {
+        {"update callback set and removed while running",
+         [](auto a, auto, auto at) {
              TweenRef t = Tween::to(a, 1, {{"x", 100}});
              auto seen = std::make_shared<double>(0);
              at(10, [t, a, seen] {
@@ -109,11 +127,13 @@ const std::vector<Case>& cases() {
              });
              at(30, [t] { t->eventCallback("onUpdate", Value(nullptr)); });
          }},
-        {"retargeted plus tween", [](auto a, auto, auto at) {
+        {"retargeted plus tween",
+         [](auto a, auto, auto at) {
              auto t = TweenPlus::to(a, 1, makeVars({{"x", 100}, {"y", 10}}));
              at(20, [t] { t->updateTo(makeVars({{"x", -50}})); });
          }},
-        {"four properties, then three", [](auto a, auto, auto at) {
+        {"four properties, then three",
+         [](auto a, auto, auto at) {
              Tween::to(a, 1, {{"x", 100}, {"y", 50}, {"alpha", 0}, {"z", 4}});
              at(10, [a] { Tween::killTweensOf(a, vars({{"z", true}})); });
          }},
@@ -149,7 +169,8 @@ TEST_F(RunningFrameTest, FieldTargetsMoveLikeAccessorTargetsAfterEveryChangeOfTh
         SCOPED_TRACE(c.name);
         const std::vector<double> fields =
             trace(c, std::make_shared<platform::Shape>(), std::make_shared<platform::Shape>());
-        const std::vector<double> accessors = trace(c, std::make_shared<Sprite>(), std::make_shared<Sprite>());
+        const std::vector<double> accessors =
+            trace(c, std::make_shared<Sprite>(), std::make_shared<Sprite>());
         ASSERT_EQ(fields.size(), accessors.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
             ASSERT_DOUBLE_EQ(fields[i], accessors[i]) << "frame " << i / 6 + 1 << ", value " << i % 6;

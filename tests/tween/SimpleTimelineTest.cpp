@@ -1,5 +1,3 @@
-#include "tween/SimpleTimeline.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "tween/Linear.h"
+#include "tween/SimpleTimeline.h"
 #include "tween/Tween.h"
 #include "tween/TweenTestSupport.h"
 
@@ -17,16 +16,19 @@ using namespace tween::testing;
 
 namespace {
 
-std::shared_ptr<Sprite> sprite() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> sprite() {
+    return std::make_shared<Sprite>();
+}
 
 // Tweens named by letters; each counts its update callbacks.
 class SimpleTimelineTest : public TweenTest {
 protected:
     TweenRef make(const std::string& name, double seconds, std::function<void()> onUpdate = nullptr) {
-        TweenRef t = Tween::to(sprite(), seconds, {{"x", 100}, {"ease", Linear::easeNone}, {"onUpdate", [this, name, onUpdate] {
-                                                       ++updates[name];
-                                                       if (onUpdate) onUpdate();
-                                                   }}});
+        TweenRef t = Tween::to(sprite(), seconds,
+                               {{"x", 100}, {"ease", Linear::easeNone}, {"onUpdate", [this, name, onUpdate] {
+                                                                             ++updates[name];
+                                                                             if (onUpdate) onUpdate();
+                                                                         }}});
         return t;
     }
     std::map<std::string, int> updates;
@@ -38,8 +40,8 @@ TEST_F(SimpleTimelineTest, NextChildRemovedAndAddedAgainByTheCurrentOneRendersOn
     make("a", 1, [&] {
         if (done || !b) return;
         done = true;
-        b->kill();           // b was the walk's next child
-        b->paused(false);    // joins again at the end of the list
+        b->kill();         // b was the walk's next child
+        b->paused(false);  // joins again at the end of the list
     });
     b = make("b", 1);
     make("c", 1);
@@ -59,9 +61,11 @@ TEST_F(SimpleTimelineTest, ManyChildrenEndingInOneWalkAndStartingNewOnesKeepThei
     constexpr int kCount = 300;
     std::vector<int> order;
     for (int i = 0; i < kCount; ++i)
-        Tween::to(sprite(), 0.05, {{"x", 1}, {"onComplete", [&order, i] {
-                                       Tween::to(sprite(), 1, {{"x", 1}, {"onUpdate", [&order, i] { order.push_back(i); }}});
-                                   }}});
+        Tween::to(sprite(), 0.05,
+                  {{"x", 1},
+                   {"onComplete", [&order, i] {
+                        Tween::to(sprite(), 1, {{"x", 1}, {"onUpdate", [&order, i] { order.push_back(i); }}});
+                    }}});
     run(0.1);
     order.clear();
     frame();
@@ -74,9 +78,9 @@ TEST_F(SimpleTimelineTest, TweenRestartingItselfOnCompleteLoops) {
     auto s = sprite();
     TweenRef t;
     t = Tween::to(s, 0.1, {{"x", 100}, {"ease", Linear::easeNone}, {"onComplete", [&] {
-                               ++completes;
-                               t->restart();
-                           }}});
+                                                                        ++completes;
+                                                                        t->restart();
+                                                                    }}});
     make("other", 10);
     run(1);
     EXPECT_GE(completes, 8);
@@ -94,12 +98,13 @@ TEST_F(SimpleTimelineTest, NestedWalkOfATimelineFromItsOwnChild) {
     bool again = true;
     for (int i = 0; i < 100; ++i) {
         auto t = Tween::to(sprite(), i == 0 ? 0.01 : 0.02, {{"x", 1}, {"onComplete", [&, i] {
-                                                               order.push_back(std::to_string(i));
-                                                               if (i == 0 && again) {
-                                                                   again = false;
-                                                                   nested->render(nested->_time, false, false);
-                                                               }
-                                                           }}});
+                                                                           order.push_back(std::to_string(i));
+                                                                           if (i == 0 && again) {
+                                                                               again = false;
+                                                                               nested->render(nested->_time,
+                                                                                              false, false);
+                                                                           }
+                                                                       }}});
         nested->add(t, 0);
         kids.push_back(t);
     }
@@ -119,11 +124,12 @@ TEST_F(SimpleTimelineTest, NestedWalkOfATimelineFromItsOwnChild) {
 TEST_F(SimpleTimelineTest, ResetInsideACallbackEndsTheWalkAndLeavesAWorkingEngine) {
     int after = 0;
     bool reset = false;
-    Tween::to(sprite(), 0.05, {{"x", 1}, {"onComplete", [&] {
-                                   TweenEngine::reset();
-                                   reset = true;
-                                   Tween::to(sprite(), 1, {{"x", 1}, {"onUpdate", [&] { ++after; }}});
-                               }}});
+    Tween::to(sprite(), 0.05,
+              {{"x", 1}, {"onComplete", [&] {
+                              TweenEngine::reset();
+                              reset = true;
+                              Tween::to(sprite(), 1, {{"x", 1}, {"onUpdate", [&] { ++after; }}});
+                          }}});
     for (int i = 0; i < 3; ++i) make("n" + std::to_string(i), 1);
     while (!reset) frame();
     // The walk stopped: neither the dropped tweens after the resetting one nor the newcomer

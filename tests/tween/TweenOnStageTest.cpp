@@ -15,7 +15,8 @@ TEST(TweenOnStageTest, RuntimeFramesDriveTweensOfDisplayObjects) {
         platform::Runtime runtime;
         auto shape = std::make_shared<platform::Shape>();
         int done = 0;
-        Tween::to(shape, 1, {{"x", 120}, {"alpha", 0}, {"ease", Linear::easeNone}, {"onComplete", [&] { ++done; }}});
+        Tween::to(shape, 1,
+                  {{"x", 120}, {"alpha", 0}, {"ease", Linear::easeNone}, {"onComplete", [&] { ++done; }}});
         for (int i = 0; i < 31; ++i) runtime.frame();
         EXPECT_NEAR(shape->x(), 60, 2.1);
         EXPECT_NEAR(shape->alpha(), 0.5, 0.02);

@@ -1,5 +1,3 @@
-#include "tween/TweenPlugin.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "tween/Tween.h"
+#include "tween/TweenPlugin.h"
 #include "tween/TweenPlus.h"
 #include "tween/TweenTestSupport.h"
 
@@ -21,7 +20,8 @@ namespace {
 class ProbePlugin : public TweenPlugin {
 public:
     static constexpr double API = 2;
-    explicit ProbePlugin(const std::string& props = "probe", int priority = 0) : TweenPlugin(props, priority) {}
+    explicit ProbePlugin(const std::string& props = "probe", int priority = 0)
+        : TweenPlugin(props, priority) {}
     PropTween* add(const platform::ObjectRef& t, const std::string& p, double start, const Value& end,
                    bool rounding = false) {
         return _addTween(t, p, start, end, "", rounding);
@@ -67,7 +67,7 @@ TEST(TweenPluginTest, AddTweenChangeTable) {
         bool made;
         double change;
     };
-    const Case cases[] = {{Value(15), true, 10},   {Value("+=10"), true, 10}, {Value("-=2.5"), true, -2.5},
+    const Case cases[] = {{Value(15), true, 10},    {Value("+=10"), true, 10}, {Value("-=2.5"), true, -2.5},
                           {Value("*=3"), false, 0}, {Value("7"), true, 2},     {Value("abc"), false, 0},
                           {Value(5), false, 0},     {Value(), false, 0},       {Value(nullptr), false, 0}};
     for (const auto& c : cases) {

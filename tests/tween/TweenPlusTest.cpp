@@ -1,5 +1,3 @@
-#include "tween/TweenPlus.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "tween/Linear.h"
 #include "tween/SimpleTimeline.h"
 #include "tween/TweenEvent.h"
+#include "tween/TweenPlus.h"
 #include "tween/TweenTestSupport.h"
 
 using namespace tween;
@@ -17,10 +16,13 @@ using platform::Value;
 
 namespace {
 
-std::shared_ptr<Sprite> sprite() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> sprite() {
+    return std::make_shared<Sprite>();
+}
 
 // A paused TweenPlus rendered by hand at chosen total times.
-TweenPlusRef handDriven(const std::shared_ptr<Sprite>& s, double duration, std::initializer_list<VarsEntry> vars) {
+TweenPlusRef handDriven(const std::shared_ptr<Sprite>& s, double duration,
+                        std::initializer_list<VarsEntry> vars) {
     auto t = TweenPlus::to(s, duration, vars);
     t->_timeline->_remove(t.get(), true);  // nothing but the test renders it
     return t;
@@ -30,15 +32,15 @@ TweenPlusRef handDriven(const std::shared_ptr<Sprite>& s, double duration, std::
 
 TEST_F(TweenTest, RepeatYoyoWithDelayCyclesAndTimes) {
     auto s = sprite();
-    auto t = handDriven(s, 1, {{"x", 100}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true},
-                               {"ease", Linear::easeNone}});
+    auto t = handDriven(
+        s, 1, {{"x", 100}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true}, {"ease", Linear::easeNone}});
     EXPECT_EQ(t->totalDuration(), 4);
     struct Step {
         double total;
         int cycle;
         double time;
     };
-    const Step steps[] = {{0.25, 0, 0.25}, {1.2, 0, 1}, {1.75, 1, 0.75}, {2.7, 1, 0},
+    const Step steps[] = {{0.25, 0, 0.25}, {1.2, 0, 1},   {1.75, 1, 0.75}, {2.7, 1, 0},
                           {3, 1, 0},       {3.5, 2, 0.5}, {4.5, 2, 1}};
     for (const auto& step : steps) {
         t->render(step.total);
@@ -64,14 +66,17 @@ TEST_F(TweenTest, RepeatFiveEndsOnTheSpecifiedValues) {
         double expectedX;
         double expectedSeconds;
     };
-    const Case cases[] = {{false, 5, 0.2, 100, 1.2}, {true, 5, 0.2, 0, 1.2}, {true, 1, 0.3, 0, 0.6},
-                          {true, 21, 0.1, 0, 2.2}};
+    const Case cases[] = {
+        {false, 5, 0.2, 100, 1.2}, {true, 5, 0.2, 0, 1.2}, {true, 1, 0.3, 0, 0.6}, {true, 21, 0.1, 0, 2.2}};
     for (const auto& c : cases) {
         auto s = sprite();
         int completes = 0, repeats = 0;
-        auto t = TweenPlus::to(s, c.duration, {{"x", 100}, {"repeat", c.repeat}, {"yoyo", c.yoyo},
-                                               {"onComplete", [&] { ++completes; }},
-                                               {"onRepeat", [&] { ++repeats; }}});
+        auto t = TweenPlus::to(s, c.duration,
+                               {{"x", 100},
+                                {"repeat", c.repeat},
+                                {"yoyo", c.yoyo},
+                                {"onComplete", [&] { ++completes; }},
+                                {"onRepeat", [&] { ++repeats; }}});
         EXPECT_NEAR(t->totalDuration(), c.expectedSeconds, 1e-9);
         run(c.expectedSeconds - 0.05);
         EXPECT_EQ(completes, 0);
@@ -84,8 +89,11 @@ TEST_F(TweenTest, RepeatFiveEndsOnTheSpecifiedValues) {
 
 TEST_F(TweenTest, JumpPastTheEndRaisesRepeatBeforeComplete) {
     std::vector<std::string> order;
-    auto t = handDriven(sprite(), 1, {{"x", 1}, {"repeat", 2}, {"onRepeat", [&] { order.push_back("repeat"); }},
-                                      {"onComplete", [&] { order.push_back("complete"); }}});
+    auto t = handDriven(sprite(), 1,
+                        {{"x", 1},
+                         {"repeat", 2},
+                         {"onRepeat", [&] { order.push_back("repeat"); }},
+                         {"onComplete", [&] { order.push_back("complete"); }}});
     t->render(0.5);
     t->render(10);
     EXPECT_EQ(order, (std::vector<std::string>{"repeat", "complete"}));
@@ -94,7 +102,8 @@ TEST_F(TweenTest, JumpPastTheEndRaisesRepeatBeforeComplete) {
 TEST_F(TweenTest, UpdateCallbackRunsWhileHoldingInARepeatDelay) {
     int updates = 0;
     auto s = sprite();
-    auto t = handDriven(s, 1, {{"x", 100}, {"repeat", 1}, {"repeatDelay", 1}, {"onUpdate", [&] { ++updates; }}});
+    auto t =
+        handDriven(s, 1, {{"x", 100}, {"repeat", 1}, {"repeatDelay", 1}, {"onUpdate", [&] { ++updates; }}});
     t->render(1.2);
     int writes = s->writes;
     int before = updates;
@@ -128,7 +137,8 @@ TEST_F(TweenTest, ProgressOnAnOddYoyoCycleCountsBackwards) {
 TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
     auto s = sprite();
     s->setX(5);
-    auto t = TweenPlus::to(s, 0, {{"x", 10}, {"repeat", 2}, {"repeatDelay", 0.5}, {"immediateRender", false}});
+    auto t =
+        TweenPlus::to(s, 0, {{"x", 10}, {"repeat", 2}, {"repeatDelay", 0.5}, {"immediateRender", false}});
     EXPECT_EQ(t->totalDuration(), 1);
     t->render(0.2);  // the first cycle's delay: nothing moves yet
     EXPECT_EQ(s->x(), 5);
@@ -141,8 +151,8 @@ TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
 TEST_F(TweenTest, ZeroDurationYoyoOnAnOddCycleWritesStartValues) {
     auto s = sprite();
     s->setX(5);
-    auto t = TweenPlus::to(s, 0, {{"x", 10}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true},
-                                  {"immediateRender", false}});
+    auto t = TweenPlus::to(
+        s, 0, {{"x", 10}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true}, {"immediateRender", false}});
     t->render(0.2);
     t->render(0.7);
     EXPECT_EQ(t->_cycle, 1);
@@ -165,7 +175,8 @@ TEST_F(TweenTest, UpdateToRetargetsFromTheCurrentValue) {
 TEST_F(TweenTest, UpdateToAtARatioOfOneDoesNotDivideByZero) {
     auto s = sprite();
     // An ease that reaches 1 early: at half time the ratio is exactly 1.
-    auto early = platform::Function::make([](platform::Args a) { return Value(a[0].toNumber() >= 0.5 ? 1.0 : 0.0); });
+    auto early =
+        platform::Function::make([](platform::Args a) { return Value(a[0].toNumber() >= 0.5 ? 1.0 : 0.0); });
     auto t = handDriven(s, 1, {{"x", 100}, {"ease", early}});
     t->_timeline->add(t, 0);
     t->render(0.6);
@@ -200,8 +211,11 @@ TEST_F(TweenTest, ListenerFromVarsOnAnImmediateZeroTween) {
         events.push_back(a[0].as<TweenEvent>()->type());
         return Value();
     });
-    auto t = TweenPlus::to(sprite(), 0, {{"x", 1}, {"immediateRender", true}, {"onUpdateListener", listener},
-                                         {"onCompleteListener", listener}});
+    auto t = TweenPlus::to(sprite(), 0,
+                           {{"x", 1},
+                            {"immediateRender", true},
+                            {"onUpdateListener", listener},
+                            {"onCompleteListener", listener}});
     EXPECT_EQ(events, (std::vector<std::string>{"change", "complete"}));
 }
 
@@ -233,9 +247,12 @@ TEST_F(TweenTest, VarsChangedAfterCreationDecideTheCallbacks) {
     const Case cases[] = {
         {"callback removed", [](Animation& t, auto&) { t.vars->remove("onComplete"); }, {}},
         {"params removed", [](Animation& t, auto&) { t.vars->remove("onCompleteParams"); }, {"complete"}},
-        {"params replaced", [](Animation& t, auto&) { t.vars->set("onCompleteParams", params({9})); }, {"complete 9"}},
+        {"params replaced",
+         [](Animation& t, auto&) { t.vars->set("onCompleteParams", params({9})); },
+         {"complete 9"}},
         {"callback removed through eventCallback",
-         [](Animation& t, auto&) { t.eventCallback("onComplete", Value(nullptr)); }, {}},
+         [](Animation& t, auto&) { t.eventCallback("onComplete", Value(nullptr)); },
+         {}},
         {"repeat callback added with params",
          [&](Animation& t, auto& calls) {
              t.vars->remove("data");
@@ -256,11 +273,16 @@ TEST_F(TweenTest, VarsChangedAfterCreationDecideTheCallbacks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> calls;
-        auto t = TweenPlus::to(sprite(), 0.1, {{"x", 1}, {"repeat", 2}, {"data", 0},
-                                               {"onComplete", [&calls](platform::Args a) {
-                                                    calls.push_back("complete" + (a.size() ? " " + a[0].toString() : std::string()));
-                                                }},
-                                               {"onCompleteParams", params({1})}});
+        auto t = TweenPlus::to(
+            sprite(), 0.1,
+            {{"x", 1},
+             {"repeat", 2},
+             {"data", 0},
+             {"onComplete",
+              [&calls](platform::Args a) {
+                  calls.push_back("complete" + (a.size() ? " " + a[0].toString() : std::string()));
+              }},
+             {"onCompleteParams", params({1})}});
         frame();
         c.change(*t, calls);
         run(0.5);

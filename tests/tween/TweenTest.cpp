@@ -1,5 +1,3 @@
-#include "tween/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "tween/Back.h"
 #include "tween/Linear.h"
 #include "tween/SimpleTimeline.h"
+#include "tween/Tween.h"
 #include "tween/TweenError.h"
 #include "tween/TweenTestSupport.h"
 
@@ -17,7 +16,9 @@ using namespace tween::testing;
 using platform::Value;
 
 namespace {
-std::shared_ptr<Sprite> sprite() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> sprite() {
+    return std::make_shared<Sprite>();
+}
 }  // namespace
 
 TEST_F(TweenTest, ToMovesFromCurrentValueToEndWithDefaultEase) {
@@ -36,14 +37,15 @@ TEST_F(TweenTest, OnCompleteGetsItsParamsOnceAndTheTweenLeavesTheRoot) {
     auto s = sprite();
     std::vector<Value> received;
     int calls = 0;
-    auto t = Tween::to(s, 0.5, {{"alpha", 0},
-                                {"ease", Linear::easeNone},
-                                {"onComplete",
-                                 [&](platform::Args a) {
-                                     ++calls;
-                                     received.assign(a.begin(), a.end());
-                                 }},
-                                {"onCompleteParams", params({1, "two", s})}});
+    auto t = Tween::to(s, 0.5,
+                       {{"alpha", 0},
+                        {"ease", Linear::easeNone},
+                        {"onComplete",
+                         [&](platform::Args a) {
+                             ++calls;
+                             received.assign(a.begin(), a.end());
+                         }},
+                        {"onCompleteParams", params({1, "two", s})}});
     run(0.25);
     EXPECT_EQ(calls, 0);
     EXPECT_NEAR(s->alpha(), 0.5, 0.02);
@@ -62,8 +64,9 @@ TEST_F(TweenTest, OnCompleteGetsItsParamsOnceAndTheTweenLeavesTheRoot) {
 
 TEST_F(TweenTest, SelfInParamsIsTheTween) {
     Value got;
-    auto t = Tween::to(sprite(), 0.1, {{"onComplete", [&](platform::Args a) { got = a[0]; }},
-                                       {"onCompleteParams", params({"{self}"})}});
+    auto t = Tween::to(
+        sprite(), 0.1,
+        {{"onComplete", [&](platform::Args a) { got = a[0]; }}, {"onCompleteParams", params({"{self}"})}});
     run(0.2);
     EXPECT_EQ(got.asObject(), t);
 }
@@ -106,8 +109,8 @@ TEST_F(TweenTest, EndValuesAbsoluteRelativeAndPlainText) {
         Value end;
         double expected;
     };
-    const Case cases[] = {{Value(50), 50}, {Value("+=50"), 150}, {Value("-=2.5"), 97.5},
-                          {Value("50"), 150}, {Value("*=3"), 100}, {Value("abc"), 100}};
+    const Case cases[] = {{Value(50), 50},    {Value("+=50"), 150}, {Value("-=2.5"), 97.5},
+                          {Value("50"), 150}, {Value("*=3"), 100},  {Value("abc"), 100}};
     for (const auto& c : cases) {
         auto s = sprite();
         s->setX(100);
@@ -225,11 +228,12 @@ TEST_F(TweenTest, KillTweensOfDuringAViewRebuildInsideACallback) {
     Tween::to(world, 2, {{"x", 300}, {"onComplete", [&] { ++worldDone; }}});
     Tween::to(walls, 2, {{"alpha", 0}});
     // The fade's completion rebuilds the view: kill the old animations, start the new ones.
-    Tween::to(black, 0.2, {{"alpha", 1}, {"onComplete", [&] {
-                                             Tween::killTweensOf(walls);
-                                             Tween::killTweensOf(world);
-                                             Tween::to(world, 0.5, {{"x", 0}, {"onComplete", [&] { ++rebuilt; }}});
-                                         }}});
+    Tween::to(black, 0.2,
+              {{"alpha", 1}, {"onComplete", [&] {
+                                  Tween::killTweensOf(walls);
+                                  Tween::killTweensOf(world);
+                                  Tween::to(world, 0.5, {{"x", 0}, {"onComplete", [&] { ++rebuilt; }}});
+                              }}});
     run(1.5);
     EXPECT_EQ(worldDone, 0);
     EXPECT_EQ(rebuilt, 1);
@@ -240,8 +244,8 @@ TEST_F(TweenTest, TweenCreatedInsideOnCompleteRunsOnTheSameTarget) {
     auto s = sprite();
     int second = 0;
     Tween::to(s, 0.2, {{"x", 10}, {"onComplete", [&, s] {
-                                      Tween::to(s, 0.2, {{"x", 20}, {"onComplete", [&] { ++second; }}});
-                                  }}});
+                                       Tween::to(s, 0.2, {{"x", 20}, {"onComplete", [&] { ++second; }}});
+                                   }}});
     run(0.25);
     EXPECT_GE(s->x(), 10);
     EXPECT_LT(s->x(), 20);
@@ -260,7 +264,8 @@ TEST_F(TweenTest, NullTargetRaisesAndLeavesNothingBehind) {
         EXPECT_STREQ(e.what(), "Cannot tween a null object. Duration: 1.5, data: fade");
     }
     int children = 0;
-    for (Animation* a = TweenEngine::instance().rootTimeline()->_first.get(); a; a = a->_next.get()) ++children;
+    for (Animation* a = TweenEngine::instance().rootTimeline()->_first.get(); a; a = a->_next.get())
+        ++children;
     EXPECT_EQ(children, 1);
     run(0.3);
     EXPECT_EQ(other->x(), 10);
@@ -283,9 +288,9 @@ TEST_F(TweenTest, ChildRemovedMidWalkStillRendersOnceThatFrame) {
     int writesAtKill = -1;
     // a comes first in the walk; its completion kills b, which is the remembered next child.
     Tween::to(a, 0.1, {{"x", 1}, {"ease", Linear::easeNone}, {"onComplete", [&] {
-                                                                   writesAtKill = b->writes;
-                                                                   Tween::killTweensOf(b);
-                                                               }}});
+                                                                  writesAtKill = b->writes;
+                                                                  Tween::killTweensOf(b);
+                                                              }}});
     Tween::to(b, 1, {{"x", 100}, {"ease", Linear::easeNone}});
     run(0.2);
     ASSERT_GE(writesAtKill, 0);
@@ -378,8 +383,16 @@ TEST_F(TweenTest, RepeatedVarsKeyKeepsItsFirstPlaceAndLastValue) {
 TEST_F(TweenTest, VarsLongerThanOneSlotBlockKeepTheirKeysAfterEdits) {
     platform::DynamicSlotRef kept;
     {
-        auto vars = makeVars({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"a", 10}, {"f", 6}, {"g", 7},
-                              {"h", 8}, {"i", 9}});
+        auto vars = makeVars({{"a", 1},
+                              {"b", 2},
+                              {"c", 3},
+                              {"d", 4},
+                              {"e", 5},
+                              {"a", 10},
+                              {"f", 6},
+                              {"g", 7},
+                              {"h", 8},
+                              {"i", 9}});
         ASSERT_EQ(vars->dynamicSlots().size(), 9u);
         EXPECT_EQ(vars->get("a"), Value(10));
         EXPECT_EQ(vars->get("i"), Value(9));
@@ -439,7 +452,9 @@ TEST_F(TweenTest, TweenStartedDuringTheWalkIsReachedInThatFrameUnlessTheWalkWasA
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->_initted);
     // c is the last child when it starts one: that one waits for the next frame.
-    Tween::to(sprite(), 0.1, {{"x", 1}, {"onComplete", [&] { lastMade = Tween::to(sprite(), 10, {{"x", 5}}); }}});
+    Tween::to(sprite(), 0.1, {{"x", 1}, {"onComplete", [&] {
+                                             lastMade = Tween::to(sprite(), 10, {{"x", 5}});
+                                         }}});
     clock_->advance(200);
     platform::EnterFrameRegistry::broadcast();
     ASSERT_TRUE(lastMade);

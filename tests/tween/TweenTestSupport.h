@@ -24,8 +24,12 @@ public:
             t.number<Sprite, &Sprite::y, &Sprite::setY>("y");
             t.number<Sprite, &Sprite::alpha, &Sprite::setAlpha>("alpha");
             platform::PropertyAccessor visible;
-            visible.get = [](const platform::Object& o) { return platform::Value(static_cast<const Sprite&>(o).visible); };
-            visible.set = [](platform::Object& o, const platform::Value& v) { static_cast<Sprite&>(o).visible = v.toBoolean(); };
+            visible.get = [](const platform::Object& o) {
+                return platform::Value(static_cast<const Sprite&>(o).visible);
+            };
+            visible.set = [](platform::Object& o, const platform::Value& v) {
+                static_cast<Sprite&>(o).visible = v.toBoolean();
+            };
             t.add("visible", visible);
             return t;
         }();
@@ -35,7 +39,10 @@ public:
     std::string className() const override { return "Sprite"; }
 
     double x() const { return x_; }
-    void setX(double v) { x_ = v; ++writes; }
+    void setX(double v) {
+        x_ = v;
+        ++writes;
+    }
     double y() const { return y_; }
     void setY(double v) { y_ = v; }
     double alpha() const { return alpha_; }

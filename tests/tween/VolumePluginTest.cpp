@@ -1,10 +1,9 @@
-#include "tween/VolumePlugin.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/sound/SoundChannel.h"
 #include "tween/TweenPlus.h"
 #include "tween/TweenTestSupport.h"
+#include "tween/VolumePlugin.h"
 
 using namespace tween;
 using namespace tween::testing;

@@ -31,7 +31,9 @@ TraceCapture::TraceCapture() {
     previous_ = setTraceSink([this](std::string_view l) { lines_.emplace_back(l); });
 }
 
-TraceCapture::~TraceCapture() { setTraceSink(std::move(previous_)); }
+TraceCapture::~TraceCapture() {
+    setTraceSink(std::move(previous_));
+}
 
 bool TraceCapture::contains(std::string_view text) const {
     for (auto& l : lines_)

@@ -22,8 +22,10 @@ double normalizeDegrees(double d) {
     if (!std::isfinite(d)) return d;
     if (d > 180 || d <= -180) {
         d = std::fmod(d, 360);
-        if (d > 180) d -= 360;
-        else if (d <= -180) d += 360;
+        if (d > 180)
+            d -= 360;
+        else if (d <= -180)
+            d += 360;
     }
     return d;
 }
@@ -40,8 +42,12 @@ void DisplayObject::setRotation(double degrees) {
     cosZ_ = std::cos(r);
     sinZ_ = std::sin(r);
 }
-void DisplayObject::setRotationX(double degrees) { rotationX_ = normalizeDegrees(degrees); }
-void DisplayObject::setRotationY(double degrees) { rotationY_ = normalizeDegrees(degrees); }
+void DisplayObject::setRotationX(double degrees) {
+    rotationX_ = normalizeDegrees(degrees);
+}
+void DisplayObject::setRotationY(double degrees) {
+    rotationY_ = normalizeDegrees(degrees);
+}
 
 std::shared_ptr<DisplayObjectContainer> DisplayObject::parentRef() const {
     if (!parent_) return nullptr;
@@ -64,7 +70,9 @@ std::shared_ptr<Stage> DisplayObject::stageRef() const {
     return s ? std::static_pointer_cast<Stage>(s->weak_from_this().lock()) : nullptr;
 }
 
-EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+EventDispatcher* DisplayObject::eventParent() const {
+    return parent_;
+}
 
 void DisplayObject::listenerAdded(const std::string& type) {
     if (!inEnterFrameRegistry_ && type == Event::ENTER_FRAME) EnterFrameRegistry::add(this);
@@ -100,7 +108,9 @@ Affine3D DisplayObject::worldTransform() const {
     return w;
 }
 
-Homography DisplayObject::screenMap() const { return Perspective::project(worldTransform()); }
+Homography DisplayObject::screenMap() const {
+    return Perspective::project(worldTransform());
+}
 
 bool DisplayObject::localToGlobal(double x, double y, double& sx, double& sy) const {
     return screenMap().apply(x, y, sx, sy);
@@ -135,8 +145,12 @@ double DisplayObject::mouseY() const {
     return y;
 }
 
-bool DisplayObject::contentBounds(Rect&) const { return false; }
-bool DisplayObject::contentHit(double, double) const { return false; }
+bool DisplayObject::contentBounds(Rect&) const {
+    return false;
+}
+bool DisplayObject::contentHit(double, double) const {
+    return false;
+}
 
 bool DisplayObject::contentHitAt(const Affine3D& world, double sx, double sy) const {
     auto inv = Perspective::project(world).inverse();
@@ -148,7 +162,8 @@ bool DisplayObject::hitShapes(const Affine3D& world, double sx, double sy) const
     return contentHitAt(world, sx, sy);
 }
 
-void DisplayObject::accumulateBounds(const Affine3D& world, const Homography& toTarget, BoundsAccumulator& acc) const {
+void DisplayObject::accumulateBounds(const Affine3D& world, const Homography& toTarget,
+                                     BoundsAccumulator& acc) const {
     Rect r;
     if (!contentBounds(r)) return;
     Homography h = toTarget * Perspective::project(world);
@@ -191,8 +206,12 @@ Rect parentSpaceBounds(const DisplayObject& d) {
 }
 }  // namespace
 
-double DisplayObject::width() const { return parentSpaceBounds(*this).width; }
-double DisplayObject::height() const { return parentSpaceBounds(*this).height; }
+double DisplayObject::width() const {
+    return parentSpaceBounds(*this).width;
+}
+double DisplayObject::height() const {
+    return parentSpaceBounds(*this).height;
+}
 
 void DisplayObject::setWidth(double w) {
     double current = width();
@@ -243,7 +262,8 @@ const PropertyTable& DisplayObject::classProperties() {
         my.getNumber = [](const Object& o) { return static_cast<const D&>(o).mouseY(); };
         t.add("mouseX", mx);
         t.add("mouseY", my);
-        t.add("transform", {[](const Object& o) { return Value(const_cast<D&>(static_cast<const D&>(o)).transform()); }});
+        t.add("transform",
+              {[](const Object& o) { return Value(const_cast<D&>(static_cast<const D&>(o)).transform()); }});
         PropertyAccessor filters;
         filters.get = [](const Object& o) { return Value(static_cast<const D&>(o).filters()); };
         filters.set = [](Object& o, const Value& v) { static_cast<D&>(o).setFilters(v.asArray()); };

@@ -119,7 +119,8 @@ public:
     virtual bool isInteractive() const { return false; }
     // Shapes of this object and its descendants at a stage point, given this object's world transform.
     virtual bool hitShapes(const Affine3D& world, double sx, double sy) const;
-    virtual void accumulateBounds(const Affine3D& world, const Homography& toTarget, BoundsAccumulator& acc) const;
+    virtual void accumulateBounds(const Affine3D& world, const Homography& toTarget,
+                                  BoundsAccumulator& acc) const;
 
     EventDispatcher* eventParent() const override;
 

@@ -47,7 +47,9 @@ void DisplayObjectContainer::insertChild(const DisplayObjectRef& child, int inde
     child->parent_ = this;
 }
 
-DisplayObjectRef DisplayObjectContainer::removeChild(const DisplayObjectRef& child) { return removeChild(child.get()); }
+DisplayObjectRef DisplayObjectContainer::removeChild(const DisplayObjectRef& child) {
+    return removeChild(child.get());
+}
 
 DisplayObjectRef DisplayObjectContainer::removeChild(const DisplayObject* child) {
     int i = getChildIndex(child);
@@ -122,7 +124,9 @@ const PropertyTable& DisplayObjectContainer::classProperties() {
         PropertyTable t(&InteractiveObject::classProperties());
         PropertyAccessor n;
         n.get = [](const Object& o) { return Value(static_cast<const C&>(o).numChildren()); };
-        n.getNumber = [](const Object& o) { return static_cast<double>(static_cast<const C&>(o).numChildren()); };
+        n.getNumber = [](const Object& o) {
+            return static_cast<double>(static_cast<const C&>(o).numChildren());
+        };
         t.add("numChildren", n);
         PropertyAccessor mc;
         mc.get = [](const Object& o) { return Value(static_cast<const C&>(o).mouseChildren()); };

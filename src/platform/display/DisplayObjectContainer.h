@@ -45,7 +45,8 @@ public:
     bool isContainer() const override { return true; }
     virtual Stage* asStage() const { return nullptr; }
     bool hitShapes(const Affine3D& world, double sx, double sy) const override;
-    void accumulateBounds(const Affine3D& world, const Homography& toTarget, BoundsAccumulator& acc) const override;
+    void accumulateBounds(const Affine3D& world, const Homography& toTarget,
+                          BoundsAccumulator& acc) const override;
 
 private:
     void insertChild(const DisplayObjectRef& child, int index);

@@ -45,7 +45,9 @@ void EnterFrameRegistry::remove(DisplayObject* object) {
     object->inEnterFrameRegistry_ = false;
 }
 
-std::size_t EnterFrameRegistry::size() { return state().objects.size(); }
+std::size_t EnterFrameRegistry::size() {
+    return state().objects.size();
+}
 
 void EnterFrameRegistry::broadcast() {
     State& s = state();
@@ -78,7 +80,8 @@ void EnterFrameRegistry::broadcast() {
         return a.entry.order < b.entry.order;
     };
     // Usually already in order (objects register in the order their listeners were added).
-    if (!std::is_sorted(s.calls.begin(), s.calls.end(), before)) std::sort(s.calls.begin(), s.calls.end(), before);
+    if (!std::is_sorted(s.calls.begin(), s.calls.end(), before))
+        std::sort(s.calls.begin(), s.calls.end(), before);
     for (auto& c : s.calls) {
         if (!c.object->hasListener(enterFrame(), *c.entry.function)) continue;
         c.object->invokeBroadcastListener(s.event, *c.entry.function);

@@ -21,7 +21,8 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
 bool Graphics::bounds(Rect& out) const {
     if (shapes_.empty()) return false;
     Rect r{shapes_[0].x, shapes_[0].y, shapes_[0].width, shapes_[0].height};
-    for (std::size_t i = 1; i < shapes_.size(); ++i) r = r.united({shapes_[i].x, shapes_[i].y, shapes_[i].width, shapes_[i].height});
+    for (std::size_t i = 1; i < shapes_.size(); ++i)
+        r = r.united({shapes_[i].x, shapes_[i].y, shapes_[i].width, shapes_[i].height});
     out = r;
     return true;
 }

@@ -29,7 +29,9 @@ public:
     void endFill() {}
     void drawRect(double x, double y, double width, double height);
     void drawEllipse(double x, double y, double width, double height);
-    void drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+    void drawCircle(double x, double y, double radius) {
+        drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+    }
     void add(const FillShape& s) { shapes_.push_back(s); }
     void clear() { shapes_.clear(); }
 

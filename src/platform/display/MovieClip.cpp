@@ -30,9 +30,13 @@ const PropertyTable& FrameLabel::classProperties() {
     return table;
 }
 
-void MovieClip::beginTick() { ++gTick; }
+void MovieClip::beginTick() {
+    ++gTick;
+}
 
-MovieClip::MovieClip() : movedInTick_(gTick) { scripts_.resize(1); }
+MovieClip::MovieClip() : movedInTick_(gTick) {
+    scripts_.resize(1);
+}
 
 MovieClip::MovieClip(std::string_view symbol) : movedInTick_(gTick) {
     auto def = SymbolLibrary::global().find(symbol);
@@ -55,7 +59,9 @@ MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(gTick) {
 
 MovieClip::~MovieClip() = default;
 
-std::string MovieClip::className() const { return def_ ? def_->name : "MovieClip"; }
+std::string MovieClip::className() const {
+    return def_ ? def_->name : "MovieClip";
+}
 
 void MovieClip::buildFrom(SymbolDefRef def) {
     def_ = std::move(def);
@@ -101,13 +107,17 @@ ArrayRef MovieClip::currentLabels() const {
 // --- playhead ---
 
 void MovieClip::gotoAndStop(std::string_view label) {
-    if (int f = labelFrame(label)) jump(f, false);
-    else trace("gotoAndStop: " + className() + " has no frame label \"" + std::string(label) + "\"");
+    if (int f = labelFrame(label))
+        jump(f, false);
+    else
+        trace("gotoAndStop: " + className() + " has no frame label \"" + std::string(label) + "\"");
 }
 
 void MovieClip::gotoAndPlay(std::string_view label) {
-    if (int f = labelFrame(label)) jump(f, true);
-    else trace("gotoAndPlay: " + className() + " has no frame label \"" + std::string(label) + "\"");
+    if (int f = labelFrame(label))
+        jump(f, true);
+    else
+        trace("gotoAndPlay: " + className() + " has no frame label \"" + std::string(label) + "\"");
 }
 
 namespace {
@@ -135,8 +145,12 @@ void MovieClip::gotoAndPlay(const Value& frame) {
     jump(frameFromNumber(frame.toNumber()), true);
 }
 
-void MovieClip::nextFrame() { jump(std::min(currentFrame_ + 1, totalFrames_), false); }
-void MovieClip::prevFrame() { jump(std::max(currentFrame_ - 1, 1), false); }
+void MovieClip::nextFrame() {
+    jump(std::min(currentFrame_ + 1, totalFrames_), false);
+}
+void MovieClip::prevFrame() {
+    jump(std::max(currentFrame_ - 1, 1), false);
+}
 
 void MovieClip::jump(int frame, bool play) {
     playing_ = play;
@@ -217,7 +231,8 @@ void MovieClip::syncTimelineChildren() {
         DisplayObjectRef gone = std::move(placed_[i]);
         placed_[i] = nullptr;
         if (!p.name.empty())
-            if (auto* s = findSlot(p.name); s && s->value.as<DisplayObject>() == gone) s->value = Value(nullptr);
+            if (auto* s = findSlot(p.name); s && s->value.as<DisplayObject>() == gone)
+                s->value = Value(nullptr);
         if (gone->parent() == this) removeChild(gone);
     }
     if (gBuildDepth >= kMaxBuildDepth) {
@@ -272,9 +287,13 @@ const PropertyTable& MovieClip::classProperties() {
         PropertyTable t(&Sprite::classProperties());
         PropertyAccessor cf, tf;
         cf.get = [](const Object& o) { return Value(static_cast<const M&>(o).currentFrame()); };
-        cf.getNumber = [](const Object& o) { return static_cast<double>(static_cast<const M&>(o).currentFrame()); };
+        cf.getNumber = [](const Object& o) {
+            return static_cast<double>(static_cast<const M&>(o).currentFrame());
+        };
         tf.get = [](const Object& o) { return Value(static_cast<const M&>(o).totalFrames()); };
-        tf.getNumber = [](const Object& o) { return static_cast<double>(static_cast<const M&>(o).totalFrames()); };
+        tf.getNumber = [](const Object& o) {
+            return static_cast<double>(static_cast<const M&>(o).totalFrames());
+        };
         t.add("currentFrame", cf);
         t.add("totalFrames", tf);
         t.add("isPlaying", {[](const Object& o) { return Value(static_cast<const M&>(o).isPlaying()); }});
@@ -286,7 +305,8 @@ const PropertyTable& MovieClip::classProperties() {
                   auto l = static_cast<const M&>(o).currentFrameLabel();
                   return l.empty() ? Value(nullptr) : Value(l);
               }});
-        t.add("currentLabels", {[](const Object& o) { return Value(static_cast<const M&>(o).currentLabels()); }});
+        t.add("currentLabels",
+              {[](const Object& o) { return Value(static_cast<const M&>(o).currentLabels()); }});
         return t;
     }();
     return table;

@@ -11,8 +11,8 @@
 namespace platform {
 
 namespace {
-void walk(const DisplayObject& o, const Affine3D& parentWorld, const ColorTransformValues& parentColor, int depth,
-          bool isRoot, const std::function<void(const RenderItem&)>& visit) {
+void walk(const DisplayObject& o, const Affine3D& parentWorld, const ColorTransformValues& parentColor,
+          int depth, bool isRoot, const std::function<void(const RenderItem&)>& visit) {
     if (!o.visible()) return;
     RenderItem item;
     item.object = &o;
@@ -44,7 +44,8 @@ struct Fnv {
 void hashTree(const DisplayObject& o, Fnv& f) {
     f.text(o.name());
     f.text(o.symbolName());
-    for (double d : {o.x(), o.y(), o.scaleX(), o.scaleY(), o.rotation(), o.rotationX(), o.rotationY(), o.alpha()})
+    for (double d :
+         {o.x(), o.y(), o.scaleX(), o.scaleY(), o.rotation(), o.rotationX(), o.rotationY(), o.alpha()})
         f.number(d);
     f.number(o.visible() ? 1 : 0);
     if (auto* clip = dynamic_cast<const MovieClip*>(&o)) f.number(clip->currentFrame());

@@ -12,10 +12,10 @@ namespace platform {
 
 struct RenderItem {
     const DisplayObject* object = nullptr;
-    Affine3D world;               // local -> stage space (before projection)
-    Homography screen;            // local plane -> stage, perspective included
-    ColorTransformValues color;   // concatenated colour transform, alpha included
-    int depth = 0;                // 0 for the root
+    Affine3D world;              // local -> stage space (before projection)
+    Homography screen;           // local plane -> stage, perspective included
+    ColorTransformValues color;  // concatenated colour transform, alpha included
+    int depth = 0;               // 0 for the root
 };
 
 void walkDisplayList(const DisplayObject& root, const std::function<void(const RenderItem&)>& visit);

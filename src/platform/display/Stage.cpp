@@ -36,7 +36,8 @@ Pick pick(const DisplayObject& o, const Affine3D& world, double sx, double sy) {
     if (!o.visible()) return {};
     bool interactive = o.isInteractive();
     bool enabled = interactive && static_cast<const InteractiveObject&>(o).mouseEnabled();
-    auto* self = enabled ? const_cast<InteractiveObject*>(static_cast<const InteractiveObject*>(&o)) : nullptr;
+    auto* self =
+        enabled ? const_cast<InteractiveObject*>(static_cast<const InteractiveObject*>(&o)) : nullptr;
     if (o.isContainer()) {
         auto& c = static_cast<const DisplayObjectContainer&>(o);
         if (!c.mouseChildren()) return hitsVisible(o, world, sx, sy) && enabled ? Pick{true, self} : Pick{};
@@ -59,15 +60,22 @@ Pick pick(const DisplayObject& o, const Affine3D& world, double sx, double sy) {
 }
 }  // namespace
 
-Stage::Stage() { setName("stage"); }
+Stage::Stage() {
+    setName("stage");
+}
 
 void Stage::setQuality(const std::string& q) {
     quality_ = q;
-    std::transform(quality_.begin(), quality_.end(), quality_.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(quality_.begin(), quality_.end(), quality_.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
 }
 
-double Stage::pointerX() { return gPointerX; }
-double Stage::pointerY() { return gPointerY; }
+double Stage::pointerX() {
+    return gPointerX;
+}
+double Stage::pointerY() {
+    return gPointerY;
+}
 void Stage::setPointer(double x, double y) {
     gPointerX = x;
     gPointerY = y;
@@ -87,8 +95,10 @@ std::shared_ptr<InteractiveObject> Stage::hitTarget(double x, double y) {
 const PropertyTable& Stage::classProperties() {
     static const PropertyTable table = [] {
         PropertyTable t(&DisplayObjectContainer::classProperties());
-        t.add("stageWidth", {[](const Object& o) { return Value(static_cast<const Stage&>(o).stageWidth()); }});
-        t.add("stageHeight", {[](const Object& o) { return Value(static_cast<const Stage&>(o).stageHeight()); }});
+        t.add("stageWidth",
+              {[](const Object& o) { return Value(static_cast<const Stage&>(o).stageWidth()); }});
+        t.add("stageHeight",
+              {[](const Object& o) { return Value(static_cast<const Stage&>(o).stageHeight()); }});
         PropertyAccessor fr;
         fr.get = [](const Object& o) { return Value(static_cast<const Stage&>(o).frameRate()); };
         fr.set = [](Object& o, const Value& v) { static_cast<Stage&>(o).setFrameRate(v.toNumber()); };

@@ -53,7 +53,9 @@ bool TextField::contentBounds(Rect& out) const {
     return true;
 }
 
-bool TextField::contentHit(double x, double y) const { return Rect{0, 0, boxWidth_, boxHeight_}.contains(x, y); }
+bool TextField::contentHit(double x, double y) const {
+    return Rect{0, 0, boxWidth_, boxHeight_}.contains(x, y);
+}
 
 const PropertyTable& TextField::classProperties() {
     using T = TextField;

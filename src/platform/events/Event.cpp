@@ -9,7 +9,8 @@ const PropertyTable& Event::classProperties() {
         PropertyTable t(&Object::classProperties());
         t.add("type", {[](const Object& o) { return Value(static_cast<const Event&>(o).type()); }});
         t.add("bubbles", {[](const Object& o) { return Value(static_cast<const Event&>(o).bubbles()); }});
-        t.add("cancelable", {[](const Object& o) { return Value(static_cast<const Event&>(o).cancelable()); }});
+        t.add("cancelable",
+              {[](const Object& o) { return Value(static_cast<const Event&>(o).cancelable()); }});
         t.add("target", {[](const Object& o) { return Value(static_cast<const Event&>(o).target()); }});
         t.add("currentTarget",
               {[](const Object& o) { return Value(static_cast<const Event&>(o).currentTarget()); }});

@@ -50,7 +50,9 @@ public:
     bool isDefaultPrevented() const { return prevented_; }
 
     // A fresh event of the same kind and data, not yet dispatched.
-    virtual std::shared_ptr<Event> clone() const { return std::make_shared<Event>(type_, bubbles_, cancelable_); }
+    virtual std::shared_ptr<Event> clone() const {
+        return std::make_shared<Event>(type_, bubbles_, cancelable_);
+    }
 
 private:
     friend class EventDispatcher;

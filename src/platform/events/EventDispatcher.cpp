@@ -11,7 +11,8 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionRe
     if (!listener) return;
     for (auto& l : listeners_) {
         auto f = l.lock();
-        if (l.type == type && l.useCapture == useCapture && f && f->sameAs(*listener)) return;  // already there
+        if (l.type == type && l.useCapture == useCapture && f && f->sameAs(*listener))
+            return;  // already there
     }
     Listener l{type, useWeakReference ? nullptr : listener, listener, useCapture, priority, nextOrder_++};
     // Keep the list sorted: priority descending, then registration order.
@@ -21,7 +22,8 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionRe
     listenerAdded(type);
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, const FunctionRef& listener, bool useCapture) {
+void EventDispatcher::removeEventListener(const std::string& type, const FunctionRef& listener,
+                                          bool useCapture) {
     if (!listener) return;
     std::erase_if(listeners_, [&](const Listener& l) {
         if (l.type != type || l.useCapture != useCapture) return false;

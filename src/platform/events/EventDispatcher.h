@@ -56,7 +56,7 @@ protected:
 private:
     struct Listener {
         std::string type;
-        FunctionRef strong;          // null for weak listeners
+        FunctionRef strong;  // null for weak listeners
         std::weak_ptr<Function> weak;
         bool useCapture;
         int priority;

@@ -13,10 +13,14 @@ public:
     static constexpr const char* MOUSE_MOVE = "mouseMove";
     static constexpr const char* CLICK = "click";
 
-    MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0, double localY = 0,
-               double stageX = 0, double stageY = 0, bool buttonDown = false)
-        : Event(std::move(type), bubbles, cancelable), localX_(localX), localY_(localY), stageX_(stageX),
-          stageY_(stageY), buttonDown_(buttonDown) {}
+    MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0,
+               double localY = 0, double stageX = 0, double stageY = 0, bool buttonDown = false)
+        : Event(std::move(type), bubbles, cancelable),
+          localX_(localX),
+          localY_(localY),
+          stageX_(stageX),
+          stageY_(stageY),
+          buttonDown_(buttonDown) {}
 
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
@@ -29,8 +33,8 @@ public:
     bool buttonDown() const { return buttonDown_; }
 
     std::shared_ptr<Event> clone() const override {
-        return std::make_shared<MouseEvent>(type(), bubbles(), cancelable(), localX_, localY_, stageX_, stageY_,
-                                            buttonDown_);
+        return std::make_shared<MouseEvent>(type(), bubbles(), cancelable(), localX_, localY_, stageX_,
+                                            stageY_, buttonDown_);
     }
 
 private:

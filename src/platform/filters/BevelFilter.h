@@ -7,22 +7,33 @@ namespace platform {
 
 class BevelFilter : public BitmapFilter {
 public:
-    BevelFilter(double distance = 4, double angle = 45, double highlightColor = 0xFFFFFF, double highlightAlpha = 1,
-                double shadowColor = 0, double shadowAlpha = 1, double blurX = 4, double blurY = 4,
-                double strength = 1, double quality = 1, std::string type = "inner", bool knockout = false)
-        : distance(distance), angle(angle), highlightColor(highlightColor), highlightAlpha(highlightAlpha),
-          shadowColor(shadowColor), shadowAlpha(shadowAlpha), blurX(blurX), blurY(blurY), strength(strength),
-          quality(quality), type(std::move(type)), knockout(knockout) {}
+    BevelFilter(double distance = 4, double angle = 45, double highlightColor = 0xFFFFFF,
+                double highlightAlpha = 1, double shadowColor = 0, double shadowAlpha = 1, double blurX = 4,
+                double blurY = 4, double strength = 1, double quality = 1, std::string type = "inner",
+                bool knockout = false)
+        : distance(distance),
+          angle(angle),
+          highlightColor(highlightColor),
+          highlightAlpha(highlightAlpha),
+          shadowColor(shadowColor),
+          shadowAlpha(shadowAlpha),
+          blurX(blurX),
+          blurY(blurY),
+          strength(strength),
+          quality(quality),
+          type(std::move(type)),
+          knockout(knockout) {}
     BevelFilter(const BevelFilter& o)
-        : BevelFilter(o.distance, o.angle, o.highlightColor, o.highlightAlpha, o.shadowColor, o.shadowAlpha, o.blurX,
-                      o.blurY, o.strength, o.quality, o.type, o.knockout) {}
+        : BevelFilter(o.distance, o.angle, o.highlightColor, o.highlightAlpha, o.shadowColor, o.shadowAlpha,
+                      o.blurX, o.blurY, o.strength, o.quality, o.type, o.knockout) {}
 
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "BevelFilter"; }
     BitmapFilterRef clone() const override { return std::make_shared<BevelFilter>(*this); }
 
-    double distance, angle, highlightColor, highlightAlpha, shadowColor, shadowAlpha, blurX, blurY, strength, quality;
+    double distance, angle, highlightColor, highlightAlpha, shadowColor, shadowAlpha, blurX, blurY, strength,
+        quality;
     std::string type;
     bool knockout;
 };

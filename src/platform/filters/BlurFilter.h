@@ -7,7 +7,8 @@ namespace platform {
 
 class BlurFilter : public BitmapFilter {
 public:
-    BlurFilter(double blurX = 4, double blurY = 4, double quality = 1) : blurX(blurX), blurY(blurY), quality(quality) {}
+    BlurFilter(double blurX = 4, double blurY = 4, double quality = 1)
+        : blurX(blurX), blurY(blurY), quality(quality) {}
 
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }

@@ -7,10 +7,16 @@ namespace platform {
 
 class GlowFilter : public BitmapFilter {
 public:
-    GlowFilter(double color = 0xFF0000, double alpha = 1, double blurX = 6, double blurY = 6, double strength = 2,
-               double quality = 1, bool inner = false, bool knockout = false)
-        : color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength), quality(quality),
-          inner(inner), knockout(knockout) {}
+    GlowFilter(double color = 0xFF0000, double alpha = 1, double blurX = 6, double blurY = 6,
+               double strength = 2, double quality = 1, bool inner = false, bool knockout = false)
+        : color(color),
+          alpha(alpha),
+          blurX(blurX),
+          blurY(blurY),
+          strength(strength),
+          quality(quality),
+          inner(inner),
+          knockout(knockout) {}
     GlowFilter(const GlowFilter& o)
         : GlowFilter(o.color, o.alpha, o.blurX, o.blurY, o.strength, o.quality, o.inner, o.knockout) {}
 

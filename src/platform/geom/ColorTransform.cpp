@@ -42,7 +42,9 @@ const PropertyTable& ColorTransform::classProperties() {
         PropertyAccessor color;
         color.get = [](const Object& o) { return Value(static_cast<const C&>(o).color()); };
         color.set = [](Object& o, const Value& v) { static_cast<C&>(o).setColor(v.toUint32()); };
-        color.getNumber = [](const Object& o) { return static_cast<double>(static_cast<const C&>(o).color()); };
+        color.getNumber = [](const Object& o) {
+            return static_cast<double>(static_cast<const C&>(o).color());
+        };
         color.setNumber = [](Object& o, double v) { static_cast<C&>(o).setColor(toUint32(v)); };
         t.add("color", color);
         return t;
@@ -51,10 +53,12 @@ const PropertyTable& ColorTransform::classProperties() {
 }
 
 std::string ColorTransform::toString() const {
-    return "(redMultiplier=" + numberToString(v_.redMultiplier) + ", greenMultiplier=" +
-           numberToString(v_.greenMultiplier) + ", blueMultiplier=" + numberToString(v_.blueMultiplier) +
-           ", alphaMultiplier=" + numberToString(v_.alphaMultiplier) + ", redOffset=" + numberToString(v_.redOffset) +
-           ", greenOffset=" + numberToString(v_.greenOffset) + ", blueOffset=" + numberToString(v_.blueOffset) +
+    return "(redMultiplier=" + numberToString(v_.redMultiplier) +
+           ", greenMultiplier=" + numberToString(v_.greenMultiplier) +
+           ", blueMultiplier=" + numberToString(v_.blueMultiplier) +
+           ", alphaMultiplier=" + numberToString(v_.alphaMultiplier) +
+           ", redOffset=" + numberToString(v_.redOffset) + ", greenOffset=" + numberToString(v_.greenOffset) +
+           ", blueOffset=" + numberToString(v_.blueOffset) +
            ", alphaOffset=" + numberToString(v_.alphaOffset) + ")";
 }
 

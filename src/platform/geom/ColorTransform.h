@@ -22,8 +22,8 @@ struct ColorTransformValues {
 class ColorTransform : public Object {
 public:
     ColorTransform(double redMultiplier = 1, double greenMultiplier = 1, double blueMultiplier = 1,
-                   double alphaMultiplier = 1, double redOffset = 0, double greenOffset = 0, double blueOffset = 0,
-                   double alphaOffset = 0)
+                   double alphaMultiplier = 1, double redOffset = 0, double greenOffset = 0,
+                   double blueOffset = 0, double alphaOffset = 0)
         : v_{redMultiplier, greenMultiplier, blueMultiplier, alphaMultiplier,
              redOffset,     greenOffset,     blueOffset,     alphaOffset} {}
     explicit ColorTransform(const ColorTransformValues& v) : v_(v) {}

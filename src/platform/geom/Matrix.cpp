@@ -27,9 +27,15 @@ void Matrix::concat(const Matrix& m) {
     a = na, b = nb, c = nc, d = nd, tx = ntx, ty = nty;
 }
 
-void Matrix::rotate(double radians) { concat(Matrix(std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians))); }
-void Matrix::scale(double sx, double sy) { concat(Matrix(sx, 0, 0, sy)); }
-void Matrix::translate(double dx, double dy) { tx += dx, ty += dy; }
+void Matrix::rotate(double radians) {
+    concat(Matrix(std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians)));
+}
+void Matrix::scale(double sx, double sy) {
+    concat(Matrix(sx, 0, 0, sy));
+}
+void Matrix::translate(double dx, double dy) {
+    tx += dx, ty += dy;
+}
 
 void Matrix::invert() {
     double det = a * d - b * c;

@@ -19,9 +19,15 @@ Homography Perspective::project(const Affine3D& w) {
     }
     const double f = focalLength();
     double e = m[8] / f, g = m[9] / f, t = m[11] / f;
-    h.m = {m[0] + kCentreX * e, m[1] + kCentreX * g, m[3] + kCentreX * t,
-           m[4] + kCentreY * e, m[5] + kCentreY * g, m[7] + kCentreY * t,
-           e,                   g,                   1 + t};
+    h.m = {m[0] + kCentreX * e,
+           m[1] + kCentreX * g,
+           m[3] + kCentreX * t,
+           m[4] + kCentreY * e,
+           m[5] + kCentreY * g,
+           m[7] + kCentreY * t,
+           e,
+           g,
+           1 + t};
     return h;
 }
 

@@ -13,6 +13,8 @@ const PropertyTable& Point::classProperties() {
     return table;
 }
 
-std::string Point::toString() const { return "(x=" + numberToString(x_) + ", y=" + numberToString(y_) + ")"; }
+std::string Point::toString() const {
+    return "(x=" + numberToString(x_) + ", y=" + numberToString(y_) + ")";
+}
 
 }  // namespace platform

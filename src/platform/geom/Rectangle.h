@@ -13,7 +13,9 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     // Union of two rectangles; an empty one adds nothing.
     Rect united(const Rect& o) const;
     bool operator==(const Rect&) const = default;

@@ -11,7 +11,8 @@ class ClassDefinition : public Object {
 public:
     using Factory = std::function<ObjectRef(Args)>;
 
-    ClassDefinition(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+    ClassDefinition(std::string name, Factory factory)
+        : name_(std::move(name)), factory_(std::move(factory)) {}
 
     std::string className() const override { return "Class"; }
     std::string toString() const override { return "[class " + name_ + "]"; }

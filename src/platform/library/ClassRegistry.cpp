@@ -49,7 +49,8 @@ ObjectRef ClassRegistry::create(std::string_view name, Args args) const {
 ObjectRef ClassRegistry::createFromSymbol(const SymbolDefRef& def) const {
     if (auto it = kindFactories_.find(def->kind); it != kindFactories_.end()) return it->second(*def);
     switch (def->kind) {
-        case SymbolKind::Clip: return std::make_shared<MovieClip>(def);
+        case SymbolKind::Clip:
+            return std::make_shared<MovieClip>(def);
         case SymbolKind::Shape: {
             auto s = std::make_shared<Shape>();
             for (auto& f : def->clip.shapes) s->graphics().add(f);
@@ -66,8 +67,10 @@ ObjectRef ClassRegistry::createFromSymbol(const SymbolDefRef& def) const {
             return t;
         }
         case SymbolKind::Bitmap:
-            return std::make_shared<BitmapData>(def->bitmap.width, def->bitmap.height, def->bitmap.fill, def->name);
-        case SymbolKind::Sound: return Sound::fromLibrary(def->name);
+            return std::make_shared<BitmapData>(def->bitmap.width, def->bitmap.height, def->bitmap.fill,
+                                                def->name);
+        case SymbolKind::Sound:
+            return Sound::fromLibrary(def->name);
     }
     return nullptr;
 }
@@ -83,6 +86,8 @@ std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name) {
     return ClassRegistry::global().getDefinitionByName(name);
 }
 
-bool hasDefinition(std::string_view name) { return ClassRegistry::global().hasDefinition(name); }
+bool hasDefinition(std::string_view name) {
+    return ClassRegistry::global().hasDefinition(name);
+}
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 // Class lookup by name, as the game always did it: code classes registered by name, and library
 // symbols without a code class (a clip becomes a plain MovieClip, a text symbol a TextField, a
-// shape a Shape, a bitmap BitmapData, a sound a Sound). A kind factory replaces the default for a kind. A code class
-// that extends a library symbol passes the symbol's name to MovieClip's constructor, so creating it
-// builds the timeline first and then runs the class's own constructor body.
+// shape a Shape, a bitmap BitmapData, a sound a Sound). A kind factory replaces the default for a kind. A
+// code class that extends a library symbol passes the symbol's name to MovieClip's constructor, so creating
+// it builds the timeline first and then runs the class's own constructor body.
 //
 // A name that is neither gives null: callers write their own trace line, as the game does.
 

@@ -42,9 +42,12 @@ struct ErrorFinder : nlohmann::json_sax<json> {
 std::string pathKey(const std::string& k) {
     std::string out;
     for (char c : k) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -61,16 +64,21 @@ public:
 
     static std::string describe(const json& j) {
         switch (j.type()) {
-            case json::value_t::null: return "null";
-            case json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+            case json::value_t::null:
+                return "null";
+            case json::value_t::boolean:
+                return j.get<bool>() ? "true" : "false";
             case json::value_t::string: {
                 std::string s = j.get<std::string>();
                 if (s.size() > 40) s = s.substr(0, 40) + "...";
                 return "\"" + s + "\"";
             }
-            case json::value_t::object: return "an object";
-            case json::value_t::array: return "a list";
-            default: return j.dump();
+            case json::value_t::object:
+                return "an object";
+            case json::value_t::array:
+                return "a list";
+            default:
+                return j.dump();
         }
     }
 
@@ -91,13 +99,15 @@ public:
         if (!it->is_number()) return fail(p, "expected a number, got " + describe(*it));
         double v = it->get<double>();
         if (!std::isfinite(v) || v < min || v > max)
-            return fail(p, "number " + describe(*it) + " out of range [" + numberToString(min) + ", " + numberToString(max) + "]");
+            return fail(p, "number " + describe(*it) + " out of range [" + numberToString(min) + ", " +
+                               numberToString(max) + "]");
         out = v;
         return true;
     }
 
     bool wholeNumber(const json& j, const std::string& path, int& out, int min, int max) {
-        if (!j.is_number_integer() && !(j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()))
+        if (!j.is_number_integer() &&
+            !(j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()))
             return fail(path, "expected a whole number, got " + describe(j));
         double v = j.get<double>();
         if (v < min || v > max)
@@ -131,7 +141,8 @@ public:
         if (it->is_string()) {
             const std::string s = it->get<std::string>();
             bool ok = s.size() == 7 && s[0] == '#';
-            for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
+            for (std::size_t i = 1; ok && i < s.size(); ++i)
+                ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
             if (!ok) return fail(p, "expected a colour \"#rrggbb\", got " + describe(*it));
             out = static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
             return true;
@@ -151,7 +162,8 @@ public:
         const char* key = rect ? "rect" : "ellipse";
         const json& box = j[key];
         std::string p = path + "/" + key;
-        if (!box.is_array() || box.size() != 4) return fail(p, "expected [x, y, width, height], got " + describe(box));
+        if (!box.is_array() || box.size() != 4)
+            return fail(p, "expected [x, y, width, height], got " + describe(box));
         double v[4];
         for (int i = 0; i < 4; ++i) {
             if (!box[i].is_number() || !std::isfinite(box[i].get<double>()))
@@ -167,14 +179,16 @@ public:
 
     // "shape": {...} or "shapes": [{...}, ...]
     bool shapes(const json& obj, const std::string& path, std::vector<FillShape>& out) {
-        if (obj.contains("shape") && obj.contains("shapes")) return fail(path, "give \"shape\" or \"shapes\", not both");
+        if (obj.contains("shape") && obj.contains("shapes"))
+            return fail(path, "give \"shape\" or \"shapes\", not both");
         if (auto it = obj.find("shape"); it != obj.end()) {
             FillShape s;
             if (!shape(*it, path + "/shape", s)) return false;
             out.push_back(s);
         }
         if (auto it = obj.find("shapes"); it != obj.end()) {
-            if (!it->is_array()) return fail(path + "/shapes", "expected a list of shapes, got " + describe(*it));
+            if (!it->is_array())
+                return fail(path + "/shapes", "expected a list of shapes, got " + describe(*it));
             for (std::size_t i = 0; i < it->size(); ++i) {
                 FillShape s;
                 if (!shape((*it)[i], path + "/shapes/" + std::to_string(i), s)) return false;
@@ -185,14 +199,17 @@ public:
     }
 
     bool textFields(const json& obj, const std::string& path, TextDef& t) {
-        return number(obj, "size", path, t.size, 0.01, 10000) && number(obj, "width", path, t.width, 0, 1e6) &&
-               number(obj, "height", path, t.height, 0, 1e6) && color(obj, "color", path, t.color);
+        return number(obj, "size", path, t.size, 0.01, 10000) &&
+               number(obj, "width", path, t.width, 0, 1e6) && number(obj, "height", path, t.height, 0, 1e6) &&
+               color(obj, "color", path, t.color);
     }
 
     bool placement(const json& j, const std::string& path, int frames, ChildPlacement& c) {
         if (!j.is_object()) return fail(path, "expected a child object, got " + describe(j));
-        if (!checkKeys(j, path, {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha",
-                                 "visible", "text", "size", "width", "height", "color", "shape", "shapes", "comment"}))
+        if (!checkKeys(
+                j, path,
+                {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha",
+                 "visible", "text", "size", "width", "height", "color", "shape", "shapes", "comment"}))
             return false;
         if (!string(j, "name", path, c.name) || !string(j, "symbol", path, c.symbol)) return false;
         if (j.contains("symbol") && c.symbol.empty()) return fail(path + "/symbol", "empty symbol name");
@@ -200,7 +217,8 @@ public:
         if (!c.symbol.empty() && (inlineText || inlineShape))
             return fail(path, "a child names a \"symbol\" or brings its own \"text\" or shapes, not both");
         if (inlineText && inlineShape) return fail(path, "a child is a text field or a shape clip, not both");
-        if (!inlineText && (j.contains("size") || j.contains("width") || j.contains("height") || j.contains("color")))
+        if (!inlineText &&
+            (j.contains("size") || j.contains("width") || j.contains("height") || j.contains("color")))
             return fail(path, "\"size\", \"width\", \"height\" and \"color\" belong to inline text children");
         if (inlineText) {
             c.hasText = true;
@@ -226,18 +244,21 @@ public:
         double scale = 1;
         if (!number(j, "scale", path, scale)) return false;
         c.scaleX = c.scaleY = scale;
-        return number(j, "x", path, c.x) && number(j, "y", path, c.y) && number(j, "scaleX", path, c.scaleX) &&
-               number(j, "scaleY", path, c.scaleY) && number(j, "rotation", path, c.rotation) &&
-               number(j, "alpha", path, c.alpha, 0, 1) && boolean(j, "visible", path, c.visible);
+        return number(j, "x", path, c.x) && number(j, "y", path, c.y) &&
+               number(j, "scaleX", path, c.scaleX) && number(j, "scaleY", path, c.scaleY) &&
+               number(j, "rotation", path, c.rotation) && number(j, "alpha", path, c.alpha, 0, 1) &&
+               boolean(j, "visible", path, c.visible);
     }
 
     bool clip(const json& j, const std::string& path, ClipDef& clip) {
-        if (!checkKeys(j, path, {"kind", "frames", "labels", "shape", "shapes", "children", "comment"})) return false;
+        if (!checkKeys(j, path, {"kind", "frames", "labels", "shape", "shapes", "children", "comment"}))
+            return false;
         if (auto it = j.find("frames"); it != j.end())
             if (!wholeNumber(*it, path + "/frames", clip.frames, 1, LibraryReader::kMaxFrames)) return false;
         if (auto it = j.find("labels"); it != j.end()) {
             std::string p = path + "/labels";
-            if (!it->is_array()) return fail(p, "expected a list of {\"name\", \"frame\"}, got " + describe(*it));
+            if (!it->is_array())
+                return fail(p, "expected a list of {\"name\", \"frame\"}, got " + describe(*it));
             for (std::size_t i = 0; i < it->size(); ++i) {
                 const json& l = (*it)[i];
                 std::string lp = p + "/" + std::to_string(i);
@@ -251,8 +272,9 @@ public:
                 if (!wholeNumber(l["frame"], lp + "/frame", label.frame, 1, clip.frames)) return false;
                 clip.labels.push_back(label);
             }
-            std::stable_sort(clip.labels.begin(), clip.labels.end(),
-                             [](const FrameLabelDef& a, const FrameLabelDef& b) { return a.frame < b.frame; });
+            std::stable_sort(
+                clip.labels.begin(), clip.labels.end(),
+                [](const FrameLabelDef& a, const FrameLabelDef& b) { return a.frame < b.frame; });
         }
         if (!shapes(j, path, clip.shapes)) return false;
         if (auto it = j.find("children"); it != j.end()) {
@@ -298,7 +320,8 @@ public:
         }
         if (k == "shape") {
             def.kind = SymbolKind::Shape;
-            if (!checkKeys(j, path, {"kind", "shape", "shapes", "comment"}) || !shapes(j, path, def.clip.shapes))
+            if (!checkKeys(j, path, {"kind", "shape", "shapes", "comment"}) ||
+                !shapes(j, path, def.clip.shapes))
                 return false;
             if (def.clip.shapes.empty()) return fail(path, "a shape symbol needs \"shape\" or \"shapes\"");
             return true;
@@ -312,7 +335,8 @@ public:
             def.kind = SymbolKind::Bitmap;
             return checkKeys(j, path, {"kind", "width", "height", "fill", "comment"}) &&
                    number(j, "width", path, def.bitmap.width, 0, 1e6) &&
-                   number(j, "height", path, def.bitmap.height, 0, 1e6) && color(j, "fill", path, def.bitmap.fill);
+                   number(j, "height", path, def.bitmap.height, 0, 1e6) &&
+                   color(j, "fill", path, def.bitmap.fill);
         }
         if (k == "sound") {
             def.kind = SymbolKind::Sound;
@@ -321,7 +345,8 @@ public:
                 return false;
             return !j.contains("file") || soundFile(def.sound.file, path + "/file");
         }
-        return fail(path + "/kind", "unknown kind " + describe(*kind) + "; one of clip, shape, text, bitmap, sound");
+        return fail(path + "/kind",
+                    "unknown kind " + describe(*kind) + "; one of clip, shape, text, bitmap, sound");
     }
 
     bool document(const json& root, std::vector<SymbolDef>& out) {
@@ -329,7 +354,8 @@ public:
         if (!checkKeys(root, "", {"symbols", "comment"})) return false;
         auto symbols = root.find("symbols");
         if (symbols == root.end()) return fail("/symbols", "missing");
-        if (!symbols->is_object()) return fail("/symbols", "expected an object of symbols, got " + describe(*symbols));
+        if (!symbols->is_object())
+            return fail("/symbols", "expected an object of symbols, got " + describe(*symbols));
         for (auto it = symbols->begin(); it != symbols->end(); ++it) {
             SymbolDef def;
             if (!symbol(it.key(), it.value(), "/symbols/" + pathKey(it.key()), def)) return false;

@@ -4,11 +4,16 @@ namespace platform {
 
 const char* symbolKindName(SymbolKind kind) {
     switch (kind) {
-        case SymbolKind::Clip: return "clip";
-        case SymbolKind::Shape: return "shape";
-        case SymbolKind::Text: return "text";
-        case SymbolKind::Bitmap: return "bitmap";
-        case SymbolKind::Sound: return "sound";
+        case SymbolKind::Clip:
+            return "clip";
+        case SymbolKind::Shape:
+            return "shape";
+        case SymbolKind::Text:
+            return "text";
+        case SymbolKind::Bitmap:
+            return "bitmap";
+        case SymbolKind::Sound:
+            return "sound";
     }
     return "clip";
 }

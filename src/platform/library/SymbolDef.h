@@ -36,7 +36,7 @@ struct ChildPlacement {
     int lastFrame = 0;  // 0: to the clip's last frame
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
-    bool hasText = false;       // inline text field
+    bool hasText = false;  // inline text field
     TextDef text;
     std::vector<FillShape> shapes;  // inline clip with these shapes
 };

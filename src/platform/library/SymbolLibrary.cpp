@@ -36,8 +36,9 @@ LibraryLoadResult SymbolLibrary::loadText(std::string_view text, const std::stri
     }
     for (auto& def : read.symbols) {
         if (def.kind == SymbolKind::Sound)
-            SoundLibrary::define(def.name, SoundDef{def.sound.ms, def.sound.file.empty() ? std::string()
-                                                                                        : (folder / def.sound.file).string()});
+            SoundLibrary::define(def.name, SoundDef{def.sound.ms, def.sound.file.empty()
+                                                                      ? std::string()
+                                                                      : (folder / def.sound.file).string()});
         std::string name = def.name;
         symbols_[name] = std::make_shared<const SymbolDef>(std::move(def));
     }
@@ -67,8 +68,8 @@ void SymbolLibrary::clear() {
 int SymbolLibrary::loadDirectory(const std::filesystem::path& folder) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(it->path());
     if (ec) {
         trace("library: cannot read the folder " + folder.string());

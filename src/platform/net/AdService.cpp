@@ -11,13 +11,22 @@ std::shared_ptr<AdBackend>& current() {
 }
 }  // namespace
 
-bool AdService::isSupported() { return current()->isSupported(); }
-void AdService::init(const std::string& androidId, const std::string& iosId) { current()->init(androidId, iosId); }
-bool AdService::loadInterstitial(const std::string& androidUnitId, bool showImmediately, const std::string& iosUnitId) {
+bool AdService::isSupported() {
+    return current()->isSupported();
+}
+void AdService::init(const std::string& androidId, const std::string& iosId) {
+    current()->init(androidId, iosId);
+}
+bool AdService::loadInterstitial(const std::string& androidUnitId, bool showImmediately,
+                                 const std::string& iosUnitId) {
     return current()->loadInterstitial(androidUnitId, showImmediately, iosUnitId);
 }
-bool AdService::isInterstitialReady() { return current()->isInterstitialReady(); }
-void AdService::showPendingInterstitial() { current()->showPendingInterstitial(); }
+bool AdService::isInterstitialReady() {
+    return current()->isInterstitialReady();
+}
+void AdService::showPendingInterstitial() {
+    current()->showPendingInterstitial();
+}
 
 std::shared_ptr<AdBackend> AdService::setBackend(std::shared_ptr<AdBackend> backend) {
     auto old = current();

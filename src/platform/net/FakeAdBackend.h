@@ -14,7 +14,7 @@ namespace platform {
 class FakeAdBackend : public AdBackend {
 public:
     bool supported = true;
-    bool readyOnLoad = false;   // a request becomes ready at once
+    bool readyOnLoad = false;  // a request becomes ready at once
     bool refuseWhilePending = true;
     bool ready = false;
     bool pending = false;
@@ -26,8 +26,8 @@ public:
     }
     bool loadInterstitial(const std::string& androidUnitId, bool showImmediately,
                           const std::string& iosUnitId) override {
-        calls.push_back("loadInterstitial " + androidUnitId + " " + (showImmediately ? "true" : "false") + " " +
-                        iosUnitId);
+        calls.push_back("loadInterstitial " + androidUnitId + " " + (showImmediately ? "true" : "false") +
+                        " " + iosUnitId);
         if (pending && refuseWhilePending) return false;
         pending = true;
         if (readyOnLoad) makeReady();
@@ -43,9 +43,7 @@ public:
         pending = false;
     }
     // The requested interstitial has arrived.
-    void makeReady() {
-        ready = true;
-    }
+    void makeReady() { ready = true; }
 };
 
 }  // namespace platform

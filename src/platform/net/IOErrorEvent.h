@@ -14,7 +14,9 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "IOErrorEvent"; }
-    std::string toString() const override { return "[IOErrorEvent type=\"" + type() + "\" text=\"" + text_ + "\"]"; }
+    std::string toString() const override {
+        return "[IOErrorEvent type=\"" + type() + "\" text=\"" + text_ + "\"]";
+    }
     std::shared_ptr<Event> clone() const override { return std::make_shared<IOErrorEvent>(type(), text_); }
 
     const std::string& text() const { return text_; }

@@ -29,8 +29,9 @@ std::string escapeRawCharacters(const std::string& url) {
 const PropertyTable& ImageLoader::classProperties() {
     static const PropertyTable table = [] {
         PropertyTable t(&EventDispatcher::classProperties());
-        t.add("name", {[](const Object& o) { return Value(static_cast<const ImageLoader&>(o).name()); },
-                       [](Object& o, const Value& v) { static_cast<ImageLoader&>(o).setName(v.toString()); }});
+        t.add("name",
+              {[](const Object& o) { return Value(static_cast<const ImageLoader&>(o).name()); },
+               [](Object& o, const Value& v) { static_cast<ImageLoader&>(o).setName(v.toString()); }});
         return t;
     }();
     return table;

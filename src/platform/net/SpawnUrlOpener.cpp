@@ -12,7 +12,9 @@ extern char** environ;
 
 namespace platform {
 
-SpawnUrlOpener::~SpawnUrlOpener() { reap(); }
+SpawnUrlOpener::~SpawnUrlOpener() {
+    reap();
+}
 
 void SpawnUrlOpener::reap() {
     std::erase_if(children_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });

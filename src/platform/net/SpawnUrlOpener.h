@@ -3,8 +3,9 @@
 // with an argument list, no shell, so nothing in the address is ever interpreted). Finished
 // children are reaped on later calls and at destruction, without waiting.
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/net/UrlOpener.h"

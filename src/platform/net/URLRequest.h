@@ -11,7 +11,9 @@ namespace platform {
 class URLRequest : public Object {
 public:
     explicit URLRequest(std::string url = "") : url_(std::move(url)) {}
-    static std::shared_ptr<URLRequest> make(std::string url) { return std::make_shared<URLRequest>(std::move(url)); }
+    static std::shared_ptr<URLRequest> make(std::string url) {
+        return std::make_shared<URLRequest>(std::move(url));
+    }
 
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }

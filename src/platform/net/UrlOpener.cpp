@@ -13,7 +13,9 @@ std::shared_ptr<UrlOpener>& current() {
 }
 }  // namespace
 
-UrlOpener& urlOpener() { return *current(); }
+UrlOpener& urlOpener() {
+    return *current();
+}
 
 std::shared_ptr<UrlOpener> setUrlOpener(std::shared_ptr<UrlOpener> opener) {
     auto old = current();

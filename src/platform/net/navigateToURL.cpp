@@ -8,7 +8,8 @@ namespace platform {
 
 bool navigateToURL(const std::string& url, const std::string& window) {
     if (!isWebAddress(url)) {
-        trace("navigateToURL: refused \"" + printableAddress(url) + "\" (only http and https addresses are opened)");
+        trace("navigateToURL: refused \"" + printableAddress(url) +
+              "\" (only http and https addresses are opened)");
         return false;
     }
     urlOpener().open(url, window);

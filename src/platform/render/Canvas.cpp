@@ -7,9 +7,13 @@
 
 namespace platform {
 
-Canvas::Canvas(int width, int height) { create(width, height); }
+Canvas::Canvas(int width, int height) {
+    create(width, height);
+}
 
-Canvas::~Canvas() { destroy(); }
+Canvas::~Canvas() {
+    destroy();
+}
 
 void Canvas::create(int width, int height) {
     assert(width > 0 && height > 0);

@@ -167,12 +167,13 @@ void DisplayListRenderer::drawBitmap(cairo_t* cr, const PlaneMap& plane, const B
     drawGraphics(cr, plane, placeholder, colour, data->symbolName().empty() ? label : data->symbolName());
 }
 
-void DisplayListRenderer::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box, const std::string& label,
-                                    const Tint& fill) {
+void DisplayListRenderer::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box,
+                                    const std::string& label, const Tint& fill) {
     // Too small to carry a readable label.
     if (box.width < 2 * kLabelInset + kLabelSize || box.height < 2 * kLabelInset + kLabelSize) return;
     Tint ink = fill.contrasting();
-    text_.draw(cr, plane, box, kLabelInset, label, kLabelSize, kLabelSize * 1.2, ink, TextPainter::Face::Sans);
+    text_.draw(cr, plane, box, kLabelInset, label, kLabelSize, kLabelSize * 1.2, ink,
+               TextPainter::Face::Sans);
 }
 
 }  // namespace platform

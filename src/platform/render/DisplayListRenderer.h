@@ -44,10 +44,12 @@ private:
     void drawItem(cairo_t* cr, const struct RenderItem& item);
     void drawGraphics(cairo_t* cr, const class PlaneMap& plane, const Graphics& graphics,
                       const ColorTransformValues& colour, const std::string& label);
-    void drawText(cairo_t* cr, const PlaneMap& plane, const TextField& field, const ColorTransformValues& colour);
-    void drawBitmap(cairo_t* cr, const PlaneMap& plane, const Bitmap& bitmap, const ColorTransformValues& colour,
-                    const std::string& label);
-    void drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box, const std::string& label, const Tint& fill);
+    void drawText(cairo_t* cr, const PlaneMap& plane, const TextField& field,
+                  const ColorTransformValues& colour);
+    void drawBitmap(cairo_t* cr, const PlaneMap& plane, const Bitmap& bitmap,
+                    const ColorTransformValues& colour, const std::string& label);
+    void drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box, const std::string& label,
+                   const Tint& fill);
 
     std::uint32_t background_ = kDefaultBackground;
     bool labels_ = true;

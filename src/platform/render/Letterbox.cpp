@@ -17,8 +17,8 @@ Viewport Letterbox::fit(double windowWidth, double windowHeight, double stageWid
     return v;
 }
 
-bool Letterbox::windowToStage(const Viewport& view, double stageWidth, double stageHeight, double wx, double wy,
-                              double& sx, double& sy) {
+bool Letterbox::windowToStage(const Viewport& view, double stageWidth, double stageHeight, double wx,
+                              double wy, double& sx, double& sy) {
     if (!(view.scale > 0)) {
         sx = sy = 0;
         return false;

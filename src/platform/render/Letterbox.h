@@ -18,8 +18,8 @@ public:
     // The stage point under a window point; false when the point is on a bar (outside the stage).
     // The stage point is clamped to the stage either way, so a drag that leaves the stage still
     // ends at its edge.
-    static bool windowToStage(const Viewport& view, double stageWidth, double stageHeight, double wx, double wy,
-                              double& sx, double& sy);
+    static bool windowToStage(const Viewport& view, double stageWidth, double stageHeight, double wx,
+                              double wy, double& sx, double& sy);
 };
 
 }  // namespace platform

@@ -27,7 +27,9 @@ PlaneMap::PlaneMap(const Homography& stageMap, const Viewport& view) {
     }
 }
 
-bool PlaneMap::map(double x, double y, double& dx, double& dy) const { return device_.apply(x, y, dx, dy); }
+bool PlaneMap::map(double x, double y, double& dx, double& dy) const {
+    return device_.apply(x, y, dx, dy);
+}
 
 bool PlaneMap::affineNear(double x, double y, cairo_matrix_t& out) const {
     if (flat_) {

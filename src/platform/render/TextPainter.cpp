@@ -26,11 +26,13 @@ std::string TextPainter::validUtf8(std::string_view s) {
         auto c = static_cast<unsigned char>(s[i]);
         std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         bool ok = len > 0 && i + len <= s.size();
-        for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        for (std::size_t k = 1; ok && k < len; ++k)
+            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
         if (ok && len > 1) {
             // Overlong forms, surrogates and code points past U+10FFFF are not well-formed.
             std::uint32_t cp = c & (0x7F >> len);
-            for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            for (std::size_t k = 1; k < len; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
             static constexpr std::uint32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
             ok = cp >= kMinimum[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         }
@@ -45,8 +47,8 @@ std::string TextPainter::validUtf8(std::string_view s) {
     return out;
 }
 
-void TextPainter::draw(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset, std::string_view text,
-                       double size, double lineHeight, const Tint& colour, Face face) {
+void TextPainter::draw(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset,
+                       std::string_view text, double size, double lineHeight, const Tint& colour, Face face) {
     if (text.empty() || box.empty() || !(size > 0) || !plane.drawable()) return;
     cairo_save(cr);
     // Clip to the box as it lands on the canvas.

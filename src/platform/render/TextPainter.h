@@ -25,8 +25,8 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     // `inset` is the gap kept inside the box on every side, in local units.
-    void draw(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset, std::string_view text, double size,
-              double lineHeight, const Tint& colour, Face face);
+    void draw(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset, std::string_view text,
+              double size, double lineHeight, const Tint& colour, Face face);
 
     // Frees the font caches of Cairo and fontconfig. Call once at exit, after every Cairo object is
     // gone: the leak checker of the test build otherwise reports them.

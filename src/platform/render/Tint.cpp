@@ -15,7 +15,8 @@ Tint Tint::of(std::uint32_t rgb, double alpha, const ColorTransformValues& ct) {
     t.red = channel((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset);
     t.green = channel((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset);
     t.blue = channel(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset);
-    t.alpha = std::clamp(std::clamp(alpha, 0.0, 1.0) * 255 * ct.alphaMultiplier + ct.alphaOffset, 0.0, 255.0) / 255;
+    t.alpha =
+        std::clamp(std::clamp(alpha, 0.0, 1.0) * 255 * ct.alphaMultiplier + ct.alphaOffset, 0.0, 255.0) / 255;
     return t;
 }
 

@@ -35,12 +35,24 @@ int HeadlessRunner::run() {
                     runtime.down(c.x, c.y);
                     runtime.up(c.x, c.y);
                     break;
-                case InputCommand::Kind::Down: runtime.down(c.x, c.y); break;
-                case InputCommand::Kind::Move: runtime.move(c.x, c.y); break;
-                case InputCommand::Kind::Up: runtime.up(c.x, c.y); break;
-                case InputCommand::Kind::Screenshot: shots.push_back(c.file); break;
-                case InputCommand::Kind::Activate: runtime.activate(); break;
-                case InputCommand::Kind::Deactivate: runtime.deactivate(); break;
+                case InputCommand::Kind::Down:
+                    runtime.down(c.x, c.y);
+                    break;
+                case InputCommand::Kind::Move:
+                    runtime.move(c.x, c.y);
+                    break;
+                case InputCommand::Kind::Up:
+                    runtime.up(c.x, c.y);
+                    break;
+                case InputCommand::Kind::Screenshot:
+                    shots.push_back(c.file);
+                    break;
+                case InputCommand::Kind::Activate:
+                    runtime.activate();
+                    break;
+                case InputCommand::Kind::Deactivate:
+                    runtime.deactivate();
+                    break;
                 case InputCommand::Kind::Call:
                     if (onCall)
                         onCall(runtime, c.words);

@@ -15,13 +15,13 @@ namespace platform {
 
 struct HeadlessOptions {
     int frames = 600;
-    std::string inputFile;           // "" for none
+    std::string inputFile;  // "" for none
     std::optional<std::uint64_t> seed;
-    std::string dataDir;             // "" keeps the default data folder
-    std::string symbol;              // a library symbol to show on the stage
-    std::string libraryDir;          // folder of the symbol library
-    std::string screenshot;          // written after the last frame, when set
-    int screenshotEvery = 0;         // one screenshot every N frames into screenshotDir (0: none)
+    std::string dataDir;      // "" keeps the default data folder
+    std::string symbol;       // a library symbol to show on the stage
+    std::string libraryDir;   // folder of the symbol library
+    std::string screenshot;   // written after the last frame, when set
+    int screenshotEvery = 0;  // one screenshot every N frames into screenshotDir (0: none)
     std::string screenshotDir;
 };
 

@@ -36,7 +36,8 @@ bool toNumber(std::string_view s, double& out) {
 // Parses one line without its comment; returns the fault, or "" when the line is good.
 std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd) {
     if (w.size() < 2) return "expected \"<frame> <event> ...\"";
-    if (!toInt(w[0], cmd.frame) || cmd.frame < 1) return "frame \"" + std::string(w[0]) + "\" is not a whole number from 1";
+    if (!toInt(w[0], cmd.frame) || cmd.frame < 1)
+        return "frame \"" + std::string(w[0]) + "\" is not a whole number from 1";
     std::string_view verb = w[1];
     if (verb == "screenshot") {
         if (w.size() != 3) return "screenshot takes one file name";
@@ -55,11 +56,17 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         for (std::size_t i = 2; i < w.size(); ++i) cmd.words.emplace_back(w[i]);
         return {};
     }
-    if (verb == "tap") cmd.kind = InputCommand::Kind::Tap;
-    else if (verb == "down") cmd.kind = InputCommand::Kind::Down;
-    else if (verb == "move") cmd.kind = InputCommand::Kind::Move;
-    else if (verb == "up") cmd.kind = InputCommand::Kind::Up;
-    else return "unknown event \"" + std::string(verb) + "\" (tap, down, move, up, screenshot, activate, deactivate, call)";
+    if (verb == "tap")
+        cmd.kind = InputCommand::Kind::Tap;
+    else if (verb == "down")
+        cmd.kind = InputCommand::Kind::Down;
+    else if (verb == "move")
+        cmd.kind = InputCommand::Kind::Move;
+    else if (verb == "up")
+        cmd.kind = InputCommand::Kind::Up;
+    else
+        return "unknown event \"" + std::string(verb) +
+               "\" (tap, down, move, up, screenshot, activate, deactivate, call)";
     if (w.size() != 4) return std::string(verb) + " takes x and y";
     if (!toNumber(w[2], cmd.x) || !toNumber(w[3], cmd.y)) return "x and y must be numbers";
     return {};

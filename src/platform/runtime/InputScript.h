@@ -23,9 +23,9 @@ struct InputCommand {
     int frame = 1;
     Kind kind = Kind::Tap;
     double x = 0, y = 0;
-    std::string file;  // screenshot file
+    std::string file;                // screenshot file
     std::vector<std::string> words;  // an application call: its name and arguments
-    int line = 0;      // line in the script
+    int line = 0;                    // line in the script
 };
 
 class InputScript {

@@ -23,8 +23,12 @@ Runtime::~Runtime() {
     setClock(std::move(previousClock_));
 }
 
-void Runtime::activate() { stage_->dispatchEvent(Event::ACTIVATE); }
-void Runtime::deactivate() { stage_->dispatchEvent(Event::DEACTIVATE); }
+void Runtime::activate() {
+    stage_->dispatchEvent(Event::ACTIVATE);
+}
+void Runtime::deactivate() {
+    stage_->dispatchEvent(Event::DEACTIVATE);
+}
 
 void Runtime::frame() {
     MovieClip::beginTick();
@@ -61,7 +65,9 @@ void Runtime::dispatchMouse(const Input& in) {
     if (in.kind == InputKind::Up) {
         bool same = downTarget_.lock() == target;
         downTarget_.reset();
-        if (same) target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK, true, false, lx, ly, in.x, in.y, false));
+        if (same)
+            target->dispatchEvent(
+                std::make_shared<MouseEvent>(MouseEvent::CLICK, true, false, lx, ly, in.x, in.y, false));
     }
 }
 

@@ -16,7 +16,8 @@ const PropertyTable& SoundChannel::classProperties() {
                [](Object& o, const Value& v) {
                    if (auto t = v.as<SoundTransform>()) static_cast<SoundChannel&>(o).setSoundTransform(*t);
                }});
-        t.add("position", {[](const Object& o) { return Value(static_cast<const SoundChannel&>(o).position()); }});
+        t.add("position",
+              {[](const Object& o) { return Value(static_cast<const SoundChannel&>(o).position()); }});
         return t;
     }();
     return table;

@@ -11,7 +11,9 @@ std::map<std::string, SoundDef, std::less<>>& definitions() {
 }
 }  // namespace
 
-void SoundLibrary::define(const std::string& className, SoundDef def) { definitions()[className] = std::move(def); }
+void SoundLibrary::define(const std::string& className, SoundDef def) {
+    definitions()[className] = std::move(def);
+}
 
 std::optional<SoundDef> SoundLibrary::find(std::string_view className) {
     auto& defs = definitions();
@@ -20,6 +22,8 @@ std::optional<SoundDef> SoundLibrary::find(std::string_view className) {
     return it->second;
 }
 
-void SoundLibrary::clear() { definitions().clear(); }
+void SoundLibrary::clear() {
+    definitions().clear();
+}
 
 }  // namespace platform

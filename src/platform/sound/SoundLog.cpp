@@ -4,7 +4,8 @@ namespace platform {
 
 void SoundRecord::pushVolume(double v) {
     if (volumes.size() >= SoundLog::kMaxVolumeSteps)
-        volumes.erase(volumes.begin() + 1, volumes.begin() + 1 + SoundLog::kMaxVolumeSteps / 2);  // keep the first
+        volumes.erase(volumes.begin() + 1,
+                      volumes.begin() + 1 + SoundLog::kMaxVolumeSteps / 2);  // keep the first
     volumes.push_back(v);
 }
 

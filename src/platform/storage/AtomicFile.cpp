@@ -18,7 +18,9 @@ AtomicWriteHook& writeHook() {
     return hook;
 }
 
-std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string systemError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 class FileDescriptor {
 public:

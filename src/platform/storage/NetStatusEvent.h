@@ -17,7 +17,9 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "NetStatusEvent"; }
-    std::shared_ptr<Event> clone() const override { return std::make_shared<NetStatusEvent>(type(), code_, level_); }
+    std::shared_ptr<Event> clone() const override {
+        return std::make_shared<NetStatusEvent>(type(), code_, level_);
+    }
 
     const std::string& code() const { return code_; }
     const std::string& level() const { return level_; }

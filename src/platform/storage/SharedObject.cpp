@@ -27,7 +27,8 @@ std::map<std::string, std::shared_ptr<SharedObject>>& registry() {
 
 std::filesystem::path defaultDataDirectory() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "quorvtolv";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "quorvtolv";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "quorvtolv";
     return std::filesystem::current_path() / "quorvtolv-data";
@@ -35,7 +36,8 @@ std::filesystem::path defaultDataDirectory() {
 
 }  // namespace
 
-std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& localPath, bool) {
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& localPath,
+                                                     bool) {
     auto file = sharedObjectFile(dataDirectory(), name, localPath);
     auto& objects = registry();
     auto it = objects.find(file.string());
@@ -58,7 +60,9 @@ std::filesystem::path SharedObject::dataDirectory() {
     return *chosenDirectory();
 }
 
-void SharedObject::resetRegistry() { registry().clear(); }
+void SharedObject::resetRegistry() {
+    registry().clear();
+}
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
     : name_(std::move(name)), file_(std::move(file)), data_(std::make_shared<Object>()) {}
@@ -137,7 +141,9 @@ void SharedObject::clear() {
     emptyData();
     std::error_code ec;
     std::filesystem::remove(file_, ec);
-    if (ec) trace("SharedObject \"" + name_ + "\": could not delete " + file_.string() + " (" + ec.message() + ")");
+    if (ec)
+        trace("SharedObject \"" + name_ + "\": could not delete " + file_.string() + " (" + ec.message() +
+              ")");
 }
 
 void SharedObject::discardStored(const std::string& reason) {

@@ -140,8 +140,8 @@ ValueJsonInput readValueJson(std::string_view text) {
     ValueBuilder builder;
     bool ok = false;
     try {
-        ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
-                                       true, false);
+        ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                                       nlohmann::json::input_format_t::json, true, false);
     } catch (const nlohmann::json::exception& e) {
         builder.error = std::string("not valid JSON (") + e.what() + ")";
         ok = false;

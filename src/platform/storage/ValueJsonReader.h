@@ -11,8 +11,8 @@
 namespace platform {
 
 struct ValueJsonInput {
-    ObjectRef data;       // null when refused
-    std::string error;    // why it was refused
+    ObjectRef data;     // null when refused
+    std::string error;  // why it was refused
     bool ok() const { return data != nullptr; }
 };
 

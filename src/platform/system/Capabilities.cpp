@@ -11,8 +11,12 @@ CapabilityValues& values() {
 }
 }  // namespace
 
-const CapabilityValues& Capabilities::current() { return values(); }
+const CapabilityValues& Capabilities::current() {
+    return values();
+}
 
-CapabilityValues Capabilities::set(CapabilityValues v) { return std::exchange(values(), std::move(v)); }
+CapabilityValues Capabilities::set(CapabilityValues v) {
+    return std::exchange(values(), std::move(v));
+}
 
 }  // namespace platform

@@ -37,6 +37,8 @@ void ExitHooks::run() {
     }
 }
 
-std::size_t ExitHooks::size() { return entries().size(); }
+std::size_t ExitHooks::size() {
+    return entries().size();
+}
 
 }  // namespace platform

@@ -15,7 +15,15 @@ bool isAlnum(unsigned char c) {
 
 bool isComponentMark(unsigned char c) {
     switch (c) {
-        case '-': case '_': case '.': case '!': case '~': case '*': case '\'': case '(': case ')':
+        case '-':
+        case '_':
+        case '.':
+        case '!':
+        case '~':
+        case '*':
+        case '\'':
+        case '(':
+        case ')':
             return true;
         default:
             return false;
@@ -24,8 +32,17 @@ bool isComponentMark(unsigned char c) {
 
 bool isUriReserved(unsigned char c) {
     switch (c) {
-        case ';': case ',': case '/': case '?': case ':': case '@': case '&': case '=': case '+':
-        case '$': case '#':
+        case ';':
+        case ',':
+        case '/':
+        case '?':
+        case ':':
+        case '@':
+        case '&':
+        case '=':
+        case '+':
+        case '$':
+        case '#':
             return true;
         default:
             return false;

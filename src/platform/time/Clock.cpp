@@ -11,7 +11,8 @@ double RealClock::nowMs() const {
 }
 
 double RealClock::epochMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 namespace {
@@ -21,7 +22,9 @@ std::shared_ptr<Clock>& current() {
 }
 }  // namespace
 
-Clock& clock() { return *current(); }
+Clock& clock() {
+    return *current();
+}
 
 std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c) {
     auto old = current();
@@ -29,6 +32,8 @@ std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c) {
     return old;
 }
 
-int getTimer() { return static_cast<int>(std::floor(clock().nowMs())); }
+int getTimer() {
+    return static_cast<int>(std::floor(clock().nowMs()));
+}
 
 }  // namespace platform

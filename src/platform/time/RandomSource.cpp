@@ -12,7 +12,9 @@ std::shared_ptr<RandomSource>& current() {
 }
 }  // namespace
 
-double random() { return current()->next(); }
+double random() {
+    return current()->next();
+}
 
 std::shared_ptr<RandomSource> setRandomSource(std::shared_ptr<RandomSource> source) {
     auto old = current();
@@ -20,7 +22,9 @@ std::shared_ptr<RandomSource> setRandomSource(std::shared_ptr<RandomSource> sour
     return old;
 }
 
-void setRandomSeed(std::uint64_t seed) { setRandomSource(std::make_shared<SeededRandom>(seed)); }
+void setRandomSeed(std::uint64_t seed) {
+    setRandomSource(std::make_shared<SeededRandom>(seed));
+}
 
 void setRandomSequence(std::vector<double> numbers) {
     setRandomSource(std::make_shared<ScriptedRandom>(std::move(numbers)));

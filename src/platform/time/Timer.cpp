@@ -27,7 +27,8 @@ const PropertyTable& Timer::classProperties() {
         t.add("repeatCount",
               {[](const Object& o) { return Value(static_cast<const Timer&>(o).repeatCount()); },
                [](Object& o, const Value& v) { static_cast<Timer&>(o).setRepeatCount(v.toInt32()); }});
-        t.add("currentCount", {[](const Object& o) { return Value(static_cast<const Timer&>(o).currentCount()); }});
+        t.add("currentCount",
+              {[](const Object& o) { return Value(static_cast<const Timer&>(o).currentCount()); }});
         t.add("running", {[](const Object& o) { return Value(static_cast<const Timer&>(o).running()); }});
         return t;
     }();
@@ -58,7 +59,9 @@ void Timer::reset() {
     currentCount_ = 0;
 }
 
-void Timer::runDue() { TimerQueue::global().runDue(); }
+void Timer::runDue() {
+    TimerQueue::global().runDue();
+}
 
 void Timer::tick() {
     auto keepAlive = self<Timer>();

@@ -28,7 +28,8 @@ void TimerQueue::unschedule(const Timer* timer) {
 }
 
 bool TimerQueue::isScheduled(const Timer* timer) const {
-    return std::any_of(entries_.begin(), entries_.end(), [timer](const Entry& e) { return e.timer.get() == timer; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [timer](const Entry& e) { return e.timer.get() == timer; });
 }
 
 double TimerQueue::dueTime(const Timer* timer) const {

@@ -6,7 +6,9 @@ const PropertyTable& Array::classProperties() {
     static const PropertyTable table = [] {
         PropertyTable t(&Object::classProperties());
         PropertyAccessor length;
-        length.get = [](const Object& o) { return Value(static_cast<double>(static_cast<const Array&>(o).length())); };
+        length.get = [](const Object& o) {
+            return Value(static_cast<double>(static_cast<const Array&>(o).length()));
+        };
         length.set = [](Object& o, const Value& v) { static_cast<Array&>(o).setLength(v.toUint32()); };
         t.add("length", length);
         return t;
@@ -23,8 +25,8 @@ int Array::indexOf(const Value& v) const {
 std::shared_ptr<Array> Array::splice(std::size_t start, std::size_t count) {
     if (start > items_.size()) start = items_.size();
     if (count > items_.size() - start) count = items_.size() - start;
-    auto removed = std::make_shared<Array>(
-        std::vector<Value>(items_.begin() + start, items_.begin() + start + count));
+    auto removed =
+        std::make_shared<Array>(std::vector<Value>(items_.begin() + start, items_.begin() + start + count));
     items_.erase(items_.begin() + start, items_.begin() + start + count);
     return removed;
 }

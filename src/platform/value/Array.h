@@ -14,7 +14,9 @@ public:
     explicit Array(std::vector<Value> items) : Object(BuiltinKind::Array), items_(std::move(items)) {}
     Array(std::initializer_list<Value> items) : Object(BuiltinKind::Array), items_(items) {}
 
-    static std::shared_ptr<Array> of(std::vector<Value> items) { return std::make_shared<Array>(std::move(items)); }
+    static std::shared_ptr<Array> of(std::vector<Value> items) {
+        return std::make_shared<Array>(std::move(items));
+    }
     // An array of n copies of a value.
     static std::shared_ptr<Array> filled(std::size_t n, const Value& v) {
         return std::make_shared<Array>(std::vector<Value>(n, v));

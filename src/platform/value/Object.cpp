@@ -25,7 +25,9 @@ void Object::set(std::string_view name, const Value& value) {
     slot(name)->value = value;
 }
 
-bool Object::has(std::string_view name) const { return properties().find(name) || findSlot(name); }
+bool Object::has(std::string_view name) const {
+    return properties().find(name) || findSlot(name);
+}
 
 bool Object::remove(std::string_view name) {
     for (auto it = slots_.begin(); it != slots_.end(); ++it) {
@@ -58,7 +60,9 @@ void Object::adoptSlot(DynamicSlotRef slot) {
     keysVersion_ = nextKeysVersion();
 }
 
-double Object::toNumber() const { return std::numeric_limits<double>::quiet_NaN(); }
+double Object::toNumber() const {
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 std::uint64_t Object::nextKeysVersion() {
     static std::atomic<std::uint64_t> next{1};

@@ -17,7 +17,7 @@ class Object;
 struct PropertyAccessor {
     Value (*get)(const Object&) = nullptr;
     void (*set)(Object&, const Value&) = nullptr;  // null: read-only
-    double (*getNumber)(const Object&) = nullptr;   // optional fast numeric path
+    double (*getNumber)(const Object&) = nullptr;  // optional fast numeric path
     void (*setNumber)(Object&, double) = nullptr;
     // Set for a number stored as it is written (no side effect): its address, so a hot path may
     // write it directly.

@@ -92,7 +92,9 @@ double stringToNumber(std::string_view text) {
     return negative ? -r : r;
 }
 
-std::int32_t toInt32(double d) { return static_cast<std::int32_t>(toUint32(d)); }
+std::int32_t toInt32(double d) {
+    return static_cast<std::int32_t>(toUint32(d));
+}
 
 std::uint32_t toUint32(double d) {
     if (!std::isfinite(d) || d == 0) return 0;
@@ -166,37 +168,58 @@ std::string numberToString(double d, int radix) {
 
 double Value::toNumber() const {
     switch (v_.index()) {
-        case 0: return std::numeric_limits<double>::quiet_NaN();
-        case 1: return 0.0;
-        case 2: return asBool() ? 1.0 : 0.0;
-        case 3: return asNumber();
-        case 4: return stringToNumber(asString());
-        default: return asObject()->toNumber();
+        case 0:
+            return std::numeric_limits<double>::quiet_NaN();
+        case 1:
+            return 0.0;
+        case 2:
+            return asBool() ? 1.0 : 0.0;
+        case 3:
+            return asNumber();
+        case 4:
+            return stringToNumber(asString());
+        default:
+            return asObject()->toNumber();
     }
 }
 
-std::int32_t Value::toInt32() const { return platform::toInt32(toNumber()); }
-std::uint32_t Value::toUint32() const { return platform::toUint32(toNumber()); }
+std::int32_t Value::toInt32() const {
+    return platform::toInt32(toNumber());
+}
+std::uint32_t Value::toUint32() const {
+    return platform::toUint32(toNumber());
+}
 
 bool Value::toBoolean() const {
     switch (v_.index()) {
         case 0:
-        case 1: return false;
-        case 2: return asBool();
-        case 3: return asNumber() != 0 && !std::isnan(asNumber());
-        case 4: return !asString().empty();
-        default: return true;
+        case 1:
+            return false;
+        case 2:
+            return asBool();
+        case 3:
+            return asNumber() != 0 && !std::isnan(asNumber());
+        case 4:
+            return !asString().empty();
+        default:
+            return true;
     }
 }
 
 std::string Value::toString() const {
     switch (v_.index()) {
-        case 0: return "undefined";
-        case 1: return "null";
-        case 2: return asBool() ? "true" : "false";
-        case 3: return numberToString(asNumber());
-        case 4: return asString();
-        default: return asObject()->toString();
+        case 0:
+            return "undefined";
+        case 1:
+            return "null";
+        case 2:
+            return asBool() ? "true" : "false";
+        case 3:
+            return numberToString(asNumber());
+        case 4:
+            return asString();
+        default:
+            return asObject()->toString();
     }
 }
 
@@ -204,11 +227,16 @@ bool Value::strictEquals(const Value& other) const {
     if (v_.index() != other.v_.index()) return false;
     switch (v_.index()) {
         case 0:
-        case 1: return true;
-        case 2: return asBool() == other.asBool();
-        case 3: return asNumber() == other.asNumber();
-        case 4: return asString() == other.asString();
-        default: return asObject() == other.asObject();
+        case 1:
+            return true;
+        case 2:
+            return asBool() == other.asBool();
+        case 3:
+            return asNumber() == other.asNumber();
+        case 4:
+            return asString() == other.asString();
+        default:
+            return asObject() == other.asObject();
     }
 }
 

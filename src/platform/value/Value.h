@@ -38,8 +38,7 @@ public:
     Value(const char* s) : v_(std::string(s)) {}
     Value(ObjectRef o);
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Value(std::shared_ptr<T> o) : Value(ObjectRef(std::move(o))) {}
+    requires std::is_base_of_v<Object, T> Value(std::shared_ptr<T> o) : Value(ObjectRef(std::move(o))) {}
 
     bool isUndefined() const { return std::holds_alternative<Undefined>(v_); }
     bool isNull() const { return std::holds_alternative<Null>(v_); }
