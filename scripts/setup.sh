@@ -6,7 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libcairo2-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
+  fonts-noto-mono fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-format.sh
 scripts/fuzz.sh 20
 cmake --preset debug >/dev/null
 cmake --build --preset debug

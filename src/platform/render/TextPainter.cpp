@@ -5,8 +5,9 @@
 namespace platform {
 
 TextPainter::TextPainter()
-    : sans_(cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)),
-      mono_(cairo_toy_font_face_create("monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)) {}
+    : sans_(cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)),
+      mono_(cairo_toy_font_face_create("Noto Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)) {
+}
 
 TextPainter::~TextPainter() {
     cairo_font_face_destroy(sans_);
