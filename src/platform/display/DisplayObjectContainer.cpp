@@ -21,6 +21,10 @@ void dispatchToSubtree(const DisplayObjectRef& root, const char* type) {
     for (auto& o : all) o->dispatchEvent(std::make_shared<Event>(type));
 }
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
 DisplayObjectRef DisplayObjectContainer::addChild(const DisplayObjectRef& child) {
     return addChildAt(child, numChildren());
 }

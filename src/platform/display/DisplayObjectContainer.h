@@ -11,6 +11,10 @@ class Stage;
 
 class DisplayObjectContainer : public InteractiveObject {
 public:
+    DisplayObjectContainer() = default;
+    // Children that outlive the container (a tween or a callback still holds them) have no parent.
+    ~DisplayObjectContainer() override;
+
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "DisplayObjectContainer"; }

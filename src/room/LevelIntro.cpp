@@ -1,0 +1,58 @@
+#include "room/LevelIntro.h"
+
+#include "tween/Tween.h"
+
+namespace room {
+
+using tween::Tween;
+
+void LevelIntro::makeIntro(int n) {
+    auto host = host_.lock();
+    if (!host) return;
+    auto& engine = host->engineClip();
+    intro_ = std::make_shared<platform::MovieClip>(kSymbol);
+    engine.addChild(intro_);
+    dead_ = false;
+    intro_->gotoAndStop(n);
+    fadeOut(kShowSeconds);
+    if (overlay_) {
+        overlay_->setOverLay(kOverlayMode, kOverlayMs);
+        if (const auto& layer = overlay_->overLayer(); layer && layer->parent() == &engine)
+            engine.setChildIndex(layer, engine.numChildren() - 1);
+    }
+}
+
+void LevelIntro::killIntro() {
+    if (!intro_ || dead_) return;
+    if (lock_) lock_->setLocked(false);
+    dead_ = true;
+    fadeOut(0);
+}
+
+void LevelIntro::removeIntro(int) {
+    if (intro_) {
+        if (auto* parent = intro_->parent()) parent->removeChild(intro_.get());
+    }
+    intro_ = nullptr;
+    if (lock_) lock_->setLocked(false);
+}
+
+void LevelIntro::fadeOut(double delay) {
+    // Only the intro this fade was made for is taken off: a later intro keeps its own fade.
+    std::weak_ptr<LevelIntro> weak = weak_from_this();
+    std::weak_ptr<platform::MovieClip> clip = intro_;
+    auto done = [weak, clip] {
+        auto self = weak.lock();
+        if (self && self->intro_ && self->intro_ == clip.lock()) self->removeIntro();
+    };
+    if (delay > 0)
+        Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"delay", delay}, {"onComplete", done}});
+    else
+        Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"onComplete", done}});
+}
+
+void LevelIntro::remove() {
+    if (intro_) Tween::killTweensOf(intro_);
+}
+
+}  // namespace room

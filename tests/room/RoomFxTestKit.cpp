@@ -1,0 +1,54 @@
+#include "RoomFxTestKit.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/time/RandomSource.h"
+#include "platform/time/ScriptedRandom.h"
+#include "room/RoomFxClasses.h"
+#include "shell/Sounds.h"
+#include "tween/TweenEngine.h"
+
+namespace roomtest {
+
+void RoomFxTest::SetUp() {
+    platform::setRandomSeed(1);
+    runtime = std::make_unique<platform::Runtime>();
+    auto& library = platform::SymbolLibrary::global();
+    library.clear();
+    const auto folder = std::filesystem::path(QT_ASSET_DIR) / "library";
+    ASSERT_TRUE(library.loadFile(folder / "shell.json").ok);
+    ASSERT_TRUE(library.loadFile(folder / "roomfx.json").ok);
+    room::registerRoomFxClasses(platform::ClassRegistry::global());
+    shell::Sounds::reset();
+    trace = std::make_unique<platform::TraceCapture>();
+    host = std::make_shared<FakeRoomHost>();
+    runtime->stage()->addChild(host->engine);
+    fx = std::make_unique<room::RoomFx>(host);
+}
+
+void RoomFxTest::TearDown() {
+    if (fx) fx->remove();
+    fx.reset();
+    host.reset();
+    trace.reset();
+    shell::Sounds::reset();
+    tween::TweenEngine::reset();
+    runtime.reset();
+    platform::ClassRegistry::global().clear();
+    platform::SymbolLibrary::global().clear();
+    platform::setRandomSeed(1);
+}
+
+void RoomFxTest::scriptRandom(std::vector<double> numbers) {
+    platform::setRandomSource(std::make_shared<platform::ScriptedRandom>(std::move(numbers)));
+}
+
+int RoomFxTest::countLines(const std::string& text) const {
+    const auto& lines = trace->lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
+}  // namespace roomtest
