@@ -57,7 +57,7 @@ void BM_FrameWithAmbientParticles(benchmark::State& state) {
     auto runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
     library.clear();
-    library.loadFile(std::filesystem::path(QT_ASSET_DIR) / "library" / "roomfx.json");
+    library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "roomfx.json");
     room::registerRoomFxClasses(platform::ClassRegistry::global());
     {
         auto host = std::make_shared<BenchHost>();

@@ -18,7 +18,7 @@ void RoomFxTest::SetUp() {
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
     library.clear();
-    const auto folder = std::filesystem::path(QT_ASSET_DIR) / "library";
+    const auto folder = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
     ASSERT_TRUE(library.loadFile(folder / "shell.json").ok);
     ASSERT_TRUE(library.loadFile(folder / "roomfx.json").ok);
     room::registerRoomFxClasses(platform::ClassRegistry::global());
