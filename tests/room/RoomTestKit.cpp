@@ -19,7 +19,7 @@ void RoomTest::SetUp() {
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
     library.clear();
-    const auto assets = std::filesystem::path(QT_ASSET_DIR) / "library";
+    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
     for (const char* file : {"shell.json", "room.json"})
         ASSERT_TRUE(library.loadFile(assets / file).ok) << file;
     ASSERT_TRUE(library.loadFile(std::filesystem::path(ROOM_TEST_DIR) / "test_world.json").ok);
