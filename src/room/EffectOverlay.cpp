@@ -14,20 +14,25 @@ const platform::MovieClipRef& EffectOverlay::makeLayer() {
 }
 
 void EffectOverlay::setOverLay(int mode, int ms) {
-    overlayMode_ = mode;
-    if (lock_) lock_->startLock(ms, true);
+    auto host = host_.lock();
+    if (!host) return;
+    host->setOverlayMode(mode);
+    host->startLock(ms, true);
     if (mode == 5) shell::Sounds::playSound("beachShort", 1);
     if (mode == 4) shell::Sounds::playSound("operaBack", 1);
 }
 
 void EffectOverlay::update() {
-    if (overlayMode_ != 1 && overlayMode_ != 2) settle();
-    if (!overLayer_ || overlayMode_ == 0) {
+    auto host = host_.lock();
+    if (!host) return;
+    const int mode = host->overlayMode();
+    if (mode != 1 && mode != 2) settle(*host);
+    if (!overLayer_ || mode == 0) {
         if (overLayer_) overLayer_->setVisible(false);
         return;
     }
     overLayer_->setVisible(true);
-    switch (overlayMode_) {
+    switch (mode) {
         case 1:
         case 2:
             hidePictures({"forest", "white", "beach"});
@@ -44,12 +49,12 @@ void EffectOverlay::update() {
         default:
             break;
     }
-    switch (overlayMode_) {
+    switch (mode) {
         case 1:
-            shake(6);
+            shake(*host, 6);
             break;
         case 2:
-            shake(1);
+            shake(*host, 1);
             break;
         case 3:
             setPictureAlpha("white", random());
@@ -75,10 +80,8 @@ void EffectOverlay::setPictureAlpha(const char* name, double alpha) const {
     if (auto picture = overLayer_->getChildByName(name)) picture->setAlpha(alpha);
 }
 
-void EffectOverlay::shake(double amplitude) {
-    auto host = host_.lock();
-    if (!host) return;
-    auto& engine = host->engineClip();
+void EffectOverlay::shake(RoomFxHost& host, double amplitude) {
+    auto& engine = host.engineClip();
     if (!shakeRest_) shakeRest_.emplace(engine.x(), engine.y());
     // Both draws are taken before either is written, x first.
     const double x = random() * amplitude;
@@ -87,12 +90,10 @@ void EffectOverlay::shake(double amplitude) {
     engine.setY(y);
 }
 
-void EffectOverlay::settle() {
+void EffectOverlay::settle(RoomFxHost& host) {
     if (!shakeRest_) return;
-    if (auto host = host_.lock()) {
-        host->engineClip().setX(shakeRest_->first);
-        host->engineClip().setY(shakeRest_->second);
-    }
+    host.engineClip().setX(shakeRest_->first);
+    host.engineClip().setY(shakeRest_->second);
     shakeRest_.reset();
 }
 

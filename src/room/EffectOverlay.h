@@ -1,8 +1,8 @@
 #pragma once
-// The effect overlay (`overLayerMC`, `overlayMode`, `setOverLay`): a full-screen layer animated every
-// frame in one of five modes while input is locked; when the lock ends the mode returns to 0 and the
-// next frame hides the layer. Modes 1 and 2 shake the whole engine clip; the engine is put back at
-// its rest position on the first frame without a shake, so no offset remains.
+// The effect overlay (`overLayerMC`, `setOverLay`): a full-screen layer animated every frame in one
+// of five modes (the engine's `overlayMode`) while input is locked; when the lock ends the mode
+// returns to 0 and the next frame hides the layer. Modes 1 and 2 shake the whole engine clip; the engine is
+// put back at its rest position on the first frame without a shake, so no offset remains.
 //   1 shake with flicker, 2 tremble with flicker, 3 white flashes only,
 //   4 forest picture with flicker ("operaBack"), 5 beach picture with flicker ("beachShort").
 
@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "platform/display/MovieClip.h"
-#include "room/InputLock.h"
 #include "room/RoomFxHost.h"
 
 namespace room {
@@ -21,8 +20,7 @@ public:
     static constexpr double kStageWidth = 800;
     static constexpr double kStageHeight = 480;
 
-    EffectOverlay(std::weak_ptr<RoomFxHost> host, std::shared_ptr<InputLock> lock)
-        : host_(std::move(host)), lock_(std::move(lock)) {}
+    explicit EffectOverlay(std::weak_ptr<RoomFxHost> host) : host_(std::move(host)) {}
 
     // Makes the overlay clip (`overLayer`); the engine places it among its layers.
     const platform::MovieClipRef& makeLayer();
@@ -30,8 +28,6 @@ public:
 
     // Starts a mode for `ms` thousandths of a second with input locked.
     void setOverLay(int mode = 1, int ms = 2000);
-    int overlayMode() const { return overlayMode_; }
-    void setOverlayMode(int mode) { overlayMode_ = mode; }
 
     // The per-frame step of the overlay.
     void update();
@@ -40,13 +36,11 @@ private:
     void hidePictures(std::initializer_list<const char*> names) const;
     void setPictureAlpha(const char* name, double alpha) const;
     void flicker() const;
-    void shake(double amplitude);
-    void settle();
+    void shake(RoomFxHost& host, double amplitude);
+    void settle(RoomFxHost& host);
 
     std::weak_ptr<RoomFxHost> host_;
-    std::shared_ptr<InputLock> lock_;
     platform::MovieClipRef overLayer_;
-    int overlayMode_ = 0;
     // Where the engine clip stood before the running shake moved it.
     std::optional<std::pair<double, double>> shakeRest_;
 };

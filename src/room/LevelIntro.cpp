@@ -24,7 +24,7 @@ void LevelIntro::makeIntro(int n) {
 
 void LevelIntro::killIntro() {
     if (!intro_ || dead_) return;
-    if (lock_) lock_->setLocked(false);
+    freeInput();
     dead_ = true;
     fadeOut(0);
 }
@@ -34,7 +34,7 @@ void LevelIntro::removeIntro(int) {
         if (auto* parent = intro_->parent()) parent->removeChild(intro_.get());
     }
     intro_ = nullptr;
-    if (lock_) lock_->setLocked(false);
+    freeInput();
 }
 
 void LevelIntro::fadeOut(double delay) {
@@ -49,6 +49,10 @@ void LevelIntro::fadeOut(double delay) {
         Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"delay", delay}, {"onComplete", done}});
     else
         Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"onComplete", done}});
+}
+
+void LevelIntro::freeInput() const {
+    if (auto host = host_.lock()) host->setGameLocked(false);
 }
 
 void LevelIntro::remove() {

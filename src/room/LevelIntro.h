@@ -7,7 +7,6 @@
 
 #include "platform/display/MovieClip.h"
 #include "room/EffectOverlay.h"
-#include "room/InputLock.h"
 #include "room/RoomFxHost.h"
 
 namespace room {
@@ -20,9 +19,8 @@ public:
     static constexpr int kOverlayMode = 2;
     static constexpr int kOverlayMs = 4000;
 
-    LevelIntro(std::weak_ptr<RoomFxHost> host, std::shared_ptr<InputLock> lock,
-               std::shared_ptr<EffectOverlay> overlay)
-        : host_(std::move(host)), lock_(std::move(lock)), overlay_(std::move(overlay)) {}
+    LevelIntro(std::weak_ptr<RoomFxHost> host, std::shared_ptr<EffectOverlay> overlay)
+        : host_(std::move(host)), overlay_(std::move(overlay)) {}
 
     void makeIntro(int n = -1);
     // Ends the intro early (every release does this); does nothing once it is fading.
@@ -38,9 +36,9 @@ public:
 
 private:
     void fadeOut(double delay);
+    void freeInput() const;
 
     std::weak_ptr<RoomFxHost> host_;
-    std::shared_ptr<InputLock> lock_;
     std::shared_ptr<EffectOverlay> overlay_;
     platform::MovieClipRef intro_;
     bool dead_ = false;

@@ -1,15 +1,11 @@
 #pragma once
 // What the room's presentation services (speech cloud, effect overlay, light layer, intro,
-// particles, item parallax, the delayed disk save) read of the room engine and call back on it.
+// particles) read of the room engine and call back on it.
 // The engine implements it. The services hold it weakly: a late tween, timer or particle step that
 // fires after the engine was destroyed finds it gone and does nothing.
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/value/Value.h"
-
-namespace shell {
-class Document;
-}
 
 namespace room {
 
@@ -32,12 +28,14 @@ public:
     virtual int levelNum() const = 0;
     // Set once the player leaves the level.
     virtual bool gameEnded() const = 0;
+    // The input lock (`gameLocked`, `startLock`) and the overlay mode (`overlayMode`, set back to 0
+    // by the end of a lock started with reset).
+    virtual void startLock(int ms, bool reset) = 0;
+    virtual void setGameLocked(bool locked) = 0;
+    virtual int overlayMode() const = 0;
+    virtual void setOverlayMode(int mode) = 0;
     // The black fade layer, or null.
     virtual platform::DisplayObject* blackLayer() const = 0;
-    // The item clip of an item number in the current view, or null.
-    virtual platform::DisplayObject* itemClip(int itemNumber) const = 0;
-    // The document, or null once the engine has been removed.
-    virtual shell::Document* document() const = 0;
     // The finger on the stage.
     virtual double fingerX() const = 0;
     virtual double fingerY() const = 0;

@@ -33,7 +33,7 @@ TEST_F(EffectOverlayTest, HiddenInModeZero) {
 
 TEST_F(EffectOverlayTest, ShakeJittersTheRoomLocksInputAndLeavesTheEngineAtRest) {
     fx->overlay().setOverLay(1, 3000);
-    EXPECT_TRUE(fx->lock().locked());
+    EXPECT_TRUE(host->gameLocked);
     bool moved = false;
     for (int i = 0; i < 170; ++i) {
         updates(1);
@@ -48,10 +48,10 @@ TEST_F(EffectOverlayTest, ShakeJittersTheRoomLocksInputAndLeavesTheEngineAtRest)
         EXPECT_EQ(alphaOf("beach"), 0);
     }
     EXPECT_TRUE(moved);
-    EXPECT_TRUE(fx->lock().locked());
+    EXPECT_TRUE(host->gameLocked);
     updates(20);
-    EXPECT_FALSE(fx->lock().locked());
-    EXPECT_EQ(fx->overlay().overlayMode(), 0);
+    EXPECT_FALSE(host->gameLocked);
+    EXPECT_EQ(host->mode, 0);
     EXPECT_FALSE(layer->visible());
     EXPECT_EQ(host->engine->x(), 0);
     EXPECT_EQ(host->engine->y(), 0);
@@ -134,7 +134,7 @@ TEST_F(EffectOverlayTest, NewModeReplacesTheRunningOneAndAStillModeSettlesTheSha
     updates(1);
     EXPECT_EQ(host->engine->x(), 0);
     EXPECT_EQ(host->engine->y(), 0);
-    EXPECT_EQ(fx->overlay().overlayMode(), 3);
+    EXPECT_EQ(host->mode, 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "FakeRoomHost.h"
 
+#include "platform/time/TimerEvent.h"
+
 namespace roomtest {
 
 FakeRoomHost::FakeRoomHost()
@@ -21,9 +23,20 @@ void FakeRoomHost::newWorld() {
     engine->addChildAt(world, engine->getChildIndex(walls) + 1);
 }
 
-platform::DisplayObject* FakeRoomHost::itemClip(int itemNumber) const {
-    auto it = items.find(itemNumber);
-    return it == items.end() ? nullptr : it->second.get();
+void FakeRoomHost::startLock(int ms, bool reset) {
+    if (lockTimer) lockTimer->stop();
+    lockTimer = platform::Timer::make(ms, 1);
+    std::weak_ptr<FakeRoomHost> weak = weak_from_this();
+    std::weak_ptr<platform::Timer> timer = lockTimer;
+    lockTimer->addEventListener(platform::TimerEvent::TIMER, platform::Function::make([weak, timer, reset] {
+                                    auto host = weak.lock();
+                                    if (!host || host->lockTimer != timer.lock()) return;
+                                    host->gameLocked = false;
+                                    if (reset) host->mode = 0;
+                                    host->lockTimer = nullptr;
+                                }));
+    gameLocked = true;
+    lockTimer->start();
 }
 
 double FakeRoomHost::worldInfo(int row, int index) const {

@@ -5,13 +5,13 @@
 #include <map>
 #include <memory>
 
-#include "FakeDocument.h"
 #include "platform/display/MovieClip.h"
+#include "platform/time/Timer.h"
 #include "room/RoomFxHost.h"
 
 namespace roomtest {
 
-class FakeRoomHost : public room::RoomFxHost {
+class FakeRoomHost : public room::RoomFxHost, public std::enable_shared_from_this<FakeRoomHost> {
 public:
     FakeRoomHost();
 
@@ -24,8 +24,11 @@ public:
     int levelNum() const override { return level; }
     bool gameEnded() const override { return ended; }
     platform::DisplayObject* blackLayer() const override { return black.get(); }
-    platform::DisplayObject* itemClip(int itemNumber) const override;
-    shell::Document* document() const override { return documentGone ? nullptr : doc.get(); }
+    // A one-shot timer ends the newest lock (and, with reset, the overlay mode), as the engine's does.
+    void startLock(int ms, bool reset) override;
+    void setGameLocked(bool locked) override { gameLocked = locked; }
+    int overlayMode() const override { return mode; }
+    void setOverlayMode(int m) override { mode = m; }
     double fingerX() const override { return fingerPointX; }
     double fingerY() const override { return fingerPointY; }
     double worldInfo(int view, int index) const override;
@@ -38,14 +41,14 @@ public:
     platform::MovieClipRef walls;
     platform::MovieClipRef world;
     platform::MovieClipRef black;
-    std::shared_ptr<FakeDocument> doc = std::make_shared<FakeDocument>();
-    bool documentGone = false;
     int restX = 95, restY = 50;
     double view = 1;
     int level = 1;
     bool ended = false;
     double fingerPointX = 0, fingerPointY = 0;
-    std::map<int, platform::DisplayObjectRef> items;
+    bool gameLocked = false;
+    int mode = 0;
+    platform::TimerRef lockTimer;
     std::map<std::pair<int, int>, double> grid;
 };
 

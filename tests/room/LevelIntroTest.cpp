@@ -19,8 +19,8 @@ TEST_F(LevelIntroTest, ShowsTremblesAndFadesAfterThreeSeconds) {
     auto intro = fx->intro().intro();
     ASSERT_TRUE(intro);
     EXPECT_EQ(intro->currentFrame(), 2);
-    EXPECT_EQ(fx->overlay().overlayMode(), 2);
-    EXPECT_TRUE(fx->lock().locked());
+    EXPECT_EQ(host->mode, 2);
+    EXPECT_TRUE(host->gameLocked);
     const int top = host->engine->numChildren() - 1;
     EXPECT_EQ(host->engine->getChildIndex(overlay.get()), top) << "the overlay moves over the intro";
     seconds(2.9);
@@ -28,7 +28,7 @@ TEST_F(LevelIntroTest, ShowsTremblesAndFadesAfterThreeSeconds) {
     seconds(1.2);
     EXPECT_EQ(intro->parent(), nullptr);
     EXPECT_EQ(fx->intro().intro(), nullptr);
-    EXPECT_FALSE(fx->lock().locked());
+    EXPECT_FALSE(host->gameLocked);
 }
 
 TEST_F(LevelIntroTest, ReleaseKillsTheIntroOnce) {
@@ -36,7 +36,7 @@ TEST_F(LevelIntroTest, ReleaseKillsTheIntroOnce) {
     auto intro = fx->intro().intro();
     seconds(1);
     fx->intro().killIntro();
-    EXPECT_FALSE(fx->lock().locked());
+    EXPECT_FALSE(host->gameLocked);
     EXPECT_TRUE(fx->intro().dead());
     fx->intro().killIntro();
     seconds(0.9);
@@ -51,9 +51,9 @@ TEST_F(LevelIntroTest, ReleaseKillsTheIntroOnce) {
 }
 
 TEST_F(LevelIntroTest, KillWithoutAnIntroDoesNothing) {
-    fx->lock().startLock(1000);
+    host->startLock(1000, false);
     fx->intro().killIntro();
-    EXPECT_TRUE(fx->lock().locked());
+    EXPECT_TRUE(host->gameLocked);
 }
 
 TEST_F(LevelIntroTest, FadeAfterTheEngineIsGoneReachesNothing) {

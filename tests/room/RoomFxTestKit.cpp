@@ -32,6 +32,7 @@ void RoomFxTest::SetUp() {
 void RoomFxTest::TearDown() {
     if (fx) fx->remove();
     fx.reset();
+    if (host && host->lockTimer) host->lockTimer->stop();
     host.reset();
     trace.reset();
     shell::Sounds::reset();

@@ -1,0 +1,61 @@
+#include "room/DolmTestFxHost.h"
+
+#include "platform/display/Stage.h"
+#include "room/DolmTest.h"
+#include "room/GridCells.h"
+
+namespace room {
+
+platform::DisplayObjectContainer& DolmTestFxHost::engineClip() {
+    return engine_;
+}
+platform::DisplayObject* DolmTestFxHost::roomBox() const {
+    return engine_.walls.get();
+}
+int DolmTestFxHost::placeX() const {
+    return engine_.placeX;
+}
+int DolmTestFxHost::placeY() const {
+    return engine_.placeY;
+}
+platform::DisplayObjectContainer* DolmTestFxHost::worldClip() const {
+    return engine_.wereld.get();
+}
+double DolmTestFxHost::currentPos() const {
+    return engine_.currentPos;
+}
+int DolmTestFxHost::levelNum() const {
+    return engine_.levelNum;
+}
+bool DolmTestFxHost::gameEnded() const {
+    return engine_.gameEnded;
+}
+void DolmTestFxHost::startLock(int ms, bool reset) {
+    engine_.startLock(ms, reset);
+}
+void DolmTestFxHost::setGameLocked(bool locked) {
+    engine_.gameLocked = locked;
+}
+int DolmTestFxHost::overlayMode() const {
+    return engine_.overlayMode;
+}
+void DolmTestFxHost::setOverlayMode(int mode) {
+    engine_.overlayMode = mode;
+}
+platform::DisplayObject* DolmTestFxHost::blackLayer() const {
+    return engine_.blackLayer.get();
+}
+double DolmTestFxHost::fingerX() const {
+    return platform::Stage::pointerX();
+}
+double DolmTestFxHost::fingerY() const {
+    return platform::Stage::pointerY();
+}
+double DolmTestFxHost::worldInfo(int view, int index) const {
+    return grid::read(engine_.worldInfoArray, view, index);
+}
+void DolmTestFxHost::saveWorldInfo(int index, const platform::Value& value, int view) {
+    engine_.saveWorldInfo(index, value, view);
+}
+
+}  // namespace room
