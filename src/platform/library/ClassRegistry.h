@@ -42,7 +42,13 @@ public:
     //   registry.createWith("DolmTest", RoomArgs{...});
     template <class T, class Bundle>
     void registerWith(const std::string& name) {
-        registerFactory(name, [name](Args args) -> ObjectRef {
+        registerWith<Bundle>(name, [](const Bundle& bundle) { return platform::create<T>(bundle); });
+    }
+    // The same with a function that makes the object from the bundle (a class with its own create).
+    //   registry.registerWith<RoomArgs>("DolmTest", [](const RoomArgs& a) { return DolmTest::create(...); });
+    template <class Bundle, class Make>
+    void registerWith(const std::string& name, Make make) {
+        registerFactory(name, [name, make](Args args) -> ObjectRef {
             auto box = args.size() == 1 ? args[0].as<Boxed<Bundle>>() : nullptr;
             if (!box) {
                 refuse(name, "wrong arguments");
@@ -54,7 +60,7 @@ public:
                     return nullptr;
                 }
             }
-            return platform::create<T>(std::as_const(box->value));
+            return make(std::as_const(box->value));
         });
     }
     template <class Bundle>
