@@ -22,8 +22,8 @@ public:
     void openMenu(int, int = -1) override {}
     void closeMenu() override {}
     void saveGame(int level, const std::optional<shell::ItemStateGrid>& items,
-                  const std::optional<shell::WorldStateGrid>& world, const std::optional<shell::InventoryList>& inventory,
-                  int lastView) override {
+                  const std::optional<shell::WorldStateGrid>& world,
+                  const std::optional<shell::InventoryList>& inventory, int lastView) override {
         ++saveGames;
         auto part = [](const auto& view) {
             return view && view->array() ? platform::Value(view->array()) : platform::Value(kUnchanged);
