@@ -63,9 +63,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
         txtWolk = nullptr;
     }
     if (wereld) {
-        // What the old view's world started (particles among it) ends with the view.
         tween::Tween::killTweensOf(wereld);
-        for (const auto& child : wereld->children()) tween::Tween::killTweensOf(child);
         auto old = wereld;
         wereld = nullptr;
         old->remove();

@@ -21,6 +21,11 @@ void dispatchToSubtree(const DisplayObjectRef& root, const char* type) {
     for (auto& o : all) o->dispatchEvent(std::make_shared<Event>(type));
 }
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const auto& child : children_)
+        if (child && child->parent_ == this) child->parent_ = nullptr;
+}
+
 DisplayObjectRef DisplayObjectContainer::addChild(const DisplayObjectRef& child) {
     return addChildAt(child, numChildren());
 }

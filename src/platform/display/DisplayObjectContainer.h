@@ -11,6 +11,8 @@ class Stage;
 
 class DisplayObjectContainer : public InteractiveObject {
 public:
+    // Children that outlive the container (held by a tween, say) no longer name it as their parent.
+    ~DisplayObjectContainer() override;
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "DisplayObjectContainer"; }
