@@ -93,6 +93,7 @@ int HeadlessCommand::run() {
     std::shared_ptr<shell::Document> document;
     if (options_.symbol.empty()) {
         runner.onStart = [&](platform::Runtime& runtime) {
+            if (beforeDocument) beforeDocument();
             // The runtime makes the document class by name and puts it on the stage.
             auto made = platform::ClassRegistry::global().createDisplayObject(document_);
             if (!made) {

@@ -3,6 +3,7 @@
 // and `--headless` is not given, else the headless runner.
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class HeadlessCommand {
 public:
     void addOptions(CLI::App& app);
     int run();
+    // Runs before the document is made, after the game's classes are registered: test builds add
+    // their own classes and library files here.
+    std::function<void()> beforeDocument;
 
 private:
     int runWindow(platform::HeadlessRunner& runner);

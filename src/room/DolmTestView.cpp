@@ -60,9 +60,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     if (removed_) return;
     if (fx_) fx_->cloud().takeOff();
     if (wereld) {
-        // What the old view's world started (particles among it) ends with the view.
         tween::Tween::killTweensOf(wereld);
-        for (const auto& child : wereld->children()) tween::Tween::killTweensOf(child);
         auto old = wereld;
         wereld = nullptr;
         old->remove();

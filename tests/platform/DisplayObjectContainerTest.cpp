@@ -103,3 +103,13 @@ TEST(DisplayObjectContainerTest, DroppedTreeIsFreedWithoutCycles) {
     }
     EXPECT_TRUE(watch.expired());
 }
+
+TEST(DisplayObjectContainerTest, ChildThatOutlivesItsContainerHasNoParent) {
+    auto child = std::make_shared<platform::Sprite>();
+    {
+        auto box = std::make_shared<platform::Sprite>();
+        box->addChild(child);
+        EXPECT_EQ(child->parent(), box.get());
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+}

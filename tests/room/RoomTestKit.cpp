@@ -1,8 +1,11 @@
 #include "RoomTestKit.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "ScriptedWorld.h"
+#include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/time/RandomSource.h"
@@ -49,6 +52,10 @@ room::DolmTestRef RoomTest::openLevel(int level, int lastView) {
     doc = std::make_shared<TestDocument>();
     doc->record.progressArray()->put(level, platform::Value(lastView));
     runtime->stage()->addChild(doc);
+    // The document steps its current screen every frame.
+    doc->addEventListener(platform::Event::ENTER_FRAME, platform::Function::make([this] {
+                              if (engine) engine->update();
+                          }));
     const auto& record = doc->record;
     engine = room::DolmTest::create(level, record.levelsArray()->at(level).asArray(),
                                     record.extraArray()->at(level).asArray(),

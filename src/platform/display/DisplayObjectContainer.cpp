@@ -23,7 +23,8 @@ void dispatchToSubtree(const DisplayObjectRef& root, const char* type) {
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (const auto& child : children_)
+        if (child && child->parent_ == this) child->parent_ = nullptr;
 }
 
 DisplayObjectRef DisplayObjectContainer::addChild(const DisplayObjectRef& child) {

@@ -12,7 +12,7 @@ class Stage;
 class DisplayObjectContainer : public InteractiveObject {
 public:
     DisplayObjectContainer() = default;
-    // Children that outlive the container (a tween or a callback still holds them) have no parent.
+    // Children that outlive the container (held by a tween, say) no longer name it as their parent.
     ~DisplayObjectContainer() override;
 
     static const PropertyTable& classProperties();

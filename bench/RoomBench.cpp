@@ -1,0 +1,167 @@
+// Cost of the room engine: one view build (a fresh world of 20 items, the room box, the save of
+// the view), one busy frame of game logic (20 items with parts following the tilt, a full strip,
+// a turn running, ambient particles) and the resident memory after many view builds.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/display/Stage.h"
+#include "platform/events/Event.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/Runtime.h"
+#include "room/DolmTest.h"
+#include "room/RoomClasses.h"
+#include "shell/Document.h"
+#include "shell/SaveRecord.h"
+#include "shell/ShellClasses.h"
+#include "shell/Sounds.h"
+#include "tween/TweenEngine.h"
+
+using namespace platform;
+
+namespace {
+
+// A world of 20 items on each of the four walls; every item has a part that follows the tilt.
+class BenchWorld : public room::World {
+public:
+    BenchWorld() : World("benchWorld") {}
+    void makeTurning(int, const room::ItemList& items) override {
+        for (const auto& item : items) {
+            if (!item) continue;
+            item->set("turning1", Value("part"));
+            if (auto part = item->getChildByName("part")) part->set("turningX", Value(1));
+        }
+    }
+    int whatClick(int, const MovieClipRef&) override { return 2; }
+};
+
+std::string benchLibrary() {
+    std::string children;
+    for (int i = 1; i <= 20; ++i) {
+        if (i > 1) children += ",";
+        children += R"({"name": "d)" + std::to_string(i) +
+                    R"(", "symbol": "benchItem", "frames": [1, 4], "x": )" + std::to_string(-240 + 24 * i) +
+                    R"(, "y": )" + std::to_string(-100 + 9 * i) + "}";
+    }
+    return R"({"symbols": {"benchWorld": {"kind": "clip", "frames": 110, "children": [)" + children +
+           R"(]}, "benchItem": {"kind": "clip", "frames": 10, "shape": {"rect": [-10, -10, 20, 20]},
+              "children": [{"name": "part", "shape": {"rect": [-4, -4, 8, 8]}}]}}})";
+}
+
+class Document : public MovieClip, public shell::Document {
+public:
+    Document() { record.reset(-1); }
+    void openScreen(const Value&, int, bool) override {}
+    void openMenu(const Value&, int) override {}
+    void closeMenu() override {}
+    void saveGame(const Value& level, const Value& items, const Value& world, const Value& inventory,
+                  const Value& view) override {
+        record.saveGame(6, level, items, world, inventory, view);
+    }
+    void saveOtherLevel(const Value&, const Value&, const Value&, const Value&) override {}
+    void resetGame(bool, int) override {}
+    void saveToDisk() override {}
+    ArrayRef progressArray() const override { return record.progressArray(); }
+    int gameID() const override { return 6; }
+    int onMobile() const override { return 2; }
+    bool high_performance() const override { return false; }
+    void set_high_performance(bool) override {}
+    double mouseX() const override { return Stage::pointerX(); }
+    double mouseY() const override { return Stage::pointerY(); }
+    using MovieClip::removeChild;
+    DisplayObjectRef removeChild(const DisplayObject* child) override {
+        return MovieClip::removeChild(child);
+    }
+    void trackThis(const Value&, const Value&, int) override {}
+    shell::SaveRecord record;
+};
+
+class Session {
+public:
+    Session() {
+        auto& library = SymbolLibrary::global();
+        library.clear();
+        const auto dir = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+        for (const char* file : {"shell.json", "room.json", "roomfx.json"})
+            if (std::filesystem::exists(dir / file)) library.loadFile(dir / file);
+        library.loadText(benchLibrary(), "bench world");
+        auto& registry = ClassRegistry::global();
+        shell::registerShellClasses(registry);
+        room::registerRoomClasses(registry);
+        registry.registerClass<BenchWorld>("wereld6");
+        doc = std::make_shared<Document>();
+        runtime.stage()->addChild(doc);
+        const auto& r = doc->record;
+        engine = room::DolmTest::create(1, r.levelsArray()->at(1).asArray(), r.extraArray()->at(1).asArray(),
+                                        r.inventArray()->at(1).asArray(), doc);
+        doc->addChild(engine);
+        doc->addEventListener(Event::ENTER_FRAME, Function::make([this] { engine->update(); }));
+    }
+    ~Session() {
+        engine->remove();
+        engine = nullptr;
+        tween::TweenEngine::reset();
+        shell::Sounds::reset();
+        while (runtime.stage()->numChildren() > 0) runtime.stage()->removeChildAt(0);
+        ClassRegistry::global().clear();
+    }
+    Runtime runtime;
+    std::shared_ptr<Document> doc;
+    room::DolmTestRef engine;
+};
+
+double residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+void BM_ViewBuild(benchmark::State& state) {
+    Session session;
+    int view = 1;
+    for (auto _ : state) {
+        session.engine->makePos(view, 1, -1, true);
+        view = view % 4 + 1;
+    }
+    state.counters["items"] = 20;
+}
+BENCHMARK(BM_ViewBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyFrame(benchmark::State& state) {
+    Session session;
+    auto& engine = *session.engine;
+    for (int i = 1; i <= 14; ++i) engine.setInventory(20 + i, true, i);
+    session.runtime.run(120);
+    // A turn in progress keeps the room box off rest, so every marked part moves each frame.
+    engine.turnRight(1000);
+    Stage::setPointer(400, 240);
+    for (auto _ : state) session.runtime.frame();
+    state.counters["items"] = 20;
+    state.counters["strip"] = 14;
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ResidentAfterViewBuilds(benchmark::State& state) {
+    for (auto _ : state) {
+        Session session;
+        double after100 = 0;
+        for (int i = 1; i <= 10000; ++i) {
+            session.engine->makePos(i % 4 + 1, 1, -1, true);
+            if (i % 12 == 0) session.runtime.frame();
+            if (i == 100) after100 = residentKilobytes();
+        }
+        state.counters["rss_kb_after_100"] = after100;
+        state.counters["rss_kb_after_10000"] = residentKilobytes();
+    }
+}
+BENCHMARK(BM_ResidentAfterViewBuilds)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
