@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
 
 namespace {
 struct State {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // Objects that outlive the session join the next one's registry when they listen again.
+    ~State() { EnterFrameRegistry::forget(objects); }
+
     std::vector<DisplayObject*> objects;
     // Reused between frames so a broadcast allocates nothing in steady state.
     std::vector<std::shared_ptr<DisplayObject>> alive;
@@ -25,8 +33,7 @@ const std::string& enterFrame() {
     return type;
 }
 State& state() {
-    static State s;
-    return s;
+    return Session::current().part<State>();
 }
 }  // namespace
 
@@ -43,6 +50,10 @@ void EnterFrameRegistry::remove(DisplayObject* object) {
         objs.pop_back();
     }
     object->inEnterFrameRegistry_ = false;
+}
+
+void EnterFrameRegistry::forget(const std::vector<DisplayObject*>& objects) {
+    for (DisplayObject* o : objects) o->inEnterFrameRegistry_ = false;
 }
 
 std::size_t EnterFrameRegistry::size() {

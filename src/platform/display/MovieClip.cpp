@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/TextField.h"
@@ -12,9 +13,16 @@
 namespace platform {
 
 namespace {
-std::uint64_t gTick = 0;
-// Nesting of timeline builds; a symbol that contains itself stops here.
-int gBuildDepth = 0;
+struct TimelineCounters {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    // Frames begun; a clip moved by code in this frame does not advance in it.
+    std::uint64_t tick = 0;
+    // Nesting of timeline builds; a symbol that contains itself stops here.
+    int buildDepth = 0;
+};
+TimelineCounters& counters() {
+    return Session::current().part<TimelineCounters>();
+}
 constexpr int kMaxBuildDepth = 32;
 // A script loop (frame A jumps to B, B jumps to A, ...) stops after this many scripts in one call.
 constexpr int kMaxScriptChain = 1000;
@@ -31,14 +39,14 @@ const PropertyTable& FrameLabel::classProperties() {
 }
 
 void MovieClip::beginTick() {
-    ++gTick;
+    ++counters().tick;
 }
 
-MovieClip::MovieClip() : movedInTick_(gTick) {
+MovieClip::MovieClip() : movedInTick_(counters().tick) {
     scripts_.resize(1);
 }
 
-MovieClip::MovieClip(std::string_view symbol) : movedInTick_(gTick) {
+MovieClip::MovieClip(std::string_view symbol) : movedInTick_(counters().tick) {
     auto def = SymbolLibrary::global().find(symbol);
     if (!def || def->kind != SymbolKind::Clip) {
         trace("library: no clip symbol \"" + std::string(symbol) + "\"");
@@ -49,7 +57,7 @@ MovieClip::MovieClip(std::string_view symbol) : movedInTick_(gTick) {
     buildFrom(std::move(def));
 }
 
-MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(gTick) {
+MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(counters().tick) {
     if (!def) {
         scripts_.resize(1);
         return;
@@ -154,7 +162,7 @@ void MovieClip::prevFrame() {
 
 void MovieClip::jump(int frame, bool play) {
     playing_ = play;
-    movedInTick_ = gTick;
+    movedInTick_ = counters().tick;
     frame = std::clamp(frame, 1, totalFrames_);
     if (frame == currentFrame_) return;
     enter(frame);
@@ -168,7 +176,7 @@ void MovieClip::enter(int frame) {
 }
 
 void MovieClip::advance() {
-    if (!playing_ || scriptPending_ || movedInTick_ == gTick || totalFrames_ <= 1) return;
+    if (!playing_ || scriptPending_ || movedInTick_ == counters().tick || totalFrames_ <= 1) return;
     enter(currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1);
 }
 
@@ -235,11 +243,11 @@ void MovieClip::syncTimelineChildren() {
                 s->value = Value(nullptr);
         if (gone->parent() == this) removeChild(gone);
     }
-    if (gBuildDepth >= kMaxBuildDepth) {
+    if (counters().buildDepth >= kMaxBuildDepth) {
         trace("library: symbol " + def_->name + " nests too deep (does it contain itself?)");
         return;
     }
-    ++gBuildDepth;
+    ++counters().buildDepth;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
         int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
@@ -276,7 +284,7 @@ void MovieClip::syncTimelineChildren() {
         if (!p.name.empty()) slot(p.name)->value = Value(child);
         addChildAt(child, insertionIndexFor(i));
     }
-    --gBuildDepth;
+    --counters().buildDepth;
 }
 
 // --- declared properties ---

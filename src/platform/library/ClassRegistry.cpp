@@ -1,5 +1,6 @@
 #include "platform/library/ClassRegistry.h"
 
+#include "platform/core/Session.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -10,8 +11,7 @@
 namespace platform {
 
 ClassRegistry& ClassRegistry::global() {
-    static ClassRegistry r;
-    return r;
+    return Session::current().part<ClassRegistry>();
 }
 
 void ClassRegistry::registerFactory(const std::string& name, Factory factory) {

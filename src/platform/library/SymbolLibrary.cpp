@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/library/LibraryReader.h"
 #include "platform/sound/SoundLibrary.h"
@@ -12,8 +13,7 @@
 namespace platform {
 
 SymbolLibrary& SymbolLibrary::global() {
-    static SymbolLibrary lib;
-    return lib;
+    return Session::current().part<SymbolLibrary>();
 }
 
 LibraryLoadResult SymbolLibrary::loadText(std::string_view text, const std::string& source,
