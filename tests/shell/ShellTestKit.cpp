@@ -22,7 +22,7 @@ void ShellTest::SetUp() {
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
-    ASSERT_TRUE(library.loadFile(std::filesystem::path(QT_ASSET_DIR) / "library" / "shell.json").ok);
+    ASSERT_TRUE(library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "shell.json").ok);
     shell::registerShellClasses(platform::ClassRegistry::global());
     dataDir = std::filesystem::temp_directory_path() /
               ("shell-test-" + std::to_string(::getpid()) + "-" +
@@ -95,7 +95,7 @@ platform::DisplayObjectRef ShellTest::child(const platform::DisplayObjectRef& ro
 }
 
 void ShellTest::useGameNumText(const char* text) {
-    std::ifstream in(std::filesystem::path(QT_ASSET_DIR) / "library" / "shell.json");
+    std::ifstream in(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "shell.json");
     auto json = nlohmann::json::parse(in);
     auto& children = json["symbols"]["Main"]["children"];
     for (auto it = children.begin(); it != children.end(); ++it) {
