@@ -7,8 +7,7 @@
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/TextField.h"
-#include "platform/library/ClassRegistry.h"
-#include "platform/library/SymbolLibrary.h"
+#include "platform/display/TimelineBuilder.h"
 
 namespace platform {
 
@@ -47,68 +46,69 @@ MovieClip::MovieClip() : movedInTick_(counters().tick) {
 }
 
 MovieClip::MovieClip(std::string_view symbol) : movedInTick_(counters().tick) {
-    auto def = SymbolLibrary::global().find(symbol);
-    if (!def || def->kind != SymbolKind::Clip) {
+    const TimelineBuilder* builder = TimelineBuilder::current();
+    ClipDefRef timeline = builder ? builder->timelineOf(symbol) : nullptr;
+    setSymbolName(std::string(symbol));
+    if (!timeline) {
         trace("library: no clip symbol \"" + std::string(symbol) + "\"");
-        setSymbolName(std::string(symbol));
         scripts_.resize(1);
         return;
     }
-    buildFrom(std::move(def));
+    buildFrom(std::move(timeline));
 }
 
-MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(counters().tick) {
-    if (!def) {
+MovieClip::MovieClip(std::string symbol, ClipDefRef timeline) : movedInTick_(counters().tick) {
+    if (!timeline) {
         scripts_.resize(1);
         return;
     }
-    buildFrom(std::move(def));
+    setSymbolName(std::move(symbol));
+    buildFrom(std::move(timeline));
 }
 
 MovieClip::~MovieClip() = default;
 
 std::string MovieClip::className() const {
-    return def_ ? def_->name : "MovieClip";
+    return timeline_ ? symbolName() : "MovieClip";
 }
 
-void MovieClip::buildFrom(SymbolDefRef def) {
-    def_ = std::move(def);
-    setSymbolName(def_->name);
-    totalFrames_ = std::max(1, def_->clip.frames);
+void MovieClip::buildFrom(ClipDefRef timeline) {
+    timeline_ = std::move(timeline);
+    totalFrames_ = std::max(1, timeline_->frames);
     scripts_.resize(totalFrames_);
-    placed_.resize(def_->clip.children.size());
-    for (auto& s : def_->clip.shapes) graphics().add(s);
+    placed_.resize(timeline_->children.size());
+    for (auto& s : timeline_->shapes) graphics().add(s);
     syncTimelineChildren();
 }
 
 // --- labels ---
 
 int MovieClip::labelFrame(std::string_view label) const {
-    if (!def_) return 0;
-    for (auto& l : def_->clip.labels)
+    if (!timeline_) return 0;
+    for (auto& l : timeline_->labels)
         if (l.name == label) return l.frame;
     return 0;
 }
 
 std::string MovieClip::currentLabel() const {
     std::string found;
-    if (def_)
-        for (auto& l : def_->clip.labels)
+    if (timeline_)
+        for (auto& l : timeline_->labels)
             if (l.frame <= currentFrame_) found = l.name;
     return found;
 }
 
 std::string MovieClip::currentFrameLabel() const {
-    if (def_)
-        for (auto& l : def_->clip.labels)
+    if (timeline_)
+        for (auto& l : timeline_->labels)
             if (l.frame == currentFrame_) return l.name;
     return {};
 }
 
 ArrayRef MovieClip::currentLabels() const {
     auto a = std::make_shared<Array>();
-    if (def_)
-        for (auto& l : def_->clip.labels) a->push(Value(std::make_shared<FrameLabel>(l.name, l.frame)));
+    if (timeline_)
+        for (auto& l : timeline_->labels) a->push(Value(std::make_shared<FrameLabel>(l.name, l.frame)));
     return a;
 }
 
@@ -228,8 +228,8 @@ int MovieClip::insertionIndexFor(std::size_t placement) const {
 }
 
 void MovieClip::syncTimelineChildren() {
-    if (!def_) return;
-    const auto& placements = def_->clip.children;
+    if (!timeline_) return;
+    const auto& placements = timeline_->children;
     // Leaving first, then entering, as the runtime does.
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
@@ -244,7 +244,7 @@ void MovieClip::syncTimelineChildren() {
         if (gone->parent() == this) removeChild(gone);
     }
     if (counters().buildDepth >= kMaxBuildDepth) {
-        trace("library: symbol " + def_->name + " nests too deep (does it contain itself?)");
+        trace("library: symbol " + symbolName() + " nests too deep (does it contain itself?)");
         return;
     }
     ++counters().buildDepth;
@@ -255,9 +255,10 @@ void MovieClip::syncTimelineChildren() {
         if (!inSpan || placed_[i]) continue;
         DisplayObjectRef child;
         if (!p.symbol.empty()) {
-            child = ClassRegistry::global().createDisplayObject(p.symbol);
+            const TimelineBuilder* builder = TimelineBuilder::current();
+            child = builder ? builder->createChild(p.symbol) : nullptr;
             if (!child) {
-                trace("library: " + def_->name + " places unknown symbol \"" + p.symbol + "\"");
+                trace("library: " + symbolName() + " places unknown symbol \"" + p.symbol + "\"");
                 continue;
             }
         } else if (p.hasText) {

@@ -50,7 +50,7 @@ ObjectRef ClassRegistry::createFromSymbol(const SymbolDefRef& def) const {
     if (auto it = kindFactories_.find(def->kind); it != kindFactories_.end()) return it->second(*def);
     switch (def->kind) {
         case SymbolKind::Clip:
-            return std::make_shared<MovieClip>(def);
+            return std::make_shared<MovieClip>(def->name, ClipDefRef(def, &def->clip));
         case SymbolKind::Shape: {
             auto s = std::make_shared<Shape>();
             for (auto& f : def->clip.shapes) s->graphics().add(f);

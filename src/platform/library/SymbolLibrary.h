@@ -23,6 +23,10 @@ public:
     static constexpr SessionTier kSessionTier = SessionTier::Library;
     // The library of the current session.
     static SymbolLibrary& global();
+    // Installs the library's timeline builder in the session.
+    SymbolLibrary();
+    SymbolLibrary(const SymbolLibrary&) = delete;
+    SymbolLibrary& operator=(const SymbolLibrary&) = delete;
 
     // Reads and adds one file. A refused file adds nothing; the error is traced and returned.
     LibraryLoadResult loadFile(const std::filesystem::path& file);
