@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Session.h"
+#include "platform/core/GameCall.h"
+#include "platform/core/ScopedFlag.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/TextField.h"
@@ -192,9 +194,10 @@ void MovieClip::runPendingScript() {
             trace("frame scripts of " + className() + " keep jumping between frames; stopped");
             break;
         }
-        runningScript_ = true;
-        script->call();
-        runningScript_ = false;
+        ScopedFlag running(runningScript_);
+        const int frame = currentFrame_;
+        callGameCode([&] { return "frame " + std::to_string(frame) + " script of " + traceLabel(this); },
+                     [&] { script->call(); });
     }
 }
 
@@ -247,7 +250,10 @@ void MovieClip::syncTimelineChildren() {
         trace("library: symbol " + symbolName() + " nests too deep (does it contain itself?)");
         return;
     }
-    ++counters().buildDepth;
+    struct Depth {
+        Depth() { ++counters().buildDepth; }
+        ~Depth() { --counters().buildDepth; }
+    } depth;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
         int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
@@ -285,7 +291,6 @@ void MovieClip::syncTimelineChildren() {
         if (!p.name.empty()) slot(p.name)->value = Value(child);
         addChildAt(child, insertionIndexFor(i));
     }
-    --counters().buildDepth;
 }
 
 // --- declared properties ---

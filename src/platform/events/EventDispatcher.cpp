@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Session.h"
+#include "platform/core/GameCall.h"
 
 namespace platform {
 
@@ -12,6 +13,13 @@ struct ListenerOrder {
     static constexpr SessionTier kSessionTier = SessionTier::Basics;
     std::uint64_t next = 0;
 };
+}  // namespace
+
+namespace {
+// "mouseUp listener of pauseMenu \"soundBut\"": what an error trace says was running.
+std::string listenerLabel(const Event& event, const EventDispatcher& on) {
+    return event.type() + " listener of " + traceLabel(&on);
+}
 }  // namespace
 
 void EventDispatcher::addEventListener(const std::string& type, const FunctionRef& listener, bool useCapture,
@@ -69,7 +77,7 @@ void EventDispatcher::invokeListeners(const EventRef& event, bool capturePhase) 
     event->currentTarget_ = std::static_pointer_cast<EventDispatcher>(weak_from_this().lock());
     Value arg(event);
     for (auto& f : calls) {
-        f->call(Args(&arg, 1));
+        callGameCode([&] { return listenerLabel(*event, *this); }, [&] { f->call(Args(&arg, 1)); });
         if (event->stoppedNow_) break;
     }
 }
@@ -133,7 +141,7 @@ void EventDispatcher::invokeBroadcastListener(const EventRef& event, const Funct
     event->phase_ = EventPhase::AtTarget;
     event->stopped_ = event->stoppedNow_ = false;
     Value arg(event);
-    function.call(Args(&arg, 1));
+    callGameCode([&] { return listenerLabel(*event, *this); }, [&] { function.call(Args(&arg, 1)); });
     event->phase_ = EventPhase::None;
     event->currentTarget_.reset();
     event->target_.reset();
