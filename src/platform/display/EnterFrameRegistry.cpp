@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Session.h"
 #include "platform/core/ScopedFlag.h"
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {

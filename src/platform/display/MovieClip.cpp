@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Session.h"
 #include "platform/core/GameCall.h"
 #include "platform/core/ScopedFlag.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/TextField.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Session.h"
 #include "platform/core/GameCall.h"
+#include "platform/core/Session.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
-#include "platform/core/Session.h"
 #include "platform/core/GameCall.h"
+#include "platform/core/Session.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/FrameServices.h"
