@@ -90,7 +90,7 @@ private:
     std::map<SymbolKind, KindFactory> kindFactories_;
 };
 
-// The runtime's flash.utils.getDefinitionByName, on the global registry (null when missing).
+// Class lookup by name on the global registry (null when missing).
 std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name);
 bool hasDefinition(std::string_view name);
 
