@@ -15,6 +15,7 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/system/ExitHooks.h"
+#include "room/RoomClasses.h"
 #include "shell/AppTrackerAdapter.h"
 #include "shell/Document.h"
 #include "shell/DocumentCommand.h"
@@ -69,6 +70,7 @@ int HeadlessCommand::run() {
         return shooter.write(stage, file);
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
+    room::registerRoomClasses(platform::ClassRegistry::global());
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
                                             : shell::AppTrackerAdapter::factory());
     std::shared_ptr<shell::Document> document;

@@ -1,0 +1,58 @@
+#pragma once
+// A document for the room engine's tests: the save record in memory, and a record of the screen
+// changes, saves and disk writes the engine asks for.
+
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "shell/Document.h"
+#include "shell/SaveRecord.h"
+
+namespace roomtest {
+
+class TestDocument : public platform::MovieClip, public shell::Document {
+public:
+    TestDocument() { record.reset(-1); }
+
+    void openScreen(const platform::Value& screen, int level = -1, bool = false) override {
+        screens.push_back(screen.toString() + " " + std::to_string(level));
+    }
+    void openMenu(const platform::Value&, int = -1) override {}
+    void closeMenu() override {}
+    void saveGame(const platform::Value& level, const platform::Value& itemGrid,
+                  const platform::Value& worldGrid, const platform::Value& inventory,
+                  const platform::Value& lastView) override {
+        ++saveGames;
+        record.saveGame(gameNumber, level, itemGrid, worldGrid, inventory, lastView);
+    }
+    void saveOtherLevel(const platform::Value& level, const platform::Value& view,
+                        const platform::Value& item, const platform::Value& value) override {
+        record.saveOtherLevel(level, view, item, value);
+    }
+    void resetGame(bool = false, int = -1) override {}
+    void saveToDisk() override { ++diskSaves; }
+    platform::ArrayRef progressArray() const override { return record.progressArray(); }
+    int gameID() const override { return gameNumber; }
+    int onMobile() const override { return platform; }
+    bool high_performance() const override { return highPerformance; }
+    void set_high_performance(bool on) override { highPerformance = on; }
+    double mouseX() const override { return platform::Stage::pointerX(); }
+    double mouseY() const override { return platform::Stage::pointerY(); }
+    using MovieClip::removeChild;
+    platform::DisplayObjectRef removeChild(const platform::DisplayObject* child) override {
+        return MovieClip::removeChild(child);
+    }
+    void trackThis(const platform::Value&, const platform::Value&, int = 0) override {}
+
+    shell::SaveRecord record;
+    int gameNumber = 6;
+    int platform = 2;
+    bool highPerformance = false;
+    int saveGames = 0;
+    int diskSaves = 0;
+    std::vector<std::string> screens;
+};
+
+}  // namespace roomtest
