@@ -161,7 +161,8 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     }
     if (view::isRoomView(currentPos)) shell::Sounds::stopRadio();
     scheduleDiskSave();
-    if (auto current = document()) current->saveGame(levelNum, -1, -1, -1, currentPos);
+    if (auto current = document())
+        current->saveGame(levelNum, std::nullopt, std::nullopt, std::nullopt, currentPos);
 }
 
 void DolmTest::placeWorld() {

@@ -61,7 +61,16 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     // it (removed children stay alive until the frame ends: the engine defers their release).
     // Children added during the walk are reached unless the walk was at its last child. A
     // clear of the children (engine reset) ends the walk.
-    const bool outerWalk = !walking_;
+    // The outer walk ends its flags on every way out, an error included.
+    struct WalkEnd {
+        SimpleTimeline& timeline;
+        const bool outer;
+        ~WalkEnd() {
+            if (!outer) return;
+            timeline.walking_ = timeline.walkCleared_ = false;
+            timeline.squeezeWalk();
+        }
+    } walkEnd{*this, !walking_};
     walking_ = true;
     constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
     std::size_t i = nextInWalk(0);
@@ -91,10 +100,6 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
         }
         child = next;
         i = n;
-    }
-    if (outerWalk) {
-        walking_ = walkCleared_ = false;
-        squeezeWalk();
     }
 }
 

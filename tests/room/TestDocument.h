@@ -16,20 +16,22 @@ class TestDocument : public platform::MovieClip, public shell::Document {
 public:
     TestDocument() { record.reset(-1); }
 
-    void openScreen(const platform::Value& screen, int level = -1, bool = false) override {
-        screens.push_back(screen.toString() + " " + std::to_string(level));
+    void openScreen(int screen, int level = -1, bool = false) override {
+        screens.push_back(std::to_string(screen) + " " + std::to_string(level));
     }
-    void openMenu(const platform::Value&, int = -1) override {}
+    void openMenu(int, int = -1) override {}
     void closeMenu() override {}
-    void saveGame(const platform::Value& level, const platform::Value& itemGrid,
-                  const platform::Value& worldGrid, const platform::Value& inventory,
-                  const platform::Value& lastView) override {
+    void saveGame(int level, const std::optional<shell::ItemStateGrid>& items,
+                  const std::optional<shell::WorldStateGrid>& world,
+                  const std::optional<shell::InventoryList>& inventory, int lastView) override {
         ++saveGames;
-        record.saveGame(gameNumber, level, itemGrid, worldGrid, inventory, lastView);
+        auto part = [](const auto& view) {
+            return view && view->array() ? platform::Value(view->array()) : platform::Value(kUnchanged);
+        };
+        record.saveGame(gameNumber, level, part(items), part(world), part(inventory), lastView);
     }
-    void saveOtherLevel(const platform::Value& level, const platform::Value& view,
-                        const platform::Value& item, const platform::Value& value) override {
-        record.saveOtherLevel(level, view, item, value);
+    void saveOtherLevel(int level, int view, int item, int state) override {
+        record.saveOtherLevel(level, view, item, state);
     }
     void resetGame(bool = false, int = -1) override {}
     void saveToDisk() override { ++diskSaves; }
@@ -44,7 +46,7 @@ public:
     platform::DisplayObjectRef removeChild(const platform::DisplayObject* child) override {
         return MovieClip::removeChild(child);
     }
-    void trackThis(const platform::Value&, const platform::Value&, int = 0) override {}
+    void trackThis(int, const std::string&, int = 0) override {}
 
     shell::SaveRecord record;
     int gameNumber = 6;
