@@ -90,7 +90,7 @@ private:
     std::map<SymbolKind, KindFactory> kindFactories_;
 };
 
-// Class lookup by name on the global registry (null when missing).
+// Looks a class up by its name in the global registry (null when missing).
 std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name);
 bool hasDefinition(std::string_view name);
 
