@@ -18,8 +18,8 @@ void EffectOverlay::setOverLay(int mode, int ms) {
     if (!host) return;
     host->setOverlayMode(mode);
     host->startLock(ms, true);
-    if (mode == 5) shell::Sounds::playSound("beachShort", 1);
-    if (mode == 4) shell::Sounds::playSound("operaBack", 1);
+    if (mode == 5) shell::Sounds::current().playSound("beachShort", 1);
+    if (mode == 4) shell::Sounds::current().playSound("operaBack", 1);
 }
 
 void EffectOverlay::update() {

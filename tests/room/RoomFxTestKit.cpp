@@ -3,26 +3,23 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/Session.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
-#include "platform/time/RandomSource.h"
 #include "platform/time/ScriptedRandom.h"
 #include "room/RoomFxClasses.h"
-#include "shell/Sounds.h"
-#include "tween/TweenEngine.h"
 
 namespace roomtest {
 
 void RoomFxTest::SetUp() {
-    platform::setRandomSeed(1);
+    // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
+    platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
-    library.clear();
     const auto folder = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
     ASSERT_TRUE(library.loadFile(folder / "shell.json").ok);
     ASSERT_TRUE(library.loadFile(folder / "roomfx.json").ok);
     room::registerRoomFxClasses(platform::ClassRegistry::global());
-    shell::Sounds::reset();
     trace = std::make_unique<platform::TraceCapture>();
     host = std::make_shared<FakeRoomHost>();
     runtime->stage()->addChild(host->engine);
@@ -35,12 +32,8 @@ void RoomFxTest::TearDown() {
     if (host && host->lockTimer) host->lockTimer->stop();
     host.reset();
     trace.reset();
-    shell::Sounds::reset();
-    tween::TweenEngine::reset();
+    // Ends the session: sounds, tweens, timers, registries, the library and the random source go.
     runtime.reset();
-    platform::ClassRegistry::global().clear();
-    platform::SymbolLibrary::global().clear();
-    platform::setRandomSeed(1);
 }
 
 void RoomFxTest::scriptRandom(std::vector<double> numbers) {
