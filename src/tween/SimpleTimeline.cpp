@@ -21,7 +21,6 @@ namespace {
 // reads ahead of time (the animation's render line, then its property records, then its target).
 inline void prefetchRenderFields(const Animation* a) {
     __builtin_prefetch(&a->_startTime, 1);
-    __builtin_prefetch(&a->_fields.front());
     __builtin_prefetch(&a->_fields.back());
 }
 
@@ -63,6 +62,9 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     // clear of the children (engine reset) ends the walk.
     const bool outerWalk = !walking_;
     walking_ = true;
+    TweenEngine& engine = TweenEngine::instance();
+    // Only the outermost walk may let go of what it passed: an enclosing walk may hold any child.
+    const bool releasing = ++engine.walkDepth == 1;
     constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
     std::size_t i = nextInWalk(0);
     for (std::size_t k = i; k < std::min(walk_.size(), i + kFieldsAhead); ++k)
@@ -75,7 +77,7 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
             prefetchRenderFields(walk_[n + kFieldsAhead]);
         if (n + kRecordsAhead < walk_.size())
             if (const Animation* soon = walk_[n + kRecordsAhead];
-                soon && soon->_firstPT && !soon->_fieldWrites)
+                soon && !soon->_fieldWrites && soon->_firstPT)
                 prefetchRecords(soon->_firstPT);
         if (n + kTargetAhead < walk_.size())
             if (const Animation* soon = walk_[n + kTargetAhead]) prefetchTarget(soon);
@@ -88,10 +90,12 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
                 child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);
             }
             if (walkCleared_) break;
+            if (releasing && engine.hasReleases()) engine.releasePassed(next);
         }
         child = next;
         i = n;
     }
+    --engine.walkDepth;
     if (outerWalk) {
         walking_ = walkCleared_ = false;
         squeezeWalk();
