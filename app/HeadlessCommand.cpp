@@ -8,7 +8,7 @@
 #include "platform/render/Screenshooter.h"
 #include "platform/runtime/Runtime.h"
 
-#ifdef QT_HAS_WINDOW
+#ifdef QUORVTOLV_HAS_WINDOW
 #include "WindowFrontEnd.h"
 #endif
 #include "platform/core/Trace.h"
@@ -23,12 +23,12 @@
 #include "shell/TracingTracker.h"
 #include "tween/TweenEngine.h"
 
-#ifndef QT_ASSET_DIR
-#define QT_ASSET_DIR "assets"
+#ifndef QUORVTOLV_ASSET_DIR
+#define QUORVTOLV_ASSET_DIR "assets"
 #endif
 
 void HeadlessCommand::addOptions(CLI::App& app) {
-    options_.libraryDir = std::string(QT_ASSET_DIR) + "/library";
+    options_.libraryDir = std::string(QUORVTOLV_ASSET_DIR) + "/library";
     app.add_flag("--headless", headless_, "Run without a window on the virtual clock");
     framesOption_ =
         app.add_option("--frames", options_.frames, "Frames to run (the window closes after them when given)")
@@ -104,7 +104,7 @@ int HeadlessCommand::run() {
 }
 
 int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
-#ifdef QT_HAS_WINDOW
+#ifdef QUORVTOLV_HAS_WINDOW
     runner.setUp();
     // Links open in the desktop's browser; the headless run only traces them.
     platform::setUrlOpener(std::make_shared<platform::SpawnUrlOpener>());

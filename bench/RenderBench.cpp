@@ -98,7 +98,7 @@ public:
         dir_ = ::mkdtemp(pattern.data());
         previousSink_ = setTraceSink([](std::string_view) {});
         HeadlessOptions options;
-        options.libraryDir = std::string(QT_ASSET_DIR) + "/library";
+        options.libraryDir = std::string(QUORVTOLV_ASSET_DIR) + "/library";
         options.dataDir = dir_.string();
         HeadlessRunner runner(options);
         runner.onStart = [](Runtime& runtime) {

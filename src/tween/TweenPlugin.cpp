@@ -56,6 +56,14 @@ PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::
     return &pt;
 }
 
+PropTween* TweenPlugin::_addPluginTween(TweenPlugin& plugin, const std::string& overwriteProp) {
+    PropTween& pt = records_.acquire();
+    pt.bindPlugin(plugin, overwriteProp, 0);
+    pt.linkBefore(_firstPT);
+    _firstPT = &pt;
+    return &pt;
+}
+
 void TweenPlugin::setRatio(double v) {
     for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
         double value = pt->c * v + pt->s;

@@ -24,7 +24,7 @@ void ShellTest::SetUp() {
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
     library.clear();
-    ASSERT_TRUE(library.loadFile(std::filesystem::path(QT_ASSET_DIR) / "library" / "shell.json").ok);
+    ASSERT_TRUE(library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "shell.json").ok);
     shell::registerShellClasses(platform::ClassRegistry::global());
     dataDir = std::filesystem::temp_directory_path() /
               ("shell-test-" + std::to_string(::getpid()) + "-" +
@@ -104,7 +104,7 @@ platform::DisplayObjectRef ShellTest::child(const platform::DisplayObjectRef& ro
 }
 
 void ShellTest::useGameNumText(const char* text) {
-    std::ifstream in(std::filesystem::path(QT_ASSET_DIR) / "library" / "shell.json");
+    std::ifstream in(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "shell.json");
     auto json = nlohmann::json::parse(in);
     auto& children = json["symbols"]["Main"]["children"];
     for (auto it = children.begin(); it != children.end(); ++it) {

@@ -89,6 +89,18 @@ ArrayRef DisplayObject::filters() const {
     return a;
 }
 
+void DisplayObject::setFilterAt(std::size_t index, const BitmapFilter& filter) {
+    if (index < filters_.size()) {
+        if (!filters_[index]->copyFrom(filter)) filters_[index] = filter.clone();
+    } else if (index == filters_.size()) {
+        filters_.push_back(filter.clone());
+    }
+}
+
+void DisplayObject::removeFilterAt(std::size_t index) {
+    if (index < filters_.size()) filters_.erase(filters_.begin() + static_cast<long>(index));
+}
+
 void DisplayObject::setFilters(const ArrayRef& list) {
     filters_.clear();
     if (!list) return;

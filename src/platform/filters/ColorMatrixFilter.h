@@ -22,6 +22,12 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "ColorMatrixFilter"; }
+    bool copyFrom(const BitmapFilter& other) override {
+        auto* o = dynamic_cast<const ColorMatrixFilter*>(&other);
+        if (!o) return false;
+        values_ = o->values_;
+        return true;
+    }
     BitmapFilterRef clone() const override { return std::make_shared<ColorMatrixFilter>(values_); }
 
     ArrayRef matrix() const;
