@@ -12,9 +12,11 @@
 #include "WindowFrontEnd.h"
 #endif
 #include "platform/core/Trace.h"
+#include "platform/display/MovieClip.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/system/ExitHooks.h"
+#include "room/RoomClasses.h"
 #include "shell/AppTrackerAdapter.h"
 #include "shell/Document.h"
 #include "shell/DocumentCommand.h"
@@ -44,6 +46,15 @@ void HeadlessCommand::addOptions(CLI::App& app) {
     app.add_option("--library", options_.libraryDir, "Folder of the symbol library")
         ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options_.screenshot, "Write a picture of the stage after the last frame");
+    app.add_flag("--display-hash", options_.displayHash,
+                 "Trace a hash of the display list with every screenshot (determinism checks)");
+    randomInputOption_ = app.add_option("--random-input", randomSeed_,
+                                        "Soak: random taps, drags and document calls from this seed");
+    app.add_option("--max-seconds", options_.maxSeconds, "Stop after this many seconds of wall time")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--memory-every", options_.memoryEvery,
+                   "Trace the process's memory every N frames and at the end")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot-every", screenshotEvery_,
                    "Write a picture every N frames into a folder (N DIR)")
         ->expected(2)
@@ -52,6 +63,13 @@ void HeadlessCommand::addOptions(CLI::App& app) {
 
 int HeadlessCommand::run() {
     if (seedOption_ && seedOption_->count() > 0) options_.seed = seed_;
+    if (randomInputOption_ && randomInputOption_->count() > 0) {
+        options_.randomInput = randomSeed_;
+        // Every screen, the room's stand-in, focus changes and the save: a soak never stays put.
+        options_.randomCalls = {{"openScreen", "0"},    {"openScreen", "3"},      {"openScreen", "6"},
+                                {"openScreen", "9"},    {"openScreen", "2", "1"}, {"saveToDisk"},
+                                {"storyProgress", "1"}, {"storyProgress", "3"},   {"resetGame", "1"}};
+    }
     if (screenshotEvery_.size() == 2) {
         const std::string& n = screenshotEvery_[0];
         int every = 0;
@@ -69,6 +87,7 @@ int HeadlessCommand::run() {
         return shooter.write(stage, file);
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
+    room::registerRoomClasses(platform::ClassRegistry::global());
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
                                             : shell::AppTrackerAdapter::factory());
     std::shared_ptr<shell::Document> document;
@@ -77,7 +96,12 @@ int HeadlessCommand::run() {
             // The runtime makes the document class by name and puts it on the stage.
             auto made = platform::ClassRegistry::global().createDisplayObject(document_);
             if (!made) {
-                platform::trace("headless: no document class " + document_);
+                runner.failStart("no document class " + document_);
+                return;
+            }
+            // A document whose library symbol is missing (its library file refused) is a blank stage.
+            if (auto* clip = made->asMovieClip(); clip && !clip->definition()) {
+                runner.failStart("the document class " + document_ + " has no symbol in the library");
                 return;
             }
             document = std::dynamic_pointer_cast<shell::Document>(made);
@@ -116,7 +140,10 @@ int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
         std::cerr << "quorvtolv: no display; run with --headless (see scripts/play.sh)\n";
         return 1;
     }
-    runner.populate(runtime);
+    if (!runner.populate(runtime)) {
+        if (runner.onFinish) runner.onFinish(runtime);
+        return 1;
+    }
     window.run();
     // The window has run the exit path; now let go of what the game still holds, as headless does.
     if (runner.onFinish) runner.onFinish(runtime);

@@ -14,10 +14,10 @@
 
 namespace {
 
+using platform::Value;
 using tween::makeVars;
 using tween::TweenEngine;
 using tween::TweenPlus;
-using platform::Value;
 
 constexpr int kTweens = 1000;
 

@@ -4,9 +4,14 @@
 // `Main` implements it; the engine receives it as the last constructor argument.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/value/Array.h"
+#include "shell/InventoryList.h"
+#include "shell/ItemStateGrid.h"
+#include "shell/WorldStateGrid.h"
 
 namespace shell {
 
@@ -19,20 +24,25 @@ public:
     static constexpr int kWorldSelect = 6;
     static constexpr int kEndScreen = 9;
 
+    // saveGame's "leave this part unchanged" for the last view.
+    static constexpr int kUnchanged = -1;
+
     virtual ~Document() = default;
 
     // Fades to black, replaces the screen and fades back; dropped while a change is in progress.
-    virtual void openScreen(const platform::Value& screen, int level = -1, bool flag = false) = 0;
+    virtual void openScreen(int screen, int level = -1, bool flag = false) = 0;
     // Pop-ups over the current screen: 1 reset confirmation, 2 info.
-    virtual void openMenu(const platform::Value& menu, int second = -1) = 0;
+    virtual void openMenu(int menu, int second = -1) = 0;
     virtual void closeMenu() = 0;
 
-    // The save record in memory; -1 leaves a part unchanged.
-    virtual void saveGame(const platform::Value& level, const platform::Value& itemGrid,
-                          const platform::Value& worldGrid, const platform::Value& inventory,
-                          const platform::Value& lastView) = 0;
-    virtual void saveOtherLevel(const platform::Value& level, const platform::Value& view,
-                                const platform::Value& item, const platform::Value& value) = 0;
+    // The save record in memory: a level's grids and inventory (stored by reference; nullopt
+    // leaves a part unchanged) and its last view (kUnchanged leaves it).
+    //   document.saveGame(level, items, std::nullopt, std::nullopt, view);
+    virtual void saveGame(int level, const std::optional<ItemStateGrid>& items,
+                          const std::optional<WorldStateGrid>& world,
+                          const std::optional<InventoryList>& inventory, int lastView) = 0;
+    // Sets one item state of a level that is not on show.
+    virtual void saveOtherLevel(int level, int view, int item, int state) = 0;
     virtual void resetGame(bool save = false, int level = -1) = 0;
     virtual void saveToDisk() = 0;
     // Ten numbers; entry 7 is the story progress. Read and written in place.
@@ -50,7 +60,7 @@ public:
     virtual platform::DisplayObjectRef removeChild(const platform::DisplayObject* child) = 0;
 
     // 0: page view of `name`; 1: event named `name` with the platform code and `value`.
-    virtual void trackThis(const platform::Value& kind, const platform::Value& name, int value = 0) = 0;
+    virtual void trackThis(int kind, const std::string& name, int value = 0) = 0;
 };
 
 }  // namespace shell

@@ -18,22 +18,29 @@ std::string joined(const std::vector<std::string>& words) {
 
 bool DocumentCommand::run(Document& document, const std::vector<std::string>& words) {
     if (words.empty()) return false;
-    std::vector<Value> a;
-    for (std::size_t i = 1; i < words.size(); ++i) a.emplace_back(platform::stringToNumber(words[i]));
+    // Numbers as the calls take them (whole numbers, as the language's int conversion makes them).
+    std::vector<int> a;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        a.push_back(platform::toInt32(platform::stringToNumber(words[i])));
     const std::string& op = words[0];
     const std::size_t n = a.size();
     if (op == "openScreen" && n >= 1 && n <= 2) {
-        document.openScreen(a[0], n == 2 ? a[1].toInt32() : -1);
+        document.openScreen(a[0], n == 2 ? a[1] : -1);
     } else if (op == "saveGame" && n == 5) {
-        document.saveGame(a[0], a[1], a[2], a[3], a[4]);
+        // A list cannot be written: the grid and inventory parts must be -1 (unchanged).
+        if (a[1] != Document::kUnchanged || a[2] != Document::kUnchanged || a[3] != Document::kUnchanged) {
+            platform::trace("document call: saveGame takes -1 for its grids and inventory: " + joined(words));
+            return false;
+        }
+        document.saveGame(a[0], std::nullopt, std::nullopt, std::nullopt, a[4]);
     } else if (op == "saveOtherLevel" && n == 4) {
         document.saveOtherLevel(a[0], a[1], a[2], a[3]);
     } else if (op == "resetGame" && n <= 2) {
-        document.resetGame(n >= 1 && a[0].toBoolean(), n == 2 ? a[1].toInt32() : -1);
+        document.resetGame(n >= 1 && a[0] != 0, n == 2 ? a[1] : -1);
     } else if (op == "saveToDisk" && n == 0) {
         document.saveToDisk();
     } else if (op == "storyProgress" && n == 1) {
-        document.progressArray()->put(7, a[0]);
+        document.progressArray()->put(7, Value(a[0]));
     } else {
         platform::trace("unknown document call: " + joined(words));
         return false;

@@ -13,7 +13,7 @@ LinkAddresses LinkButtons::addresses(const Main& main) {
 void LinkButtons::openAddress(Main& main, const LinkAddresses::Address& address, bool report) {
     if (!address) return;
     platform::navigateToURL(*address, "_blank");
-    if (report) main.trackThis(1, platform::Value(*address));
+    if (report) main.trackThis(1, platform::Value(*address).toString());
 }
 
 void LinkButtons::open(Main& main, Link link) {

@@ -29,11 +29,6 @@ Main::LoadProgress& loadProgress() {
     return progress;
 }
 
-template <class T>
-std::shared_ptr<T> childAs(const platform::DisplayObjectContainer* parent, std::string_view name) {
-    return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
-}
-
 // Keys of the document's method closures (their identity lets a listener be removed again).
 const char kLoadingKey = 0, kUpdateKey = 0, kActivateKey = 0, kDeactivateKey = 0, kAddedKey = 0;
 const char kContinueKey = 0, kLogoKey = 0, kSplashKey = 0;
@@ -87,7 +82,7 @@ void Main::construct() {
 }
 
 void Main::readGameNumber() {
-    gameNum_ = childAs<platform::TextField>(this, "gameNum");
+    gameNum_ = child<platform::TextField>("gameNum");
     if (!gameNum_) return;
     const double number = platform::stringToNumber(gameNum_->text());
     const int game = platform::toInt32(number);
@@ -143,11 +138,11 @@ void Main::listenToApplication() {
 }
 
 void Main::listenToPreloader() {
-    preloader_ = childAs<MovieClip>(this, "preloader");
+    preloader_ = child<MovieClip>("preloader");
     if (preloader_) {
         if (auto logo = preloader_->getChildByName("logo_knop"))
             logo->addEventListener("mouseUp", method(&kLogoKey, [](Main& m) { m.logoUp(); }));
-        if (auto button = childAs<platform::Sprite>(preloader_.get(), "continueButton")) {
+        if (auto button = preloader_->child<platform::Sprite>("continueButton")) {
             button->setButtonMode(true);
             button->addEventListener("mouseUp", method(&kContinueKey, [](Main& m) { m.continueUp(); }));
         }
@@ -160,9 +155,9 @@ void Main::loading() {
     const bool portal = settings_.PRASQGAMES || settings_.SULVERINGGAMES;
     if (preloader_) {
         const double percent = loadProgress() ? std::floor(loadProgress()()) : 100;
-        auto loadText = childAs<platform::TextField>(preloader_.get(), "load_txt");
+        auto loadText = preloader_->child<platform::TextField>("load_txt");
         if (loadText) loadText->setText(platform::numberToString(percent) + "%");
-        auto black = childAs<platform::DisplayObject>(preloader_.get(), "blackScreen");
+        auto black = preloader_->child<platform::DisplayObject>("blackScreen");
         if (percent >= 100) {
             preloaderReady_ = true;
             if (portal && black && black->alpha() == 0) {
@@ -170,7 +165,7 @@ void Main::loading() {
                 black->setAlpha(0.01);
             }
         }
-        if (auto rower = childAs<MovieClip>(preloader_.get(), "rower")) {
+        if (auto rower = preloader_->child<MovieClip>("rower")) {
             if (rower->currentFrame() < 25 && rower->x() < 350) {
                 rower->setX(rower->x() + 1);
             } else if (rower->x() >= 0 && !lettersShowed_) {
@@ -186,7 +181,7 @@ void Main::loading() {
             line->setAlpha(platform::random() * 0.7);
             line->setX(std::floor(platform::random() * 600 + 0.5) + 100);
         }
-        if (auto rower = childAs<MovieClip>(preloader_.get(), "rower")) {
+        if (auto rower = preloader_->child<MovieClip>("rower")) {
             if (rower->x() > 300) rower->gotoAndStop(1);
             if (lettersShowed_ && preloaderReady_ && rower->x() >= 390) {
                 rower->setY(rower->y() + 0.1);
@@ -227,7 +222,8 @@ void Main::loading() {
 }
 
 void Main::showLetters() {
-    auto letters = childAs<platform::DisplayObjectContainer>(preloader_.get(), "letters");
+    if (!preloader_) return;
+    auto letters = preloader_->child<platform::DisplayObjectContainer>("letters");
     if (!letters) return;
     for (int i = 0; i < letters->numChildren(); ++i) {
         auto letter = letters->getChildAt(i);
@@ -272,13 +268,12 @@ void Main::beginAll() {
     if (auto* s = stage()) s->setQuality("high");
 }
 
-void Main::trackThis(const Value& kind, const Value& name, int value) {
+void Main::trackThis(int kind, const std::string& name, int value) {
     if (!trackingOn_ || !tracker_) return;
-    const double k = kind.toNumber();
-    if (k == 0) {
-        tracker_->trackPageview(name.toString());
-    } else if (k == 1) {
-        tracker_->trackEvent(name.toString(), std::to_string(onMobile_), std::to_string(value));
+    if (kind == 0) {
+        tracker_->trackPageview(name);
+    } else if (kind == 1) {
+        tracker_->trackEvent(name, std::to_string(onMobile_), std::to_string(value));
     }
 }
 

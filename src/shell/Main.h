@@ -36,14 +36,13 @@ public:
     std::string className() const override { return "Main"; }
 
     // --- Document ---
-    void openScreen(const platform::Value& screen, int level = -1, bool flag = false) override;
-    void openMenu(const platform::Value& menu, int second = -1) override;
+    void openScreen(int screen, int level = -1, bool flag = false) override;
+    void openMenu(int menu, int second = -1) override;
     void closeMenu() override;
-    void saveGame(const platform::Value& level, const platform::Value& itemGrid,
-                  const platform::Value& worldGrid, const platform::Value& inventory,
-                  const platform::Value& lastView) override;
-    void saveOtherLevel(const platform::Value& level, const platform::Value& view,
-                        const platform::Value& item, const platform::Value& value) override;
+    void saveGame(int level, const std::optional<ItemStateGrid>& items,
+                  const std::optional<WorldStateGrid>& world, const std::optional<InventoryList>& inventory,
+                  int lastView) override;
+    void saveOtherLevel(int level, int view, int item, int state) override;
     void resetGame(bool save = false, int level = -1) override;
     void saveToDisk() override;
     platform::ArrayRef progressArray() const override { return record_.progressArray(); }
@@ -57,10 +56,10 @@ public:
     platform::DisplayObjectRef removeChild(const platform::DisplayObject* child) override {
         return MovieClip::removeChild(child);
     }
-    void trackThis(const platform::Value& kind, const platform::Value& name, int value = 0) override;
+    void trackThis(int kind, const std::string& name, int value = 0) override;
 
     // --- screen switching ---
-    void openScreenNow(const platform::Value& screen, int level = 1, bool flag = false);
+    void openScreenNow(int screen, int level = 1, bool flag = false);
     void closeBlackScreen();
     void update();
 

@@ -46,13 +46,22 @@ void Main::saveToDisk() {
         platform::trace("save not written (" + status + "); the progress stays in memory");
 }
 
-void Main::saveGame(const Value& level, const Value& itemGrid, const Value& worldGrid, const Value& inventory,
-                    const Value& lastView) {
-    record_.saveGame(gameID_, level, itemGrid, worldGrid, inventory, lastView);
+namespace {
+// A part to store, or the record's "unchanged" marker (also for a view made of nothing).
+template <class View>
+Value partOf(const std::optional<View>& view) {
+    return view && view->array() ? Value(view->array()) : Value(Document::kUnchanged);
+}
+}  // namespace
+
+void Main::saveGame(int level, const std::optional<ItemStateGrid>& items,
+                    const std::optional<WorldStateGrid>& world, const std::optional<InventoryList>& inventory,
+                    int lastView) {
+    record_.saveGame(gameID_, Value(level), partOf(items), partOf(world), partOf(inventory), Value(lastView));
 }
 
-void Main::saveOtherLevel(const Value& level, const Value& view, const Value& item, const Value& value) {
-    record_.saveOtherLevel(level, view, item, value);
+void Main::saveOtherLevel(int level, int view, int item, int state) {
+    record_.saveOtherLevel(Value(level), Value(view), Value(item), Value(state));
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "platform/net/AdService.h"
 #include "shell/Main.h"
 #include "shell/MenuScreen.h"
+#include "shell/RoomArgs.h"
 #include "shell/Sounds.h"
 #include "shell/brokSelect.h"
 #include "shell/endMenu.h"
@@ -64,7 +65,7 @@ MovieClipRef Main::newBlackScreen(bool takesInput) {
     return layer;
 }
 
-void Main::openScreen(const Value& screen, int level, bool flag) {
+void Main::openScreen(int screen, int level, bool flag) {
     if (runningMenu_ && !menuClosing_) closeMenu();
     if (blackScreen_) return;  // a change is in progress
     auto layer = newBlackScreen(false);
@@ -79,13 +80,13 @@ void Main::openScreen(const Value& screen, int level, bool flag) {
                                                           }}});
 }
 
-void Main::openScreenNow(const Value& screen, int level, bool) {
+void Main::openScreenNow(int screen, int level, bool) {
     if (runningMenu_) removeMenu(runningMenu_);
     if (runningLevel_ && runningLevel_->stage()) {
         if (auto* current = screenOf(runningLevel_)) current->remove();
     }
     runningLevel_ = nullptr;
-    const int number = screen.toInt32();
+    const int number = screen;
     runningLevel_ = buildScreen(number, level);
     advertise(number);
     if (runningLevel_) addChild(runningLevel_);
@@ -120,13 +121,14 @@ DisplayObjectRef Main::buildScreen(int screen, int level) {
 
 DisplayObjectRef Main::buildRoom(int level) {
     const bool known = level >= 0 && level < SaveRecord::kLevels;
-    const Value levelValue(level);
-    const Value args[] = {levelValue, known ? record_.levelsArray()->at(level) : Value(),
-                          known ? record_.extraArray()->at(level) : Value(),
-                          known ? record_.inventArray()->at(level) : Value(),
-                          Value(std::static_pointer_cast<platform::Object>(self<Main>()))};
+    auto shared = [&](const platform::ArrayRef& levels) {
+        return known ? levels->at(level).asArray() : nullptr;
+    };
+    RoomArgs args{level, ItemStateGrid(shared(record_.levelsArray())),
+                  WorldStateGrid(shared(record_.extraArray())), InventoryList(shared(record_.inventArray())),
+                  std::weak_ptr<Document>(self<Main>())};
     auto room = std::dynamic_pointer_cast<platform::DisplayObject>(
-        platform::ClassRegistry::global().create("DolmTest", platform::Args(args, 5)));
+        platform::ClassRegistry::global().createWith("DolmTest", std::move(args)));
     if (!room)
         platform::trace("DolmTest not available: the room of level " + std::to_string(level) +
                         " is not shown");
@@ -166,13 +168,13 @@ void Main::removeBlackScreen(const MovieClipRef& layer) {
     if (blackScreen_ == layer) blackScreen_ = nullptr;
 }
 
-void Main::openMenu(const Value& menu, int) {
+void Main::openMenu(int menu, int) {
     if (blackScreen_ || dimLayer_ || runningMenu_) return;
     dimLayer_ = newBlackScreen(true);
     dimLayer_->setAlpha(0);
     addChild(dimLayer_);
     tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", kDimAlpha}});
-    if (menu.toNumber() == 2)
+    if (menu == 2)
         runningMenu_ = infoMenu::create();
     else
         runningMenu_ = resetMenu::create();

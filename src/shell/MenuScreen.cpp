@@ -10,20 +10,11 @@ using platform::DisplayObjectRef;
 using platform::MouseEvent;
 
 void MenuScreen::onMouseUp(const DisplayObjectRef& button, Handler handler) {
-    if (!button) return;
-    auto function =
-        platform::Function::make(platform::Function::Body([h = std::move(handler)](platform::Args a) {
-            h(a.empty() ? nullptr : a[0].as<platform::Event>());
-            return platform::Value();
-        }));
-    button->addEventListener(MouseEvent::MOUSE_UP, function, false, 0, true);
-    listening_.push_back({button, function});
+    connections_.listen(button, MouseEvent::MOUSE_UP, std::move(handler));
 }
 
 void MenuScreen::removeListeners() {
-    for (auto& l : listening_)
-        if (auto target = l.target.lock()) target->removeEventListener(MouseEvent::MOUSE_UP, l.function);
-    listening_.clear();
+    connections_.disconnect();
 }
 
 void MenuScreen::removeFromParent() {
@@ -56,16 +47,15 @@ void MenuScreen::wireLink(const DisplayObjectRef& button, LinkButtons::Link link
 }
 
 void MenuScreen::wireStoreBoxes() {
-    auto box = [this](std::string_view name) -> platform::DisplayObjectContainer* {
-        auto child = getChildByName(name);
-        return child && child->visible() ? dynamic_cast<platform::DisplayObjectContainer*>(child.get())
-                                         : nullptr;
+    auto box = [this](std::string_view name) {
+        auto found = child<platform::DisplayObjectContainer>(name);
+        return found && found->visible() ? found : nullptr;
     };
-    if (auto* download = box("downloadBox")) {
+    if (auto download = box("downloadBox")) {
         wireLink(download->getChildByName("iosButton"), LinkButtons::Link::Social3);
         wireLink(download->getChildByName("androidButton"), LinkButtons::Link::Social4);
     }
-    if (auto* rate = box("rateBox")) wireLink(rate->getChildByName("rateButton"), LinkButtons::Link::Rate);
+    if (auto rate = box("rateBox")) wireLink(rate->getChildByName("rateButton"), LinkButtons::Link::Rate);
 }
 
 void MenuScreen::wireOtherGames() {

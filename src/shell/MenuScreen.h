@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/events/Connections.h"
 #include "platform/events/Event.h"
 #include "shell/LinkButtons.h"
 #include "shell/Screen.h"
@@ -56,12 +57,8 @@ protected:
 
     bool removed_ = false;
 
-private:
-    struct Listening {
-        std::weak_ptr<platform::DisplayObject> target;
-        platform::FunctionRef function;
-    };
-    std::vector<Listening> listening_;
+    // Every listener and late call of the screen; remove() ends them all.
+    platform::Connections connections_;
 };
 
 }  // namespace shell

@@ -57,12 +57,24 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     _totalTime = _time = _rawPrevTime = time;
     // The next child is chosen before the current one renders, so a child may remove itself (or
     // be removed) during its render; the chosen one renders even when the current child removed
-    // it (removed children stay alive until the frame ends: the engine defers their release).
+    // it (removed children stay alive until the outermost walk has passed them, or until the frame
+    // ends: the engine defers their release).
     // Children added during the walk are reached unless the walk was at its last child. A
     // clear of the children (engine reset) ends the walk.
-    const bool outerWalk = !walking_;
+    // The outer walk ends its flags on every way out, an error included.
+    struct WalkEnd {
+        SimpleTimeline& timeline;
+        const bool outer;
+        TweenEngine& engine;
+        ~WalkEnd() {
+            --engine.walkDepth;
+            if (!outer) return;
+            timeline.walking_ = timeline.walkCleared_ = false;
+            timeline.squeezeWalk();
+        }
+    } walkEnd{*this, !walking_, TweenEngine::instance()};
     walking_ = true;
-    TweenEngine& engine = TweenEngine::instance();
+    TweenEngine& engine = walkEnd.engine;
     // Only the outermost walk may let go of what it passed: an enclosing walk may hold any child.
     const bool releasing = ++engine.walkDepth == 1;
     constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
@@ -94,11 +106,6 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
         }
         child = next;
         i = n;
-    }
-    --engine.walkDepth;
-    if (outerWalk) {
-        walking_ = walkCleared_ = false;
-        squeezeWalk();
     }
 }
 

@@ -48,9 +48,18 @@ void TintPlugin::setRatio(double v) {
         return;
     }
     ColorTransformValues ct = _transform->colorTransform();
-    for (const PropTween* pt = _firstPT; pt; pt = pt->_next)
-        for (std::size_t i = 0; i < fieldCount_; ++i)
-            if (fields_[i].record == pt) ct.*fields_[i].field = pt->c * v + pt->s;
+    // The list runs from the newest record to the oldest, so its records meet their fields from
+    // the last made backwards; only a record unlinked by an overwrite makes the search go on.
+    std::size_t k = fieldCount_;
+    for (const PropTween* pt = _firstPT; pt; pt = pt->_next) {
+        for (std::size_t tries = 0; tries < fieldCount_; ++tries) {
+            k = (k == 0 ? fieldCount_ : k) - 1;
+            if (fields_[k].record == pt) {
+                ct.*fields_[k].field = pt->c * v + pt->s;
+                break;
+            }
+        }
+    }
     _transform->setColorTransform(ct);
 }
 

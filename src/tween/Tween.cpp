@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/GameCall.h"
 #include "platform/core/Trace.h"
 #include "tween/RelativeValue.h"
 #include "tween/RunningFrame.h"
@@ -468,13 +469,9 @@ void Tween::callWithParams(platform::FunctionRef fn, std::string_view name,
     // Copies (the function was copied by value too): the callback may change vars or its
     // parameter array.
     std::vector<Value> args = params ? params->items() : std::vector<Value>{};
-    try {
-        fn->call(platform::Args(args.data(), args.size()));
-    } catch (const std::exception& e) {
-        platform::trace("Tween: " + std::string(name) + " callback failed: " + e.what());
-    } catch (...) {
-        platform::trace("Tween: " + std::string(name) + " callback failed");
-    }
+    platform::callGameCode(
+        [&] { return std::string(name) + " callback of a tween of " + platform::traceLabel(target.get()); },
+        [&] { fn->call(platform::Args(args.data(), args.size())); });
 }
 
 void Tween::dropSelfReferences() {

@@ -25,7 +25,7 @@ TEST_F(MainSaveTest, RoundTripOfAllFourArrays) {
     grid->at(3).asArray()->put(9, Value(-2));
     auto inventory = Array::filled(103, Value(0));
     inventory->put(0, Value(44));
-    main->saveGame(2, grid, -1, inventory, 14);
+    main->saveGame(2, shell::ItemStateGrid(grid), std::nullopt, shell::InventoryList(inventory), 14);
     main->saveOtherLevel(1, 3, 9, 2);
     main->record().extraArray()->at(3).asArray()->at(100).asArray()->put(0, Value(Array::of({1, 2})));
     main->progressArray()->put(7, Value(3));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Trace.h"
 #include "platform/geom/Point.h"
 #include "tween/BezierPlugin.h"
 #include "tween/PluginTestSupport.h"
@@ -147,6 +148,7 @@ TEST_F(TweenTest, BezierRoundPropsAndOvershoot) {
 }
 
 TEST_F(TweenTest, BezierInvalidDataTracesAndLeavesTheTarget) {
+    platform::TraceCapture trace;
     auto s = at(3, 4);
     auto settings = makeVars({{"type", "cubic"}});
     settings->set("values", points({{1, 1}, {2, 2}}));
@@ -155,6 +157,7 @@ TEST_F(TweenTest, BezierInvalidDataTracesAndLeavesTheTarget) {
     t->render(1);
     EXPECT_EQ(s->x(), 3);
     EXPECT_EQ(s->y(), 4);
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"Tween: invalid Bezier data for \"bezier\"; ignored"});
 }
 
 TEST_F(TweenTest, BezierPropertyTakenOverByAnotherTween) {

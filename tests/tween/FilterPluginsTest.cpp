@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Trace.h"
 #include "platform/display/Shape.h"
 #include "platform/filters/BevelFilter.h"
 #include "platform/filters/BlurFilter.h"
@@ -140,8 +141,10 @@ TEST_F(TweenTest, FilterTakenOutByOtherCodeIsFoundAgainOrAppended) {
 }
 
 TEST_F(TweenTest, FilterKeyOnAnObjectWithoutFiltersIsRefused) {
+    platform::TraceCapture trace;
     auto s = std::make_shared<Sprite>();
     auto t = handRendered(s, {{"blurFilter", makeVars({{"blurX", 10}})}, {"x", 2}});
     t->render(1);
     EXPECT_EQ(s->x(), 2);
+    EXPECT_TRUE(trace.contains("Tween: \"blurFilter\" needs a display object; Sprite has no filters"));
 }

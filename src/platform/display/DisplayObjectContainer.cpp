@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/GameCall.h"
 #include "platform/core/Trace.h"
 
 namespace platform {
@@ -91,6 +92,27 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectRef& child, int in
 DisplayObjectRef DisplayObjectContainer::getChildAt(int index) const {
     if (index < 0 || index >= numChildren()) return nullptr;
     return children_[index];
+}
+
+DisplayObjectRef DisplayObjectContainer::findPath(std::string_view path) const {
+    const DisplayObjectContainer* at = this;
+    DisplayObjectRef found;
+    while (at) {
+        const std::size_t dot = path.find('.');
+        found = at->getChildByName(path.substr(0, dot));
+        if (!found || dot == std::string_view::npos) return found;
+        path.remove_prefix(dot + 1);
+        at = found->isContainer() ? static_cast<const DisplayObjectContainer*>(found.get()) : nullptr;
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::reportMissingChild(std::string_view path, bool ofAnotherClass) const {
+    for (const auto& reported : reportedMissing_)
+        if (reported == path) return;
+    reportedMissing_.emplace_back(path);
+    trace((ofAnotherClass ? "child \"" : "missing child \"") + std::string(path) + "\" of " +
+          traceLabel(this) + (ofAnotherClass ? " is not of the class the code needs" : ""));
 }
 
 DisplayObjectRef DisplayObjectContainer::getChildByName(std::string_view name) const {

@@ -32,6 +32,30 @@ public:
     DisplayObjectRef getChildAt(int index) const;
     // The first child with the name, or null.
     DisplayObjectRef getChildByName(std::string_view name) const;
+    // Typed lookups: null when absent or of another class.
+    //   auto lamp = child<MovieClip>("lamp1");
+    //   auto inner = childPath<MovieClip>("band.binnen");   // a child of the child "band"
+    template <class T = DisplayObject>
+    std::shared_ptr<T> child(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(name));
+    }
+    template <class T = DisplayObject>
+    std::shared_ptr<T> childPath(std::string_view path) const {
+        return std::dynamic_pointer_cast<T>(findPath(path));
+    }
+    // A child (or dotted path) the code cannot do without: when it is absent or of another class,
+    // one trace line names the path and this container (once per container and path) and the
+    // result is null, so the caller skips its step.
+    template <class T = DisplayObject>
+    std::shared_ptr<T> requireChild(std::string_view path) const {
+        auto object = findPath(path);
+        auto found = std::dynamic_pointer_cast<T>(object);
+        if (!found) reportMissingChild(path, object != nullptr);
+        return found;
+    }
+    // The object at a dotted path of instance names below this container, or null.
+    DisplayObjectRef findPath(std::string_view path) const;
+
     int numChildren() const { return static_cast<int>(children_.size()); }
     // True for the container itself and every descendant.
     bool contains(const DisplayObject* object) const;
@@ -50,6 +74,8 @@ public:
 
 private:
     void insertChild(const DisplayObjectRef& child, int index);
+    void reportMissingChild(std::string_view path, bool ofAnotherClass) const;
+    mutable std::vector<std::string> reportedMissing_;
     std::vector<DisplayObjectRef> children_;
     bool mouseChildren_ = true;
 };

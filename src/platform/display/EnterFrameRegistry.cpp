@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ScopedFlag.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
@@ -52,7 +53,15 @@ std::size_t EnterFrameRegistry::size() {
 void EnterFrameRegistry::broadcast() {
     State& s = state();
     if (s.broadcasting) return;  // a listener that runs a frame from inside a frame: ignored
-    s.broadcasting = true;
+    ScopedFlag broadcasting(s.broadcasting);
+    // Left by an error or not, the next broadcast starts from empty lists.
+    struct Clear {
+        State& s;
+        ~Clear() {
+            s.calls.clear();
+            s.alive.clear();
+        }
+    } clearOnExit{s};
     s.alive.clear();
     s.calls.clear();
     auto& objs = s.objects;
@@ -86,9 +95,6 @@ void EnterFrameRegistry::broadcast() {
         if (!c.object->hasListener(enterFrame(), *c.entry.function)) continue;
         c.object->invokeBroadcastListener(s.event, *c.entry.function);
     }
-    s.calls.clear();
-    s.alive.clear();
-    s.broadcasting = false;
 }
 
 }  // namespace platform

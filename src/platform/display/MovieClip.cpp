@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameCall.h"
+#include "platform/core/ScopedFlag.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/TextField.h"
@@ -184,9 +186,10 @@ void MovieClip::runPendingScript() {
             trace("frame scripts of " + className() + " keep jumping between frames; stopped");
             break;
         }
-        runningScript_ = true;
-        script->call();
-        runningScript_ = false;
+        ScopedFlag running(runningScript_);
+        const int frame = currentFrame_;
+        callGameCode([&] { return "frame " + std::to_string(frame) + " script of " + traceLabel(this); },
+                     [&] { script->call(); });
     }
 }
 
@@ -239,7 +242,10 @@ void MovieClip::syncTimelineChildren() {
         trace("library: symbol " + def_->name + " nests too deep (does it contain itself?)");
         return;
     }
-    ++gBuildDepth;
+    struct Depth {
+        Depth() { ++gBuildDepth; }
+        ~Depth() { --gBuildDepth; }
+    } depth;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
         int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
@@ -276,7 +282,6 @@ void MovieClip::syncTimelineChildren() {
         if (!p.name.empty()) slot(p.name)->value = Value(child);
         addChildAt(child, insertionIndexFor(i));
     }
-    --gBuildDepth;
 }
 
 // --- declared properties ---

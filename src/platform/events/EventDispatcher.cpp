@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/GameCall.h"
+
 namespace platform {
 
 std::uint64_t EventDispatcher::nextOrder_ = 0;
+
+namespace {
+// "mouseUp listener of pauseMenu \"soundBut\"": what an error trace says was running.
+std::string listenerLabel(const Event& event, const EventDispatcher& on) {
+    return event.type() + " listener of " + traceLabel(&on);
+}
+}  // namespace
 
 void EventDispatcher::addEventListener(const std::string& type, const FunctionRef& listener, bool useCapture,
                                        int priority, bool useWeakReference) {
@@ -60,7 +69,7 @@ void EventDispatcher::invokeListeners(const EventRef& event, bool capturePhase) 
     event->currentTarget_ = std::static_pointer_cast<EventDispatcher>(weak_from_this().lock());
     Value arg(event);
     for (auto& f : calls) {
-        f->call(Args(&arg, 1));
+        callGameCode([&] { return listenerLabel(*event, *this); }, [&] { f->call(Args(&arg, 1)); });
         if (event->stoppedNow_) break;
     }
 }
@@ -124,7 +133,7 @@ void EventDispatcher::invokeBroadcastListener(const EventRef& event, const Funct
     event->phase_ = EventPhase::AtTarget;
     event->stopped_ = event->stoppedNow_ = false;
     Value arg(event);
-    function.call(Args(&arg, 1));
+    callGameCode([&] { return listenerLabel(*event, *this); }, [&] { function.call(Args(&arg, 1)); });
     event->phase_ = EventPhase::None;
     event->currentTarget_.reset();
     event->target_.reset();

@@ -1,5 +1,6 @@
 #include "platform/library/ClassRegistry.h"
 
+#include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -12,6 +13,10 @@ namespace platform {
 ClassRegistry& ClassRegistry::global() {
     static ClassRegistry r;
     return r;
+}
+
+void ClassRegistry::refuse(const std::string& name, const std::string& problem) {
+    trace(name + " not made: " + problem);
 }
 
 void ClassRegistry::registerFactory(const std::string& name, Factory factory) {

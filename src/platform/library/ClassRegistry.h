@@ -11,10 +11,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/library/ClassDefinition.h"
 #include "platform/library/SymbolDef.h"
+#include "platform/value/Boxed.h"
+#include "platform/value/Create.h"
 #include "platform/value/Function.h"
 
 namespace platform {
@@ -27,10 +30,43 @@ public:
     static ClassRegistry& global();
 
     void registerFactory(const std::string& name, Factory factory);
-    // A default-constructible code class.
+    // A default-constructible code class, made with platform::create (its init() runs).
     template <class T>
     void registerClass(const std::string& name) {
-        registerFactory(name, [](Args) -> ObjectRef { return std::make_shared<T>(); });
+        registerFactory(name, [](Args) -> ObjectRef { return platform::create<T>(); });
+    }
+    // A code class made from one typed argument bundle: `create<T>(const Bundle&)`. The factory
+    // takes the bundle made by createWith; anything else, or a bundle whose `problem()` is not
+    // empty, gives null and one trace line naming the class.
+    //   registry.registerWith<DolmTest, RoomArgs>("DolmTest");
+    //   registry.createWith("DolmTest", RoomArgs{...});
+    template <class T, class Bundle>
+    void registerWith(const std::string& name) {
+        registerWith<Bundle>(name, [](const Bundle& bundle) { return platform::create<T>(bundle); });
+    }
+    // The same with a function that makes the object from the bundle (a class with its own create).
+    //   registry.registerWith<RoomArgs>("DolmTest", [](const RoomArgs& a) { return DolmTest::create(...); });
+    template <class Bundle, class Make>
+    void registerWith(const std::string& name, Make make) {
+        registerFactory(name, [name, make](Args args) -> ObjectRef {
+            auto box = args.size() == 1 ? args[0].as<Boxed<Bundle>>() : nullptr;
+            if (!box) {
+                refuse(name, "wrong arguments");
+                return nullptr;
+            }
+            if constexpr (requires { box->value.problem(); }) {
+                if (auto problem = box->value.problem(); !problem.empty()) {
+                    refuse(name, problem);
+                    return nullptr;
+                }
+            }
+            return make(std::as_const(box->value));
+        });
+    }
+    template <class Bundle>
+    ObjectRef createWith(std::string_view name, Bundle bundle) const {
+        const Value arg(std::make_shared<Boxed<Bundle>>(std::move(bundle)));
+        return create(name, Args(&arg, 1));
     }
     // How library symbols of a kind without a code class are made (the sound layer registers "sound").
     void registerKindFactory(SymbolKind kind, KindFactory factory);
@@ -45,6 +81,7 @@ public:
     DisplayObjectRef createDisplayObject(std::string_view name) const;
 
 private:
+    static void refuse(const std::string& name, const std::string& problem);
     ObjectRef createFromSymbol(const SymbolDefRef& def) const;
     std::map<std::string, Factory, std::less<>> classes_;
     std::map<SymbolKind, KindFactory> kindFactories_;

@@ -1,5 +1,6 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/core/GameCall.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/time/FrameServices.h"
@@ -31,20 +32,29 @@ void Runtime::deactivate() {
 }
 
 void Runtime::frame() {
+    // Each step is guarded on its own: whatever a step raises past the guards of the calls inside
+    // it, the later steps still run and the clock still moves, so the next frame comes.
+    auto step = [](const char* name, auto&& body) {
+        callGameCode([name] { return std::string("frame step ") + name; }, body);
+    };
     MovieClip::beginTick();
-    deliverInput();
-    runFrameServices();
+    step("input", [this] { deliverInput(); });
+    step("services", [] { runFrameServices(); });
     for (auto& hook : onTimers)
-        if (hook) hook();
-    EnterFrameRegistry::broadcast();
-    advanceTimelines();
-    if (onRender) onRender(*stage_);
+        if (hook) step("onTimers hook", hook);
+    step("enter-frame", [] { EnterFrameRegistry::broadcast(); });
+    step("timelines", [this] { advanceTimelines(); });
+    if (onRender) step("onRender hook", [this] { onRender(*stage_); });
     if (virtualClock_) virtualClock_->advanceFrame();
     ++frames_;
 }
 
 void Runtime::deliverInput() {
     // Events queued by listeners while delivering wait for the next frame.
+    struct Clear {
+        std::vector<Input>& inputs;
+        ~Clear() { inputs.clear(); }
+    } clearOnExit{delivering_};
     delivering_.swap(queue_);
     for (auto& in : delivering_) dispatchMouse(in);
     delivering_.clear();
@@ -78,6 +88,10 @@ void Runtime::collectClips(const DisplayObjectRef& node) {
 }
 
 void Runtime::advanceTimelines() {
+    struct Clear {
+        std::vector<MovieClipRef>& clips;
+        ~Clear() { clips.clear(); }
+    } clearOnExit{clips_};
     clips_.clear();
     collectClips(stage_);
     for (auto& c : clips_)

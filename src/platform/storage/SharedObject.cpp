@@ -83,6 +83,12 @@ void SharedObject::load() {
     FileReadResult read = readWholeFile(file_);
     if (read.status == FileReadResult::Status::Missing) return;
     if (read.status == FileReadResult::Status::Failed) {
+        // No file can be there when its folder cannot exist: nothing to move aside or protect.
+        if (auto problem = folderProblem(file_.parent_path()); !problem.empty()) {
+            trace("SharedObject \"" + name_ + "\": the data folder " + file_.parent_path().string() +
+                  " cannot be created (" + problem + "); starting empty");
+            return;
+        }
         moveAside("unreadable (" + read.error + ")");
         return;
     }
@@ -125,6 +131,11 @@ std::string SharedObject::flush(int) {
     }
     if (!blockedReason_.empty()) {
         trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " + blockedReason_);
+        return SharedObjectFlushStatus::FAILED;
+    }
+    if (!createFolder(file_.parent_path(), error)) {
+        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": the data folder " +
+              file_.parent_path().string() + " cannot be created (" + error + ")");
         return SharedObjectFlushStatus::FAILED;
     }
     ValueJsonOutput out = writeValueJson(*data_, size_);

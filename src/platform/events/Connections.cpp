@@ -1,0 +1,49 @@
+#include "platform/events/Connections.h"
+
+namespace platform {
+
+const std::shared_ptr<Connections::Alive>& Connections::alive() {
+    if (!alive_) alive_ = std::make_shared<Alive>();
+    return alive_;
+}
+
+void Connections::listen(EventDispatcher* target, const std::string& type, Handler handler, int priority) {
+    if (!target || !handler) return;
+    std::weak_ptr<Alive> weak = alive();
+    auto function = Function::make(Function::Body([weak, h = std::move(handler)](Args args) {
+        if (weak.expired()) return Value();
+        h(args.empty() ? nullptr : args[0].as<Event>());
+        return Value();
+    }));
+    Entry entry;
+    entry.target = target;
+    entry.life = target->weak_from_this();
+    entry.owned = !entry.life.expired();
+    entry.type = type;
+    entry.function = function;
+    entries_.push_back(std::move(entry));
+    target->addEventListener(type, function, false, priority);
+}
+
+FunctionRef Connections::guard(std::function<void()> body) {
+    std::weak_ptr<Alive> weak = alive();
+    return Function::make(Function::Body([weak, b = std::move(body)](Args) {
+        if (!weak.expired() && b) b();
+        return Value();
+    }));
+}
+
+void Connections::disconnect() {
+    alive_ = nullptr;
+    auto entries = std::move(entries_);
+    entries_.clear();
+    for (auto& e : entries) {
+        if (!e.owned) {
+            e.target->removeEventListener(e.type, e.function);
+        } else if (auto keep = e.life.lock()) {
+            e.target->removeEventListener(e.type, e.function);
+        }
+    }
+}
+
+}  // namespace platform

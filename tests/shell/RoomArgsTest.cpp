@@ -1,0 +1,68 @@
+// The document builds the room of a level through the class registry with one checked bundle.
+#include <gmock/gmock.h>
+
+#include "ShellTestKit.h"
+#include "platform/library/ClassRegistry.h"
+#include "shell/RoomArgs.h"
+#include "tween/TweenEngine.h"
+
+namespace {
+
+using shelltest::ShellTest;
+
+// Stands in for the room engine: keeps what it was given.
+class FakeRoom : public platform::MovieClip {
+public:
+    explicit FakeRoom(const shell::RoomArgs& args) : args(args) {}
+    static inline std::shared_ptr<FakeRoom> last;
+    void init() { last = self<FakeRoom>(); }
+    shell::RoomArgs args;
+};
+
+class RoomArgsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        platform::ClassRegistry::global().registerWith<FakeRoom, shell::RoomArgs>("DolmTest");
+    }
+    void TearDown() override {
+        FakeRoom::last = nullptr;
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(RoomArgsTest, TheRoomGetsTheLevelItsSharedSaveViewsAndTheDocumentWeakly) {
+    auto main = startGame();
+    main->openScreen(2, 2);
+    seconds(1.1);
+    ASSERT_TRUE(FakeRoom::last);
+    const auto& args = FakeRoom::last->args;
+    EXPECT_EQ(main->runningLevel(), FakeRoom::last);
+    EXPECT_EQ(args.level, 2);
+    EXPECT_EQ(args.items.array(), main->record().levelsArray()->at(2).asArray());
+    EXPECT_EQ(args.world.array(), main->record().extraArray()->at(2).asArray());
+    EXPECT_EQ(args.inventory.array(), main->record().inventArray()->at(2).asArray());
+    EXPECT_EQ(args.document.lock().get(), static_cast<shell::Document*>(main.get()));
+    // What the room writes is what the save stores.
+    FakeRoom::last->args.items.set(3, 9, 2);
+    EXPECT_EQ(main->record().levelsArray()->at(2).asArray()->at(3).asArray()->at(9), platform::Value(2));
+    // The room does not keep the document alive.
+    std::weak_ptr<shell::Main> weak = main;
+    runtime->stage()->removeChild(main);
+    main = nullptr;
+    tween::TweenEngine::reset();
+    EXPECT_TRUE(args.document.expired());
+}
+
+TEST_F(RoomArgsTest, ABadBundleIsRefusedWithOneTraceLine) {
+    auto& registry = platform::ClassRegistry::global();
+    EXPECT_EQ(registry.create("DolmTest"), nullptr);
+    const platform::Value number(3);
+    EXPECT_EQ(registry.create("DolmTest", platform::Args(&number, 1)), nullptr);
+    EXPECT_EQ(registry.createWith("DolmTest", shell::RoomArgs{12, {}, {}, {}, {}}), nullptr);
+    EXPECT_EQ(trace->lines(), (std::vector<std::string>{"DolmTest not made: wrong arguments",
+                                                        "DolmTest not made: wrong arguments",
+                                                        "DolmTest not made: no level 12"}));
+}
+
+}  // namespace
