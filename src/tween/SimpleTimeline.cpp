@@ -61,22 +61,28 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     // ends: the engine defers their release).
     // Children added during the walk are reached unless the walk was at its last child. A
     // clear of the children (engine reset) ends the walk.
-    // The outer walk ends its flags on every way out, an error included.
+    // The walk's flags and the engine's count of walks are put back on every way out, an error
+    // included; only the outer walk of this timeline ends its flags.
     struct WalkEnd {
         SimpleTimeline& timeline;
-        const bool outer;
         TweenEngine& engine;
+        const bool outer;
+        WalkEnd(SimpleTimeline& t, TweenEngine& e) : timeline(t), engine(e), outer(!t.walking_) {
+            timeline.walking_ = true;
+            ++engine.walkDepth;
+        }
+        WalkEnd(const WalkEnd&) = delete;
+        WalkEnd& operator=(const WalkEnd&) = delete;
         ~WalkEnd() {
             --engine.walkDepth;
             if (!outer) return;
             timeline.walking_ = timeline.walkCleared_ = false;
             timeline.squeezeWalk();
         }
-    } walkEnd{*this, !walking_, TweenEngine::instance()};
-    walking_ = true;
+    } walkEnd{*this, TweenEngine::instance()};
     TweenEngine& engine = walkEnd.engine;
     // Only the outermost walk may let go of what it passed: an enclosing walk may hold any child.
-    const bool releasing = ++engine.walkDepth == 1;
+    const bool releasing = engine.walkDepth == 1;
     constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
     std::size_t i = nextInWalk(0);
     for (std::size_t k = i; k < std::min(walk_.size(), i + kFieldsAhead); ++k)
@@ -101,8 +107,9 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
                 double total = child->_dirty ? child->totalDuration() : child->_totalDuration;
                 child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);
             }
+            if (!walkCleared_ && releasing && engine.hasReleases()) engine.releasePassed(next);
+            // (A release may run destructors that reset the engine: the walk ends there too.)
             if (walkCleared_) break;
-            if (releasing && engine.hasReleases()) engine.releasePassed(next);
         }
         child = next;
         i = n;

@@ -1,5 +1,5 @@
 #pragma once
-// Bevel filter data (the runtime's flash.filters.BevelFilter).
+// Bevel filter data.
 
 #include "platform/filters/BitmapFilter.h"
 

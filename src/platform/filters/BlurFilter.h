@@ -1,5 +1,5 @@
 #pragma once
-// Blur filter data (the runtime's flash.filters.BlurFilter).
+// Blur filter data.
 
 #include "platform/filters/BitmapFilter.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Colour matrix filter data (the runtime's flash.filters.ColorMatrixFilter): 4 rows of 5 numbers
+// Colour matrix filter data: 4 rows of 5 numbers
 // (red, green, blue, alpha multipliers and an offset). `matrix` reads as a new array and is applied
 // by assignment, as in the runtime; a list of the wrong length leaves the filter unchanged.
 

@@ -1,5 +1,5 @@
 #pragma once
-// Drop shadow filter data (the runtime's flash.filters.DropShadowFilter).
+// Drop shadow filter data.
 
 #include "platform/filters/BitmapFilter.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Glow filter data (the runtime's flash.filters.GlowFilter).
+// Glow filter data.
 
 #include "platform/filters/BitmapFilter.h"
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/library/ClassDefinition.h"
 #include "platform/library/SymbolDef.h"
@@ -27,6 +28,8 @@ public:
     using Factory = ClassDefinition::Factory;
     using KindFactory = std::function<ObjectRef(const SymbolDef&)>;
 
+    static constexpr SessionTier kSessionTier = SessionTier::Library;
+    // The registry of the current session.
     static ClassRegistry& global();
 
     void registerFactory(const std::string& name, Factory factory);
@@ -87,7 +90,7 @@ private:
     std::map<SymbolKind, KindFactory> kindFactories_;
 };
 
-// The runtime's flash.utils.getDefinitionByName, on the global registry (null when missing).
+// Looks a class up by its name in the global registry (null when missing).
 std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name);
 bool hasDefinition(std::string_view name);
 
