@@ -62,7 +62,13 @@ MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(gTick) {
 MovieClip::~MovieClip() = default;
 
 std::string MovieClip::className() const {
-    return def_ ? def_->name : "MovieClip";
+    // A code class of a symbol is named like the symbol, also when the library lacks it.
+    if (def_) return def_->name;
+    return symbolName().empty() ? "MovieClip" : symbolName();
+}
+
+bool MovieClip::stopsAt(int frame) const {
+    return def_ && std::binary_search(def_->clip.stops.begin(), def_->clip.stops.end(), frame);
 }
 
 void MovieClip::buildFrom(SymbolDefRef def) {
@@ -180,6 +186,7 @@ void MovieClip::runPendingScript() {
     int chain = 0;
     while (scriptPending_) {
         scriptPending_ = false;
+        if (stopsAt(currentFrame_)) playing_ = false;
         FunctionRef script = scripts_[currentFrame_ - 1];
         if (!script) break;
         if (++chain > kMaxScriptChain) {
