@@ -8,27 +8,27 @@
 #include "platform/render/Screenshooter.h"
 #include "platform/runtime/Runtime.h"
 
-#ifdef QT_HAS_WINDOW
+#ifdef QUORVTOLV_HAS_WINDOW
 #include "WindowFrontEnd.h"
 #endif
 #include "platform/core/Trace.h"
+#include "platform/display/MovieClip.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/system/ExitHooks.h"
+#include "room/RoomClasses.h"
 #include "shell/AppTrackerAdapter.h"
 #include "shell/Document.h"
 #include "shell/DocumentCommand.h"
 #include "shell/ShellClasses.h"
-#include "shell/Sounds.h"
 #include "shell/TracingTracker.h"
-#include "tween/TweenEngine.h"
 
-#ifndef QT_ASSET_DIR
-#define QT_ASSET_DIR "assets"
+#ifndef QUORVTOLV_ASSET_DIR
+#define QUORVTOLV_ASSET_DIR "assets"
 #endif
 
 void HeadlessCommand::addOptions(CLI::App& app) {
-    options_.libraryDir = std::string(QT_ASSET_DIR) + "/library";
+    options_.libraryDir = std::string(QUORVTOLV_ASSET_DIR) + "/library";
     app.add_flag("--headless", headless_, "Run without a window on the virtual clock");
     framesOption_ =
         app.add_option("--frames", options_.frames, "Frames to run (the window closes after them when given)")
@@ -44,6 +44,15 @@ void HeadlessCommand::addOptions(CLI::App& app) {
     app.add_option("--library", options_.libraryDir, "Folder of the symbol library")
         ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options_.screenshot, "Write a picture of the stage after the last frame");
+    app.add_flag("--display-hash", options_.displayHash,
+                 "Trace a hash of the display list with every screenshot (determinism checks)");
+    randomInputOption_ = app.add_option("--random-input", randomSeed_,
+                                        "Soak: random taps, drags and document calls from this seed");
+    app.add_option("--max-seconds", options_.maxSeconds, "Stop after this many seconds of wall time")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--memory-every", options_.memoryEvery,
+                   "Trace the process's memory every N frames and at the end")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot-every", screenshotEvery_,
                    "Write a picture every N frames into a folder (N DIR)")
         ->expected(2)
@@ -52,6 +61,13 @@ void HeadlessCommand::addOptions(CLI::App& app) {
 
 int HeadlessCommand::run() {
     if (seedOption_ && seedOption_->count() > 0) options_.seed = seed_;
+    if (randomInputOption_ && randomInputOption_->count() > 0) {
+        options_.randomInput = randomSeed_;
+        // Every screen, the room's stand-in, focus changes and the save: a soak never stays put.
+        options_.randomCalls = {{"openScreen", "0"},    {"openScreen", "3"},      {"openScreen", "6"},
+                                {"openScreen", "9"},    {"openScreen", "2", "1"}, {"saveToDisk"},
+                                {"storyProgress", "1"}, {"storyProgress", "3"},   {"resetGame", "1"}};
+    }
     if (screenshotEvery_.size() == 2) {
         const std::string& n = screenshotEvery_[0];
         int every = 0;
@@ -69,6 +85,7 @@ int HeadlessCommand::run() {
         return shooter.write(stage, file);
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
+    room::registerRoomClasses(platform::ClassRegistry::global());
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
                                             : shell::AppTrackerAdapter::factory());
     std::shared_ptr<shell::Document> document;
@@ -77,7 +94,12 @@ int HeadlessCommand::run() {
             // The runtime makes the document class by name and puts it on the stage.
             auto made = platform::ClassRegistry::global().createDisplayObject(document_);
             if (!made) {
-                platform::trace("headless: no document class " + document_);
+                runner.failStart("no document class " + document_);
+                return;
+            }
+            // A document whose library symbol is missing (its library file refused) is a blank stage.
+            if (auto* clip = made->asMovieClip(); clip && !clip->timeline()) {
+                runner.failStart("the document class " + document_ + " has no symbol in the library");
                 return;
             }
             document = std::dynamic_pointer_cast<shell::Document>(made);
@@ -90,21 +112,19 @@ int HeadlessCommand::run() {
         else
             platform::trace("headless: no document for the call " + words.front());
     };
-    runner.onFinish = [&](platform::Runtime& runtime) {
+    runner.onFinish = [&](platform::Runtime&) {
         if (soundReport_) reportSounds();
         platform::ExitHooks::run();
-        // Break what tweens and sounds still hold before the stage goes.
-        tween::TweenEngine::reset();
-        shell::Sounds::reset();
+        // The runtime ends the session when it goes: tweens, sounds, timers and the registries
+        // let go of the game before the stage does.
         document = nullptr;
-        while (runtime.stage()->numChildren() > 0) runtime.stage()->removeChildAt(0);
     };
     if (!headless_) return runWindow(runner);
     return runner.run();
 }
 
 int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
-#ifdef QT_HAS_WINDOW
+#ifdef QUORVTOLV_HAS_WINDOW
     runner.setUp();
     // Links open in the desktop's browser; the headless run only traces them.
     platform::setUrlOpener(std::make_shared<platform::SpawnUrlOpener>());
@@ -116,7 +136,10 @@ int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
         std::cerr << "quorvtolv: no display; run with --headless (see scripts/play.sh)\n";
         return 1;
     }
-    runner.populate(runtime);
+    if (!runner.populate(runtime)) {
+        if (runner.onFinish) runner.onFinish(runtime);
+        return 1;
+    }
     window.run();
     // The window has run the exit path; now let go of what the game still holds, as headless does.
     if (runner.onFinish) runner.onFinish(runtime);

@@ -25,5 +25,7 @@ private:
     std::uint64_t seed_ = 0;
     CLI::Option* seedOption_ = nullptr;
     CLI::Option* framesOption_ = nullptr;
+    std::uint64_t randomSeed_ = 0;
+    CLI::Option* randomInputOption_ = nullptr;
     std::vector<std::string> screenshotEvery_;
 };

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "analytics/AdSenseGlobals.h"
 #include "analytics/Buffer.h"
 #include "analytics/Configuration.h"
 #include "analytics/Environment.h"
 #include "analytics/GIFRequest.h"
 #include "analytics/HTMLDOM.h"
 #include "analytics/MemoryRecordStorage.h"
+#include "analytics/PageGlobals.h"
 #include "analytics/Tracker.h"
 #include "platform/time/Clock.h"
 
@@ -42,9 +42,9 @@ struct Stack {
             std::make_shared<Buffer>(config, debug, false, nullptr, std::make_shared<MemoryRecordStorage>());
         gif = std::make_shared<GIFRequest>(config, debug, buffer, env);
         gif->setTransport(transport);
-        env->setUrl("app:/QuorvTolv.swf");
+        env->setUrl("app:/QuorvTolv");
         tracker = std::make_shared<Tracker>("UA-123-4", config, debug, env, buffer, gif,
-                                            std::make_shared<AdSenseGlobals>(debug));
+                                            std::make_shared<PageGlobals>(debug));
     }
     void keepUnderLimit() {
         if (buffer->utmb().trackCount() > 400) buffer->utmb().setTrackCount(0);

@@ -44,7 +44,8 @@ public:
         SharedObject::setDataDirectory(dir);
         SharedObject::resetRegistry();
         SymbolLibrary::global().clear();
-        SymbolLibrary::global().loadFile(std::filesystem::path(QT_ASSET_DIR) / "library" / "shell.json");
+        SymbolLibrary::global().loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" /
+                                         "shell.json");
         shell::registerShellClasses(ClassRegistry::global());
     }
     ~Session() {

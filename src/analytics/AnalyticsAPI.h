@@ -60,10 +60,10 @@ public:
     virtual void clearIgnoredRef() = 0;
     virtual void clearOrganic() = 0;
     virtual bool getClientInfo() = 0;
-    virtual bool getDetectFlash() = 0;
+    virtual bool getDetectPlayer() = 0;
     virtual bool getDetectTitle() = 0;
     virtual void setClientInfo(bool enable) = 0;
-    virtual void setDetectFlash(bool enable) = 0;
+    virtual void setDetectPlayer(bool enable) = 0;
     virtual void setDetectTitle(bool enable) = 0;
     virtual std::string getLocalGifPath() = 0;
     virtual const ServerOperationMode* getServiceMode() = 0;

@@ -81,7 +81,7 @@ void AppTracker::runBuild() {
 AnalyticsAPIRef AppTracker::trackerFactory() {
     debug_->info(std::string("AppTracker (") + TrackerMode::STANDALONE + ") v" + version().toString() +
                  "\naccount: " + account_);
-    adSense_ = std::make_shared<AdSenseGlobals>(debug_);
+    pageGlobals_ = std::make_shared<PageGlobals>(debug_);
     dom_ = std::make_shared<HTMLDOM>(debug_);
     dom_->cacheProperties();
     env_ = std::make_shared<Environment>("", "", "", debug_, dom_);
@@ -93,7 +93,8 @@ AnalyticsAPIRef AppTracker::trackerFactory() {
         platform::trace(
             "analytics: no image address is set (QUORVTOLV_ANALYTICS_URL); hits are counted but not sent");
 
-    auto backEnd = std::make_shared<Tracker>(account_, config_, debug_, env_, buffer_, gifRequest_, adSense_);
+    auto backEnd =
+        std::make_shared<Tracker>(account_, config_, debug_, env_, buffer_, gifRequest_, pageGlobals_);
 
     // The records must survive a normal run: save them whenever the application loses focus.
     std::weak_ptr<Buffer> weakBuffer = buffer_;
@@ -241,8 +242,8 @@ void AppTracker::clearOrganic() {
 bool AppTracker::getClientInfo() {
     return tracker_->getClientInfo();
 }
-bool AppTracker::getDetectFlash() {
-    return tracker_->getDetectFlash();
+bool AppTracker::getDetectPlayer() {
+    return tracker_->getDetectPlayer();
 }
 bool AppTracker::getDetectTitle() {
     return tracker_->getDetectTitle();
@@ -250,8 +251,8 @@ bool AppTracker::getDetectTitle() {
 void AppTracker::setClientInfo(bool v) {
     tracker_->setClientInfo(v);
 }
-void AppTracker::setDetectFlash(bool v) {
-    tracker_->setDetectFlash(v);
+void AppTracker::setDetectPlayer(bool v) {
+    tracker_->setDetectPlayer(v);
 }
 void AppTracker::setDetectTitle(bool v) {
     tracker_->setDetectTitle(v);

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "analytics/AdSenseGlobals.h"
 #include "analytics/AnalyticsTracker.h"
 #include "analytics/Buffer.h"
 #include "analytics/Environment.h"
@@ -22,6 +21,7 @@
 #include "analytics/HTMLDOM.h"
 #include "analytics/IdleTimer.h"
 #include "analytics/JavascriptProxy.h"
+#include "analytics/PageGlobals.h"
 #include "analytics/TrackerCache.h"
 #include "analytics/TrackerMode.h"
 #include "analytics/Version.h"
@@ -34,7 +34,7 @@ public:
     static inline bool autobuild = true;
     static const Version& version();
     // The address the application's content is loaded from.
-    static constexpr const char* kContentAddress = "app:/QuorvTolv.swf";
+    static constexpr const char* kContentAddress = "app:/QuorvTolv";
 
     // Builds the back end for the bridge mode; none is installed in this program, so "Bridge"
     // falls back to the standalone back end with one trace line.
@@ -118,10 +118,10 @@ public:
     void clearIgnoredRef() override;
     void clearOrganic() override;
     bool getClientInfo() override;
-    bool getDetectFlash() override;
+    bool getDetectPlayer() override;
     bool getDetectTitle() override;
     void setClientInfo(bool enable) override;
-    void setDetectFlash(bool enable) override;
+    void setDetectPlayer(bool enable) override;
     void setDetectTitle(bool enable) override;
     std::string getLocalGifPath() override;
     const ServerOperationMode* getServiceMode() override;
@@ -148,7 +148,7 @@ private:
     ConfigurationRef config_;
     DebugConfigurationRef debug_;
     std::shared_ptr<JavascriptProxy> jsproxy_;
-    std::shared_ptr<AdSenseGlobals> adSense_;
+    std::shared_ptr<PageGlobals> pageGlobals_;
     std::shared_ptr<HTMLDOM> dom_;
     std::shared_ptr<Environment> env_;
     std::shared_ptr<Buffer> buffer_;

@@ -15,8 +15,8 @@ std::string BrowserInfo::utmul() const {
 }
 
 std::string BrowserInfo::utmfl() const {
-    if (!config_->detectFlash) return "-";
-    const Version v = info_->flashVersion();
+    if (!config_->detectPlayer) return "-";
+    const Version v = info_->playerVersion();
     return std::to_string(v.major()) + "." + std::to_string(v.minor()) + " r" + std::to_string(v.build());
 }
 

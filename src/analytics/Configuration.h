@@ -44,7 +44,7 @@ public:
     std::string remoteGIFpath;
     std::string secureRemoteGIFpath;
     bool detectClientInfo = true;
-    bool detectFlash = true;
+    bool detectPlayer = true;
     bool detectTitle = true;
     bool campaignTracking = true;
     CampaignKey campaignKey;

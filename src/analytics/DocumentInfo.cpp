@@ -10,11 +10,11 @@ namespace analytics {
 
 DocumentInfo::DocumentInfo(ConfigurationRef config, std::shared_ptr<Environment> info,
                            std::optional<std::string> formatedReferrer, std::optional<std::string> pageURL,
-                           std::shared_ptr<AdSenseGlobals> adSense)
+                           std::shared_ptr<PageGlobals> pageGlobals)
     : pageURL_(std::move(pageURL)),
       utmr_(std::move(formatedReferrer)),
       config_(std::move(config)),
-      adSense_(std::move(adSense)),
+      pageGlobals_(std::move(pageGlobals)),
       info_(std::move(info)) {}
 
 std::optional<std::string> DocumentInfo::utmdt() const {
@@ -25,10 +25,10 @@ std::optional<std::string> DocumentInfo::utmdt() const {
 }
 
 double DocumentInfo::generateHitId() const {
-    const auto hid = adSense_ ? adSense_->hid() : std::nullopt;
+    const auto hid = pageGlobals_ ? pageGlobals_->hid() : std::nullopt;
     if (hid && !hid->empty()) return platform::stringToNumber(*hid);
     const double id = std::round(Utils::random() * 2147483647.0);
-    if (adSense_) adSense_->setHid(platform::numberToString(id));
+    if (pageGlobals_) pageGlobals_->setHid(platform::numberToString(id));
     return id;
 }
 

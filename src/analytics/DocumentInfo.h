@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "analytics/AdSenseGlobals.h"
 #include "analytics/Configuration.h"
 #include "analytics/Environment.h"
+#include "analytics/PageGlobals.h"
 #include "analytics/Variables.h"
 
 namespace analytics {
@@ -16,7 +16,7 @@ class DocumentInfo {
 public:
     DocumentInfo(ConfigurationRef config, std::shared_ptr<Environment> info,
                  std::optional<std::string> formatedReferrer, std::optional<std::string> pageURL,
-                 std::shared_ptr<AdSenseGlobals> adSense);
+                 std::shared_ptr<PageGlobals> pageGlobals);
 
     std::optional<std::string> utmdt() const;
     std::string utmhid() const;
@@ -32,7 +32,7 @@ private:
     std::optional<std::string> pageURL_;
     std::optional<std::string> utmr_;
     ConfigurationRef config_;
-    std::shared_ptr<AdSenseGlobals> adSense_;
+    std::shared_ptr<PageGlobals> pageGlobals_;
     std::shared_ptr<Environment> info_;
 };
 

@@ -15,8 +15,8 @@ const platform::CapabilityValues& caps() {
 Environment::Environment(const std::string& url, const std::string& app, const std::string& version,
                          DebugConfigurationRef debug, std::shared_ptr<HTMLDOM> dom)
     : dom_(std::move(dom)), debug_(std::move(debug)), url_(url) {
-    appName_ = !app.empty() ? app : (isAIR() ? "AIR" : "Flash");
-    appVersion_ = version.empty() ? flashVersion() : Version::fromString(version, ".");
+    appName_ = !app.empty() ? app : (isApp() ? "App" : "Player");
+    appVersion_ = version.empty() ? playerVersion() : Version::fromString(version, ".");
 }
 
 const Protocols& Environment::protocol() {
@@ -103,12 +103,12 @@ std::string Environment::playerType() const {
 }
 
 std::optional<std::string> Environment::platform() const {
-    const auto pieces = splitText(caps().manufacturer, "Adobe ");
+    const auto pieces = splitText(caps().manufacturer, "Vendor ");
     if (pieces.size() < 2) return std::nullopt;
     return pieces[1];
 }
 
-Version Environment::flashVersion() const {
+Version Environment::playerVersion() const {
     const auto words = splitText(caps().version, " ");
     return Version::fromString(words.size() > 1 ? words[1] : "", ",");
 }
@@ -128,7 +128,7 @@ UserAgent& Environment::userAgent() {
     return *userAgent_;
 }
 
-bool Environment::isAIR() const {
+bool Environment::isApp() const {
     return playerType() == "Desktop" && caps().sandboxType == "application";
 }
 bool Environment::isInHTML() const {

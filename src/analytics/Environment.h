@@ -20,7 +20,7 @@ public:
                 DebugConfigurationRef debug = nullptr, std::shared_ptr<HTMLDOM> dom = nullptr);
 
     void setUrl(const std::string& url) { url_ = url; }
-    const std::string& locationSWFPath() const { return url_; }
+    const std::string& locationContentPath() const { return url_; }
     const Protocols& protocol();
     std::string domainName();
     std::string referrer();
@@ -34,15 +34,15 @@ public:
     double screenHeight() const;
     std::string operatingSystem() const;
     std::string playerType() const;
-    // The manufacturer after "Adobe "; none without that prefix.
+    // The manufacturer after "Vendor "; none without that prefix.
     std::optional<std::string> platform() const;
-    Version flashVersion() const;
+    Version playerVersion() const;
     const std::string& appName() const { return appName_; }
     void setAppName(const std::string& name);
     const Version& appVersion() const { return appVersion_; }
     void setAppVersion(const Version& version);
     UserAgent& userAgent();
-    bool isAIR() const;
+    bool isApp() const;
     bool isInHTML() const;
 
 private:

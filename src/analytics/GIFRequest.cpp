@@ -111,7 +111,7 @@ void GIFRequest::send(const std::string& account, Variables* variables, bool for
 
     const ServerOperationMode* mode = config_->serverMode;
     if (mode == &ServerOperationMode::local || mode == &ServerOperationMode::both) {
-        std::string base = info_->locationSWFPath();
+        std::string base = info_->locationContentPath();
         const std::size_t slash = base.rfind('/');
         if (slash != std::string::npos && slash > 0) base = base.substr(0, slash);
         const std::string& path = config_->localGIFpath;

@@ -38,7 +38,7 @@ bool JavascriptProxy::isAvailable() {
     if (available && caps.playerType == "External") available = false;
     if (available) return true;
     if (debug_ && debug_->javascript && notAvailableWarning_) {
-        debug_->warning("ExternalInterface is not available.");
+        debug_->warning("The page interface is not available.");
         notAvailableWarning_ = false;
     }
     return false;
@@ -50,7 +50,7 @@ platform::Value JavascriptProxy::invoke(const std::string& functionName,
         return pageInterface()(functionName, args);
     } catch (const std::exception& e) {
         if (debug_ && debug_->javascript)
-            debug_->warning(std::string("ExternalInterface failed to make the call\nreason: ") + e.what());
+            debug_->warning(std::string("The page interface failed to make the call\nreason: ") + e.what());
     }
     return platform::Value(nullptr);
 }
@@ -64,7 +64,7 @@ platform::Value JavascriptProxy::call(const std::string& functionName,
             if (i) joined += ',';
             joined += args[i].toString();
         }
-        debug_->info("Flash->JS: " + functionName + "( " + joined + " )");
+        debug_->info("App->JS: " + functionName + "( " + joined + " )");
     }
     return invoke(functionName, args);
 }

@@ -40,15 +40,15 @@ std::string textOrNull(const OptionalText& t) {
 
 Tracker::Tracker(std::string account, ConfigurationRef config, DebugConfigurationRef debug,
                  std::shared_ptr<Environment> info, std::shared_ptr<Buffer> buffer,
-                 std::shared_ptr<GIFRequest> gifRequest, std::shared_ptr<AdSenseGlobals> adSense)
+                 std::shared_ptr<GIFRequest> gifRequest, std::shared_ptr<PageGlobals> pageGlobals)
     : account_(std::move(account)),
       config_(std::move(config)),
       debug_(std::move(debug)),
       info_(std::move(info)),
       buffer_(std::move(buffer)),
       gifRequest_(std::move(gifRequest)),
-      adSense_(std::move(adSense)) {
-    assert(config_ && debug_ && info_ && buffer_ && gifRequest_ && adSense_);
+      pageGlobals_(std::move(pageGlobals)) {
+    assert(config_ && debug_ && info_ && buffer_ && gifRequest_ && pageGlobals_);
     if (!Utils::validateAccount(account_)) {
         const std::string message = "Account \"" + account_ + "\" is not valid.";
         debug_->warning(message);
@@ -88,7 +88,7 @@ void Tracker::initData() {
     }
     if (config_->hasSiteOverlay) debug_->warning("Site Overlay is not supported");
     if (debug_->verbose())
-        debug_->info("_initData (misc)\nflash version: " + info_->flashVersion().toString(4) +
+        debug_->info("_initData (misc)\nplayer version: " + info_->playerVersion().toString(4) +
                          "\nprotocol: " + info_->protocol().toString() + "\ndefault domain name (auto): \"" +
                          info_->domainName() + "\"" + "\nlanguage: " + info_->language() + "\ndomain hash: " +
                          num(getDomainHash()) + "\nuser-agent: " + info_->userAgent().toString(),
@@ -119,25 +119,25 @@ void Tracker::handleCookie() {
         if (debug_->verbose()) debug_->info("from cookie " + buffer_->utma().toString(), kGeek);
     }
 
-    if (adSense_->gaGlobal() && adSense_->dh() == num(domainHash_)) {
+    if (pageGlobals_->pageGlobal() && pageGlobals_->dh() == num(domainHash_)) {
         UTMA& a = buffer_->utma();
-        const auto sid = adSense_->sid();
+        const auto sid = pageGlobals_->sid();
         if (sid && !sid->empty()) {
             a.setCurrentTime(platform::stringToNumber(*sid));
             if (debug_->verbose())
-                debug_->info("AdSense sid found\nOverride currentTime(" + num(a.currentTime()) +
-                                 ") from AdSense sid(" + num(platform::stringToNumber(*sid)) + ")",
+                debug_->info("page sid found\nOverride currentTime(" + num(a.currentTime()) +
+                                 ") from page sid(" + num(platform::stringToNumber(*sid)) + ")",
                              kGeek);
         }
         if (isNewVisitor_) {
             if (sid && !sid->empty()) {
                 a.setLastTime(platform::stringToNumber(*sid));
                 if (debug_->verbose())
-                    debug_->info("AdSense sid found (new visitor)\nOverride lastTime(" + num(a.lastTime()) +
-                                     ") from AdSense sid(" + num(platform::stringToNumber(*sid)) + ")",
+                    debug_->info("page sid found (new visitor)\nOverride lastTime(" + num(a.lastTime()) +
+                                     ") from page sid(" + num(platform::stringToNumber(*sid)) + ")",
                                  kGeek);
             }
-            const auto vid = adSense_->vid();
+            const auto vid = pageGlobals_->vid();
             if (vid && !vid->empty()) {
                 const auto pieces = splitText(*vid, ".");
                 const double first = platform::stringToNumber(pieces[0]);
@@ -145,12 +145,12 @@ void Tracker::handleCookie() {
                 a.setSessionId(first);
                 a.setFirstTime(second);
                 if (debug_->verbose())
-                    debug_->info("AdSense vid found (new visitor)\nOverride sessionId(" + num(a.sessionId()) +
-                                     ") from AdSense vid(" + num(first) + ")\nOverride firstTime(" +
-                                     num(a.firstTime()) + ") from AdSense vid(" + num(second) + ")",
+                    debug_->info("page vid found (new visitor)\nOverride sessionId(" + num(a.sessionId()) +
+                                     ") from page vid(" + num(first) + ")\nOverride firstTime(" +
+                                     num(a.firstTime()) + ") from page vid(" + num(second) + ")",
                                  kGeek);
             }
-            if (debug_->verbose()) debug_->info("AdSense modified : " + a.toString(), kGeek);
+            if (debug_->verbose()) debug_->info("page globals modified : " + a.toString(), kGeek);
         }
     }
 
@@ -265,7 +265,7 @@ Variables Tracker::renderMetricsSearchVariables(const std::string& pageURL) {
     ensureHitParts();
     Variables list;
     list.URIencode = true;
-    const DocumentInfo doc(config_, info_, formatedReferrer_, pageURL, adSense_);
+    const DocumentInfo doc(config_, info_, formatedReferrer_, pageURL, pageGlobals_);
     debug_->info("docInfo: " + doc.toURLString(), kGeek);
     Variables campaign;
     if (config_->campaignTracking) campaign = campaignInfo_->toVariables();
@@ -415,9 +415,9 @@ void Tracker::setClientInfo(bool enable) {
     report("setClientInfo( " + boolText(config_->detectClientInfo) + " )");
 }
 
-void Tracker::setDetectFlash(bool enable) {
-    config_->detectFlash = enable;
-    report("setDetectFlash( " + boolText(config_->detectFlash) + " )");
+void Tracker::setDetectPlayer(bool enable) {
+    config_->detectPlayer = enable;
+    report("setDetectPlayer( " + boolText(config_->detectPlayer) + " )");
 }
 
 void Tracker::setDetectTitle(bool enable) {
@@ -430,9 +430,9 @@ bool Tracker::getClientInfo() {
     return config_->detectClientInfo;
 }
 
-bool Tracker::getDetectFlash() {
-    report("getDetectFlash()");
-    return config_->detectFlash;
+bool Tracker::getDetectPlayer() {
+    report("getDetectPlayer()");
+    return config_->detectPlayer;
 }
 
 bool Tracker::getDetectTitle() {

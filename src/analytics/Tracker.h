@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "analytics/AdSenseGlobals.h"
 #include "analytics/AnalyticsAPI.h"
 #include "analytics/BrowserInfo.h"
 #include "analytics/Buffer.h"
@@ -18,6 +17,7 @@
 #include "analytics/DebugConfiguration.h"
 #include "analytics/Environment.h"
 #include "analytics/GIFRequest.h"
+#include "analytics/PageGlobals.h"
 #include "analytics/Variables.h"
 #include "analytics/X10.h"
 
@@ -40,7 +40,7 @@ public:
     // Raises InvalidAccountError for an account that is not "UA-" digits "-" digits.
     Tracker(std::string account, ConfigurationRef config, DebugConfigurationRef debug,
             std::shared_ptr<Environment> info, std::shared_ptr<Buffer> buffer,
-            std::shared_ptr<GIFRequest> gifRequest, std::shared_ptr<AdSenseGlobals> adSense);
+            std::shared_ptr<GIFRequest> gifRequest, std::shared_ptr<PageGlobals> pageGlobals);
 
     std::string getAccount() override;
     std::string getVersion() override;
@@ -81,10 +81,10 @@ public:
     void clearIgnoredRef() override;
     void clearOrganic() override;
     bool getClientInfo() override;
-    bool getDetectFlash() override;
+    bool getDetectPlayer() override;
     bool getDetectTitle() override;
     void setClientInfo(bool enable) override;
-    void setDetectFlash(bool enable) override;
+    void setDetectPlayer(bool enable) override;
     void setDetectTitle(bool enable) override;
     std::string getLocalGifPath() override;
     const ServerOperationMode* getServiceMode() override;
@@ -123,7 +123,7 @@ private:
     std::shared_ptr<Environment> info_;
     std::shared_ptr<Buffer> buffer_;
     std::shared_ptr<GIFRequest> gifRequest_;
-    std::shared_ptr<AdSenseGlobals> adSense_;
+    std::shared_ptr<PageGlobals> pageGlobals_;
     bool hasInitData_ = false;
     bool isNewVisitor_ = false;
     bool noSessionInformation_ = false;

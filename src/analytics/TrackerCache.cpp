@@ -63,7 +63,7 @@ const std::unordered_map<std::string, Replay>& replays() {
         {"addIgnoredOrganic", [](AnalyticsAPI& t, const Args& a) { t.addIgnoredOrganic(text(a, 0)); }},
         {"addIgnoredRef", [](AnalyticsAPI& t, const Args& a) { t.addIgnoredRef(text(a, 0)); }},
         {"setClientInfo", [](AnalyticsAPI& t, const Args& a) { t.setClientInfo(flag(a, 0)); }},
-        {"setDetectFlash", [](AnalyticsAPI& t, const Args& a) { t.setDetectFlash(flag(a, 0)); }},
+        {"setDetectPlayer", [](AnalyticsAPI& t, const Args& a) { t.setDetectPlayer(flag(a, 0)); }},
         {"setDetectTitle", [](AnalyticsAPI& t, const Args& a) { t.setDetectTitle(flag(a, 0)); }},
         {"setLocalGifPath", [](AnalyticsAPI& t, const Args& a) { t.setLocalGifPath(text(a, 0)); }},
         {"link", [](AnalyticsAPI& t, const Args& a) { t.link(text(a, 0), flag(a, 1)); }},
@@ -125,8 +125,8 @@ std::string TrackerCache::getLocalGifPath() {
 bool TrackerCache::getClientInfo() {
     return notReady("getClientInfo"), false;
 }
-bool TrackerCache::getDetectFlash() {
-    return notReady("getDetectFlash"), false;
+bool TrackerCache::getDetectPlayer() {
+    return notReady("getDetectPlayer"), false;
 }
 bool TrackerCache::getDetectTitle() {
     return notReady("getDetectTitle"), false;
@@ -231,8 +231,8 @@ void TrackerCache::addIgnoredRef(const std::string& v) {
 void TrackerCache::setClientInfo(bool v) {
     enqueue("setClientInfo", {v});
 }
-void TrackerCache::setDetectFlash(bool v) {
-    enqueue("setDetectFlash", {v});
+void TrackerCache::setDetectPlayer(bool v) {
+    enqueue("setDetectPlayer", {v});
 }
 void TrackerCache::setDetectTitle(bool v) {
     enqueue("setDetectTitle", {v});

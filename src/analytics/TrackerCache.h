@@ -79,10 +79,10 @@ public:
     void clearIgnoredRef() override;
     void clearOrganic() override;
     bool getClientInfo() override;
-    bool getDetectFlash() override;
+    bool getDetectPlayer() override;
     bool getDetectTitle() override;
     void setClientInfo(bool enable) override;
-    void setDetectFlash(bool enable) override;
+    void setDetectPlayer(bool enable) override;
     void setDetectTitle(bool enable) override;
     std::string getLocalGifPath() override;
     const ServerOperationMode* getServiceMode() override;

@@ -5,7 +5,7 @@ namespace analytics {
 
 struct TrackerMode {
     static constexpr const char* BRIDGE = "Bridge";
-    static constexpr const char* STANDALONE = "AS3";
+    static constexpr const char* STANDALONE = "Standalone";
 };
 
 }  // namespace analytics

@@ -31,22 +31,22 @@ std::string UserAgent::applicationComment() const {
     return comment;
 }
 
-std::string UserAgent::tamarinProductToken() const {
+std::string UserAgent::vmProductToken() const {
     if (minimal) return "";
     const std::string& vm = platform::Capabilities::current().vmVersion;
     if (vm.empty()) return "";
-    std::string token = "Tamarin/";
+    std::string token = "VM/";
     token += Utils::trim(vm, true);
     return token;
 }
 
 std::string UserAgent::vendorProductToken() const {
-    return std::string(localInfo_.isAIR() ? "AIR" : "FlashPlayer") + "/" + version_.toString(3);
+    return std::string(localInfo_.isApp() ? "App" : "Player") + "/" + version_.toString(3);
 }
 
 std::string UserAgent::toString() const {
     std::string out = applicationProductToken();
-    for (const std::string& part : {applicationComment(), tamarinProductToken(), vendorProductToken()})
+    for (const std::string& part : {applicationComment(), vmProductToken(), vendorProductToken()})
         if (!part.empty()) out += " " + part;
     return out;
 }

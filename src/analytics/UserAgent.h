@@ -22,7 +22,7 @@ public:
 
     std::string applicationProductToken() const;
     std::string applicationComment() const;
-    std::string tamarinProductToken() const;
+    std::string vmProductToken() const;
     std::string vendorProductToken() const;
     std::string toString() const;
 

@@ -18,7 +18,8 @@ public:
     static constexpr int kEmpty = 0;
 
     InventoryList() = default;
-    explicit InventoryList(platform::ArrayRef slots) : slots_(std::move(slots)) {}
+    // A view of the array (implicit, so an array can be passed where a view is taken).
+    InventoryList(platform::ArrayRef slots) : slots_(std::move(slots)) {}
 
     int at(int slot) const;
     void set(int slot, int item);

@@ -21,7 +21,8 @@ public:
     static constexpr int kRemoved = -1;
 
     ItemStateGrid() = default;
-    explicit ItemStateGrid(platform::ArrayRef rows) : rows_(std::move(rows)) {}
+    // A view of the array (implicit, so an array can be passed where a view is taken).
+    ItemStateGrid(platform::ArrayRef rows) : rows_(std::move(rows)) {}
 
     int at(int view, int item) const;
     void set(int view, int item, int state);

@@ -72,9 +72,10 @@ void Main::openScreen(int screen, int level, bool flag) {
     blackScreen_ = layer;
     layer->setAlpha(0);
     addChild(layer);
-    tween::Tween::to(layer, kFadeSeconds,
-                     {{"alpha", 1},
-                      {"onComplete", connections_.guard(this, &Main::fadedToBlack, layer, screen, level, flag)}});
+    tween::Tween::to(
+        layer, kFadeSeconds,
+        {{"alpha", 1},
+         {"onComplete", connections_.guard(this, &Main::fadedToBlack, layer, screen, level, flag)}});
 }
 
 void Main::fadedToBlack(const MovieClipRef& layer, int screen, int level, bool flag) {
@@ -106,7 +107,7 @@ DisplayObjectRef Main::buildScreen(int screen, int level) {
         case kStartScreen: {
             trackThis(0, "Start Screen");
             auto start = platform::create<startMenu>(level, main);
-            Sounds::playMusic("musicSpace", 1);
+            Sounds::current().playMusic("musicSpace", 1);
             return start;
         }
         case kEndScreen:
@@ -133,7 +134,7 @@ DisplayObjectRef Main::buildRoom(int level) {
     if (!room)
         platform::trace("DolmTest not available: the room of level " + std::to_string(level) +
                         " is not shown");
-    if (const char* music = levelMusic(gameID_, level)) Sounds::playMusic(music, 1);
+    if (const char* music = levelMusic(gameID_, level)) Sounds::current().playMusic(music, 1);
     trackThis(0, "Level " + std::to_string(level));
     return room;
 }
@@ -156,8 +157,9 @@ void Main::closeBlackScreen() {
     auto layer = blackScreen_;
     if (!layer) return;
     setChildIndex(layer, numChildren() - 1);
-    tween::Tween::to(layer, kFadeSeconds,
-                     {{"alpha", 0}, {"onComplete", connections_.guard(this, &Main::removeBlackScreen, layer)}});
+    tween::Tween::to(
+        layer, kFadeSeconds,
+        {{"alpha", 0}, {"onComplete", connections_.guard(this, &Main::removeBlackScreen, layer)}});
 }
 
 void Main::removeBlackScreen(const MovieClipRef& layer) {

@@ -104,8 +104,11 @@ std::string checkProgress(const Value& v) {
 }  // namespace
 
 Result SaveRecordValidator::check(const platform::Object& data) {
+    // Only a dictionary with nothing in it is a first run: a record missing some of its keys still
+    // holds progress, which must be moved aside rather than overwritten by the next save.
+    if (data.dynamicSlots().empty()) return {Verdict::FirstRun, {}};
+
     const Value levels = data.get(SaveRecord::kLevelsKey);
-    if (levels.isNullish()) return {Verdict::FirstRun, {}};
 
     const Value extra = data.get(SaveRecord::kExtraKey);
     const Value invent = data.get(SaveRecord::kInventKey);

@@ -1,6 +1,7 @@
 #pragma once
 // Checks the data of the save object read from disk before the game trusts it: the four arrays,
-// their lengths, numeric cells and the ranges of the progress entries.
+// their lengths, numeric cells and the ranges of the progress entries. Only an empty dictionary is
+// a first run; anything else that is not a whole record is refused.
 
 #include <string>
 

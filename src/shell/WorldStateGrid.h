@@ -22,7 +22,8 @@ public:
     static constexpr int kLevelRow = 100;
 
     WorldStateGrid() = default;
-    explicit WorldStateGrid(platform::ArrayRef rows) : rows_(std::move(rows)) {}
+    // A view of the array (implicit, so an array can be passed where a view is taken).
+    WorldStateGrid(platform::ArrayRef rows) : rows_(std::move(rows)) {}
 
     double at(int view, int index) const;
     void set(int view, int index, double value);

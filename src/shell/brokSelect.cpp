@@ -15,7 +15,8 @@ void brokSelect::init() {
     if (!(progressArray->at(story).toNumber() > 0)) progressArray->put(story, Value(1));
     progress = progressArray->at(story).toInt32();
     gotoAndStop(progressArray->at(story));
-    for (int world = 1; world <= 3; ++world) onMouseUp("knop" + std::to_string(world), &brokSelect::chooseLevel, world);
+    for (int world = 1; world <= 3; ++world)
+        onMouseUp("knop" + std::to_string(world), &brokSelect::chooseLevel, world);
     menuKnop = std::make_shared<platform::MovieClip>("menuKnopMC");
     menuKnop->setX(25);
     menuKnop->setY(30);
@@ -38,7 +39,7 @@ void brokSelect::chooseLevel(int world) {
     if (world >= 2 && button && !button->visible()) return;
     auto* doc = document();
     if (!doc) return;
-    Sounds::playMusic(musicFor(doc->progressArray()->at(SaveRecord::kStoryProgress).toNumber()), 1);
+    Sounds::current().playMusic(musicFor(doc->progressArray()->at(SaveRecord::kStoryProgress).toNumber()), 1);
     doc->openScreen(Document::kRoomScreen, world);
 }
 

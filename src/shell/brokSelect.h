@@ -13,7 +13,8 @@ class brokSelect : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "brokSelect";
 
-    explicit brokSelect(const platform::ArrayRef& progressArray) : MenuScreen(kSymbol), progressArray_(progressArray) {}
+    explicit brokSelect(const platform::ArrayRef& progressArray)
+        : MenuScreen(kSymbol), progressArray_(progressArray) {}
     void init();
 
     void chooseLevel(int world);

@@ -11,7 +11,8 @@ class endMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "endMenu";
 
-    endMenu(int level, const std::shared_ptr<Main>& main) : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    endMenu(int level, const std::shared_ptr<Main>& main)
+        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
     void init();
 
     void clickMain();

@@ -44,8 +44,8 @@ void pauseMenu::init() {
     // A tween without properties: the save is flushed one second after the screen was built.
     tween::Tween::to(self<pauseMenu>(), kSaveDelaySeconds,
                      {{"onComplete", connections_.guard(this, &pauseMenu::savingProgress)}});
-    if (auto sound = child<MovieClip>("soundBut")) sound->gotoAndStop(Sounds::soundMute ? 2 : 1);
-    if (auto music = child<MovieClip>("musicBut")) music->gotoAndStop(Sounds::musicMute ? 2 : 1);
+    if (auto sound = child<MovieClip>("soundBut")) sound->gotoAndStop(Sounds::current().soundMute ? 2 : 1);
+    if (auto music = child<MovieClip>("musicBut")) music->gotoAndStop(Sounds::current().musicMute ? 2 : 1);
     wireLink("prasqButton", Link::Prasq);
     wireLink("sulveringGames", Link::Sulvering);
 }
@@ -81,12 +81,12 @@ void pauseMenu::clickMusic(const platform::EventRef& event) {
     if (auto* button = switchOf(event)) {
         if (button->currentFrame() == 1) {
             button->gotoAndStop(2);
-            Sounds::musicMute = true;
-            Sounds::muteMusic(0);
+            Sounds::current().musicMute = true;
+            Sounds::current().muteMusic(0);
         } else if (button->currentFrame() == 2) {
             button->gotoAndStop(1);
-            Sounds::musicMute = false;
-            Sounds::muteMusic(1);
+            Sounds::current().musicMute = false;
+            Sounds::current().muteMusic(1);
         }
     }
     click();
@@ -96,10 +96,10 @@ void pauseMenu::clickSound(const platform::EventRef& event) {
     if (auto* button = switchOf(event)) {
         if (button->currentFrame() == 1) {
             button->gotoAndStop(2);
-            Sounds::soundMute = true;
+            Sounds::current().soundMute = true;
         } else if (button->currentFrame() == 2) {
             button->gotoAndStop(1);
-            Sounds::soundMute = false;
+            Sounds::current().soundMute = false;
         }
     }
     click();

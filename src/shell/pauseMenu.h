@@ -14,7 +14,8 @@ public:
     static constexpr const char* kSymbol = "pauseMenu";
     static constexpr double kSaveDelaySeconds = 1;
 
-    pauseMenu(int level, const std::shared_ptr<Main>& main) : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    pauseMenu(int level, const std::shared_ptr<Main>& main)
+        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
     void init();
     void remove() override;
 

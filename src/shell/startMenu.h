@@ -13,7 +13,8 @@ class startMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "startMenu";
 
-    startMenu(int level, const std::shared_ptr<Main>& main) : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    startMenu(int level, const std::shared_ptr<Main>& main)
+        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
     void init();
     void remove() override;
 

@@ -56,6 +56,14 @@ PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::
     return &pt;
 }
 
+PropTween* TweenPlugin::_addPluginTween(TweenPlugin& plugin, const std::string& overwriteProp) {
+    PropTween& pt = records_.acquire();
+    pt.bindPlugin(plugin, overwriteProp, 0);
+    pt.linkBefore(_firstPT);
+    _firstPT = &pt;
+    return &pt;
+}
+
 void TweenPlugin::setRatio(double v) {
     for (PropTween* pt = _firstPT; pt; pt = pt->_next) {
         double value = pt->c * v + pt->s;
@@ -101,7 +109,7 @@ bool TweenPlugin::_kill(const PropLookup& lookup) {
 
 bool TweenPlugin::activate(const std::vector<TweenPluginClass>& plugins) {
     Tween::_onPluginEvent = &TweenPlugin::_onTweenEvent;
-    auto& registry = TweenEngine::instance().plugins();
+    auto& registry = TweenEngine::plugins();
     for (std::size_t i = plugins.size(); i-- > 0;) {
         if (plugins[i].api != API) continue;
         std::unique_ptr<TweenPlugin> instance = plugins[i].create();

@@ -62,6 +62,8 @@ protected:
     PropTween* _addTween(const platform::ObjectRef& target, const std::string& propName, double start,
                          const platform::Value& end, const std::string& overwriteProp = "",
                          bool rounding = false);
+    // Adds a record that drives another plugin: its setRatio receives the progress (0 to 1).
+    PropTween* _addPluginTween(TweenPlugin& plugin, const std::string& overwriteProp);
 
 private:
     PropTweenPool records_;

@@ -3,6 +3,19 @@
 #include <cmath>
 
 #include "tween/AutoAlphaPlugin.h"
+#include "tween/BevelFilterPlugin.h"
+#include "tween/BezierThroughPlugin.h"
+#include "tween/BlurFilterPlugin.h"
+#include "tween/ColorMatrixFilterPlugin.h"
+#include "tween/ColorTransformPlugin.h"
+#include "tween/DropShadowFilterPlugin.h"
+#include "tween/EndArrayPlugin.h"
+#include "tween/FrameLabelPlugin.h"
+#include "tween/GlowFilterPlugin.h"
+#include "tween/HexColorsPlugin.h"
+#include "tween/RemoveTintPlugin.h"
+#include "tween/RoundPropsPlugin.h"
+#include "tween/ShortRotationPlugin.h"
 #include "tween/SimpleTimeline.h"
 #include "tween/TweenEvent.h"
 #include "tween/TweenPlugin.h"
@@ -37,18 +50,19 @@ double numberOrZero(const Value& v) {
 
 void TweenPlus::initClass() {
     static const bool done = [] {
-        // The engine's plugin set, in registration-list order. The simple property plugins
-        // (endArray, frame, frameLabel, hexColors, roundProps, shortRotation), the colour
-        // transform plugins (removeTint, tint, colorTransform), the bezier plugins (bezier,
-        // bezierThrough) and the filter plugins (bevelFilter, blurFilter, colorMatrixFilter,
-        // dropShadowFilter, glowFilter) join this list at their places when they are built:
-        //   AutoAlpha, EndArray, Frame, RemoveTint, Tint, Visible, Volume, BevelFilter, Bezier,
-        //   BezierThrough, BlurFilter, ColorMatrixFilter, ColorTransform, DropShadowFilter,
-        //   FrameLabel, GlowFilter, HexColors, RoundProps, ShortRotation.
+        // The engine's plugin set, in registration-list order (registered from the last to the
+        // first, so of two classes with one key the earlier would win; all keys differ).
         TweenPlugin::activate({
-            TweenPlugin::classOf<AutoAlphaPlugin>(),
-            TweenPlugin::classOf<VisiblePlugin>(),
-            TweenPlugin::classOf<VolumePlugin>(),
+            TweenPlugin::classOf<AutoAlphaPlugin>(),      TweenPlugin::classOf<EndArrayPlugin>(),
+            TweenPlugin::classOf<FramePlugin>(),          TweenPlugin::classOf<RemoveTintPlugin>(),
+            TweenPlugin::classOf<TintPlugin>(),           TweenPlugin::classOf<VisiblePlugin>(),
+            TweenPlugin::classOf<VolumePlugin>(),         TweenPlugin::classOf<BevelFilterPlugin>(),
+            TweenPlugin::classOf<BezierPlugin>(),         TweenPlugin::classOf<BezierThroughPlugin>(),
+            TweenPlugin::classOf<BlurFilterPlugin>(),     TweenPlugin::classOf<ColorMatrixFilterPlugin>(),
+            TweenPlugin::classOf<ColorTransformPlugin>(), TweenPlugin::classOf<DropShadowFilterPlugin>(),
+            TweenPlugin::classOf<FrameLabelPlugin>(),     TweenPlugin::classOf<GlowFilterPlugin>(),
+            TweenPlugin::classOf<HexColorsPlugin>(),      TweenPlugin::classOf<RoundPropsPlugin>(),
+            TweenPlugin::classOf<ShortRotationPlugin>(),
         });
         return true;
     }();

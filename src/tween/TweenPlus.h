@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "tween/Tween.h"
 
@@ -26,6 +27,58 @@ public:
     }
     // The class initialiser: registers the plugins (once).
     static void initClass();
+
+    // Class operations beyond `to` (TweenPlusClassOperations.cpp): creation shortcuts, staggered
+    // groups, queries over the running animations and global control.
+    static TweenPlusRef from(const platform::ObjectRef& target, double duration,
+                             const platform::ObjectRef& vars);
+    static TweenPlusRef fromTo(const platform::ObjectRef& target, double duration,
+                               const platform::ObjectRef& fromVars, const platform::ObjectRef& toVars);
+    static std::vector<TweenPlusRef> staggerTo(const platform::ArrayRef& targets, double duration,
+                                               const platform::ObjectRef& vars, double stagger = 0,
+                                               const platform::FunctionRef& onCompleteAll = nullptr,
+                                               const platform::ArrayRef& onCompleteAllParams = nullptr);
+    static std::vector<TweenPlusRef> staggerFrom(const platform::ArrayRef& targets, double duration,
+                                                 const platform::ObjectRef& vars, double stagger = 0,
+                                                 const platform::FunctionRef& onCompleteAll = nullptr,
+                                                 const platform::ArrayRef& onCompleteAllParams = nullptr);
+    static std::vector<TweenPlusRef> staggerFromTo(const platform::ArrayRef& targets, double duration,
+                                                   const platform::ObjectRef& fromVars,
+                                                   const platform::ObjectRef& toVars, double stagger = 0,
+                                                   const platform::FunctionRef& onCompleteAll = nullptr,
+                                                   const platform::ArrayRef& onCompleteAllParams = nullptr);
+    // The older names of the three stagger operations.
+    template <class... A>
+    static std::vector<TweenPlusRef> allTo(A&&... a) {
+        return staggerTo(std::forward<A>(a)...);
+    }
+    template <class... A>
+    static std::vector<TweenPlusRef> allFrom(A&&... a) {
+        return staggerFrom(std::forward<A>(a)...);
+    }
+    template <class... A>
+    static std::vector<TweenPlusRef> allFromTo(A&&... a) {
+        return staggerFromTo(std::forward<A>(a)...);
+    }
+    static TweenPlusRef delayedCall(double delay, const platform::FunctionRef& callback,
+                                    const platform::ArrayRef& params = nullptr, bool useFrames = false);
+    static TweenPlusRef set(const platform::ObjectRef& target, const platform::ObjectRef& vars);
+    static std::vector<TweenRef> getTweensOf(const platform::ObjectRef& target, bool onlyActive = false);
+    static bool isTweening(const platform::ObjectRef& target);
+    // The tweens (and, when asked, the timelines) of the time root, then of the frame root.
+    static std::vector<AnimationRef> getAllTweens(bool includeTimelines = false);
+    static void killAll(bool complete = false, bool tweens = true, bool delayedCalls = true,
+                        bool timelines = true);
+    // Kills (or completes) the tweens of every descendant of a display container.
+    static void killChildTweensOf(const platform::ObjectRef& parent, bool complete = false);
+    static void killTweensOf(const platform::ObjectRef& target, bool onlyActive = false,
+                             const platform::ObjectRef& vars = nullptr);
+    static void killDelayedCallsTo(const platform::FunctionRef& function);
+    static void pauseAll(bool tweens = true, bool delayedCalls = true, bool timelines = true);
+    static void resumeAll(bool tweens = true, bool delayedCalls = true, bool timelines = true);
+    // The time scale of both roots; setting it keeps every running animation where it is.
+    static double globalTimeScale();
+    static double globalTimeScale(double value);
 
     TweenPlus() { _plainFrames = false; }  // repeats and yoyo: every frame takes its own render
     std::string className() const override { return "TweenPlus"; }
@@ -59,6 +112,11 @@ public:
     bool _hasUpdateListener = false;
 
 protected:
+    static std::vector<AnimationRef> _getChildrenOf(SimpleTimeline* timeline, bool includeTimelines);
+    static bool _containsChildOf(const platform::ObjectRef& parent, const platform::ObjectRef& obj);
+    static void _changePause(bool pause, bool tweens = true, bool delayedCalls = false,
+                             bool timelines = true);
+
     void constructTween(const platform::ObjectRef& target, double duration,
                         const platform::ObjectRef& vars) override;
     bool _initDispatcher();

@@ -11,7 +11,7 @@ TEST(EnvironmentTest, ProtocolAndDomainOfTheContentAddress) {
         const Protocols* protocol;
         const char* domain;
     } cases[] = {
-        {"app:/QuorvTolv.swf", &Protocols::none, ""}, {"HTTP://Host:8080/a", &Protocols::HTTP, "host:8080"},
+        {"app:/QuorvTolv", &Protocols::none, ""},     {"HTTP://Host:8080/a", &Protocols::HTTP, "host:8080"},
         {"https://x.y", &Protocols::HTTPS, "x.y"},    {"httpsx://x.y/", &Protocols::none, ""},
         {"file:///a", &Protocols::file, "localhost"}, {"", &Protocols::none, ""},
     };
@@ -29,15 +29,15 @@ TEST(EnvironmentTest, ProtocolAndDomainOfTheContentAddress) {
 }
 
 TEST(EnvironmentTest, ApplicationValuesAndUserAgent) {
-    Environment env("app:/QuorvTolv.swf");
-    EXPECT_TRUE(env.isAIR());
+    Environment env("app:/QuorvTolv");
+    EXPECT_TRUE(env.isApp());
     EXPECT_FALSE(env.isInHTML());
-    EXPECT_EQ(env.appName(), "AIR");
+    EXPECT_EQ(env.appName(), "App");
     EXPECT_EQ(env.platform(), "iOS");
-    EXPECT_EQ(env.flashVersion().toString(4), "15.0.0.304");
+    EXPECT_EQ(env.playerVersion().toString(4), "15.0.0.304");
     EXPECT_EQ(env.languageEncoding(), "UTF-8");
     EXPECT_EQ(env.screenColorDepth(), "24");
-    EXPECT_EQ(env.userAgent().toString(), "AIR/15.0 (iOS; Desktop; iPhone OS; en) Tamarin/1.4.0 AIR/15.0.0");
+    EXPECT_EQ(env.userAgent().toString(), "App/15.0 (iOS; Desktop; iOS; en) VM/1.4.0 App/15.0.0");
 
     auto values = platform::Capabilities::current();
     values.manufacturer = "Someone";
@@ -46,6 +46,6 @@ TEST(EnvironmentTest, ApplicationValuesAndUserAgent) {
     Environment other("app:/x");
     EXPECT_FALSE(other.platform().has_value());
     EXPECT_EQ(other.screenColorDepth(), "2");
-    EXPECT_EQ(other.userAgent().applicationComment(), "(; Desktop; iPhone OS; en)");
+    EXPECT_EQ(other.userAgent().applicationComment(), "(; Desktop; iOS; en)");
     platform::Capabilities::set(previous);
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AdSenseGlobals.h"
 #include "analytics/Buffer.h"
 #include "analytics/Configuration.h"
 #include "analytics/DebugConfiguration.h"
@@ -14,10 +13,12 @@
 #include "analytics/GIFRequest.h"
 #include "analytics/HTMLDOM.h"
 #include "analytics/MemoryRecordStorage.h"
+#include "analytics/PageGlobals.h"
 #include "analytics/TextParts.h"
 #include "analytics/Tracker.h"
 #include "analytics/Utils.h"
 #include "analytics/Variables.h"
+#include "platform/core/Session.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RandomSource.h"
 
@@ -90,25 +91,25 @@ public:
         std::shared_ptr<platform::VirtualClock> clock = nullptr)
         : storage(std::move(storage)),
           clock(clock ? clock : std::make_shared<platform::VirtualClock>(1.7e12)) {
-        previousClock_ = platform::setClock(this->clock);
+        platform::setClock(this->clock);
         platform::setRandomSource(std::make_shared<GoldenRandom>());
     }
+    // The clock and the random source go with the session.
     ~TrackerStack() {
         tracker.reset();
-        platform::setRandomSource(nullptr);
-        platform::setClock(previousClock_);
+        platform::Session::current().end();
     }
 
     // Builds the back end as the facade's standalone factory does.
     std::shared_ptr<Tracker> build(const std::string& account = "UA-123-4") {
-        adSense = std::make_shared<AdSenseGlobals>(debug);
+        pageGlobals = std::make_shared<PageGlobals>(debug);
         env = std::make_shared<Environment>("", "", "", debug, std::make_shared<HTMLDOM>(debug));
         buffer = std::make_shared<Buffer>(config, debug, false, nullptr, storage);
         gif = std::make_shared<GIFRequest>(config, debug, buffer, env);
         gif->setHitSink(sink);
         gif->setTransport(transport);
-        env->setUrl("app:/QuorvTolv.swf");
-        tracker = std::make_shared<Tracker>(account, config, debug, env, buffer, gif, adSense);
+        env->setUrl("app:/QuorvTolv");
+        tracker = std::make_shared<Tracker>(account, config, debug, env, buffer, gif, pageGlobals);
         return tracker;
     }
 
@@ -118,14 +119,11 @@ public:
     ConfigurationRef config = std::make_shared<Configuration>();
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
-    std::shared_ptr<AdSenseGlobals> adSense;
+    std::shared_ptr<PageGlobals> pageGlobals;
     std::shared_ptr<Environment> env;
     std::shared_ptr<Buffer> buffer;
     std::shared_ptr<GIFRequest> gif;
     std::shared_ptr<Tracker> tracker;
-
-private:
-    std::shared_ptr<platform::Clock> previousClock_;
 };
 
 }  // namespace analytics::testing

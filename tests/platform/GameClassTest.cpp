@@ -2,6 +2,7 @@
 // creation with init(), the class name of its symbol, typed construction through the registry.
 #include <gtest/gtest.h>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/MovieClip.h"
 #include "platform/library/ClassRegistry.h"
@@ -15,7 +16,7 @@ namespace {
 class GameClassTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SymbolLibrary::global().clear();
+        Session::current().end();
         auto r = SymbolLibrary::global().loadText(R"({"symbols": {
             "bow": {"kind": "clip", "frames": 6, "stops": [4, 1]},
             "noise": {"kind": "clip", "frames": 5}
@@ -23,10 +24,13 @@ protected:
                                                   "test");
         ASSERT_TRUE(r.ok) << r.error;
     }
-    void TearDown() override {
-        SymbolLibrary::global().clear();
-        ClassRegistry::global().clear();
-    }
+    void TearDown() override { Session::current().end(); }
+};
+
+// The typed bundle of a class made through the registry.
+struct NoiseArgs {
+    int step = 0;
+    std::string problem() const { return step > 0 ? "" : "no step"; }
 };
 
 // A symbol class as the idiom writes it.
@@ -34,16 +38,12 @@ class noiseMC : public MovieClip {
 public:
     static constexpr const char* kSymbol = "noise";
     explicit noiseMC(int step = 1) : MovieClip(kSymbol), step(step) { onFrame(3, &noiseMC::frame3); }
+    explicit noiseMC(const NoiseArgs& args) : noiseMC(args.step) {}
     void init() { initialised = self<noiseMC>() != nullptr; }
     void frame3() { ++jumps; }
     int step;
     int jumps = 0;
     bool initialised = false;
-};
-
-struct NoiseArgs {
-    int step = 0;
-    std::string problem() const { return step > 0 ? "" : "no step"; }
 };
 
 TEST_F(GameClassTest, StopsFromTheLibraryStopTheTimelineWhenEntered) {
@@ -65,8 +65,11 @@ TEST_F(GameClassTest, StopsFromTheLibraryStopTheTimelineWhenEntered) {
 
 TEST_F(GameClassTest, BadStopsAreRefusedByTheLibrary) {
     TraceCapture trace;
-    EXPECT_FALSE(SymbolLibrary::global().loadText(R"({"symbols": {"x": {"kind": "clip", "frames": 2, "stops": [3]}}})", "t").ok);
-    EXPECT_FALSE(SymbolLibrary::global().loadText(R"({"symbols": {"x": {"kind": "clip", "stops": 1}}})", "t").ok);
+    EXPECT_FALSE(SymbolLibrary::global()
+                     .loadText(R"({"symbols": {"x": {"kind": "clip", "frames": 2, "stops": [3]}}})", "t")
+                     .ok);
+    EXPECT_FALSE(
+        SymbolLibrary::global().loadText(R"({"symbols": {"x": {"kind": "clip", "stops": 1}}})", "t").ok);
 }
 
 TEST_F(GameClassTest, FrameScriptsByNumberAndCreationWithInit) {
@@ -83,13 +86,6 @@ TEST_F(GameClassTest, FrameScriptsByNumberAndCreationWithInit) {
 TEST_F(GameClassTest, TypedFactoryTakesItsBundleAndRefusesAnythingElse) {
     auto& registry = ClassRegistry::global();
     registry.registerWith<noiseMC, NoiseArgs>("noise");
-    struct Maker {
-        static std::shared_ptr<noiseMC> make(const NoiseArgs& args) { return create<noiseMC>(args.step); }
-    };
-    registry.registerFactory("noise2", [](Args args) -> ObjectRef {
-        auto box = args.size() == 1 ? args[0].as<Boxed<NoiseArgs>>() : nullptr;
-        return box ? Maker::make(box->value) : nullptr;
-    });
     TraceCapture trace;
     auto made = std::dynamic_pointer_cast<noiseMC>(registry.createWith("noise", NoiseArgs{3}));
     ASSERT_TRUE(made);
@@ -97,7 +93,8 @@ TEST_F(GameClassTest, TypedFactoryTakesItsBundleAndRefusesAnythingElse) {
     EXPECT_EQ(made->step, 3);
     EXPECT_EQ(registry.createWith("noise", NoiseArgs{0}), nullptr);
     EXPECT_EQ(registry.create("noise", std::vector<Value>{Value(3)}), nullptr);
-    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"noise not made: no step", "noise not made: wrong arguments"}));
+    EXPECT_EQ(trace.lines(),
+              (std::vector<std::string>{"noise not made: no step", "noise not made: wrong arguments"}));
 }
 
 TEST_F(GameClassTest, ACodeClassOfAMissingSymbolIsNamedLikeTheSymbol) {

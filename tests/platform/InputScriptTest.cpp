@@ -23,10 +23,14 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
 150 tap 1 2 3
 210 deactivate
 211 call saveGame 2 -1 14
+212 hash
+150 hash now
 )",
                                      "tour.txt");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[7].kind, InputCommand::Kind::Hash);
+    EXPECT_EQ(c[7].frame, 212);
     EXPECT_EQ(c[5].kind, InputCommand::Kind::Deactivate);
     EXPECT_EQ(c[6].kind, InputCommand::Kind::Call);
     EXPECT_EQ(c[6].words, (std::vector<std::string>{"saveGame", "2", "-1", "14"}));
@@ -41,12 +45,13 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
     const char* expected[] = {
         "input: tour.txt:8: frame \"0\" is not a whole number from 1; line skipped",
         "input: tour.txt:9: frame \"12x\" is not a whole number from 1; line skipped",
-        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot, activate, deactivate, "
-        "call); line skipped",
+        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot, hash, activate, "
+        "deactivate, call); line skipped",
         "input: tour.txt:11: tap takes x and y; line skipped",
         "input: tour.txt:12: x and y must be numbers; line skipped",
         "input: tour.txt:13: screenshot takes one file name; line skipped",
         "input: tour.txt:14: tap takes x and y; line skipped",
+        "input: tour.txt:18: hash takes nothing; line skipped",
     };
     ASSERT_EQ(traces.lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(traces.lines()[i], expected[i]);

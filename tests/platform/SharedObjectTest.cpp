@@ -224,6 +224,34 @@ TEST_F(SharedObjectTest, UnwritableFolderFailsWithOneTraceLine) {
     EXPECT_EQ(so->data()->get("k"), Value(1));  // memory stays authoritative
 }
 
+TEST_F(SharedObjectTest, ADataFolderThatCannotBeCreatedIsTracedAsSuch) {
+    // A file stands where the data folder (or one of its parents) should be.
+    writeFile(dir_.path() / "blocker", "a file where a folder should be");
+    for (const char* path : {"/blocker", "/blocker/deeper"}) {
+        SCOPED_TRACE(path);
+        SharedObject::resetRegistry();
+        TraceCapture trace;
+        auto so = SharedObject::getLocal("s", path);
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_NE(trace.lines()[0].find("data folder"), std::string::npos) << trace.lines()[0];
+        EXPECT_NE(trace.lines()[0].find("blocker is not a folder"), std::string::npos) << trace.lines()[0];
+        EXPECT_EQ(trace.lines()[0].find("moved aside"), std::string::npos) << trace.lines()[0];
+        trace.clear();
+        so->data()->set("k", 1);
+        EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_NE(trace.lines()[0].find("cannot be created"), std::string::npos) << trace.lines()[0];
+        EXPECT_EQ(trace.lines()[0].find("moved aside"), std::string::npos) << trace.lines()[0];
+    }
+    // Once the folder can be made, the next flush writes: nothing was blocked.
+    SharedObject::resetRegistry();
+    auto so = SharedObject::getLocal("s", "/blocker");
+    std::filesystem::remove(dir_.path() / "blocker");
+    so->data()->set("k", 2);
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    EXPECT_EQ(reopen("s", "/blocker")->data()->get("k"), Value(2));
+}
+
 TEST_F(SharedObjectTest, SelfContainingValueIsStoredAsNull) {
     auto so = SharedObject::getLocal("s");
     auto loop = Array::of({1});

@@ -19,11 +19,11 @@ const auto* const kFontCacheRelease = ::testing::AddGlobalTestEnvironment(new Fo
 
 ::testing::AssertionResult matchesGolden(const platform::Canvas& canvas, const std::string& name,
                                          int tolerance) {
-    std::filesystem::create_directories(QT_RENDER_ACTUAL_DIR);
-    std::string actualPath = std::string(QT_RENDER_ACTUAL_DIR) + "/" + name + ".png";
-    std::string expectedPath = std::string(QT_RENDER_EXPECTED_DIR) + "/" + name + ".png";
+    std::filesystem::create_directories(QUORVTOLV_RENDER_ACTUAL_DIR);
+    std::string actualPath = std::string(QUORVTOLV_RENDER_ACTUAL_DIR) + "/" + name + ".png";
+    std::string expectedPath = std::string(QUORVTOLV_RENDER_EXPECTED_DIR) + "/" + name + ".png";
     canvas.writePng(actualPath);
-    if (const char* update = std::getenv("QT_UPDATE_GOLDEN"); update && *update == '1') {
+    if (const char* update = std::getenv("QUORVTOLV_UPDATE_GOLDEN"); update && *update == '1') {
         canvas.writePng(expectedPath);
         return ::testing::AssertionSuccess() << "rewrote " << expectedPath;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Compares a rendered canvas with an expected PNG under tests/render/expected, allowing a small
 // difference per channel (anti-aliasing and font hinting vary a little between machines).
-// QT_UPDATE_GOLDEN=1 rewrites the expected image instead. The rendered image is always written
+// QUORVTOLV_UPDATE_GOLDEN=1 rewrites the expected image instead. The rendered image is always written
 // next to the test binary (actual/NAME.png) for a person to look at.
 
 #include <gtest/gtest.h>

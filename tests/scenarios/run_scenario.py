@@ -8,7 +8,8 @@ A case folder holds `case.json` and, per run, an input script and an expected tr
              "absent": ["a line that must not appear"], "args": ["--flag"]}],
    "save_before": "stored.json",            # optional: save file present before the first run
    "save_after": {"absent": true} | {"equals": {...}, "cells": {"levelsArray/1/3/9": 2}, "lengths": {...},
-                                     "moved_aside": true, "unchanged": true}}
+                                     "moved_aside": true, "moved_aside_equals": "stored.json",
+                                     "unchanged": true}}
 A run may also hold "save" (the same checks after that run) and "counts" ({"pattern": n}).
 
 Runs share one data folder, so a second run starts from what the first one saved. An expected trace
@@ -46,12 +47,16 @@ def check_trace(expected_file, lines):
         position += 1
 
 
-def check_save(rule, data_dir, previous):
+def check_save(rule, data_dir, previous, case_dir):
     save = pathlib.Path(data_dir) / SAVE_NAME
     if "moved_aside" in rule:
         aside = [p for p in pathlib.Path(data_dir).iterdir() if p.name != SAVE_NAME and p.name.startswith("QuorvTolvSave4")]
         if bool(aside) != rule["moved_aside"]:
             fail("moved-aside files: %s" % [p.name for p in aside])
+        if "moved_aside_equals" in rule:
+            kept = (case_dir / rule["moved_aside_equals"]).read_bytes()
+            if [p.read_bytes() for p in aside] != [kept]:
+                fail("the moved-aside file is not the stored file unchanged")
     if rule.get("absent"):
         if save.exists():
             fail("a save file was written")
@@ -106,9 +111,9 @@ def main():
                 if found != expected:
                     fail("run %d traced %d lines like %s, expected %d" % (index, found, pattern, expected))
             if "save" in run:
-                previous = check_save(run["save"], data_dir, previous)
+                previous = check_save(run["save"], data_dir, previous, case_dir)
         if "save_after" in case:
-            check_save(case["save_after"], data_dir, previous)
+            check_save(case["save_after"], data_dir, previous, case_dir)
     finally:
         shutil.rmtree(data_dir, ignore_errors=True)
     print("ok")

@@ -27,12 +27,41 @@ ArrayRef list(const Object& data, const char* key) {
 
 }  // namespace
 
-TEST(SaveRecordValidatorTest, NoLevelsArrayIsAFirstRun) {
+TEST(SaveRecordValidatorTest, OnlyAnEmptyDictionaryIsAFirstRun) {
     Object empty;
     EXPECT_EQ(SaveRecordValidator::check(empty).verdict, Verdict::FirstRun);
-    Object nulled;
-    nulled.set("levelsArray", Value(nullptr));
-    EXPECT_EQ(SaveRecordValidator::check(nulled).verdict, Verdict::FirstRun);
+}
+
+TEST(SaveRecordValidatorTest, APartialRecordIsRefusedNotTakenForAFirstRun) {
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> damage;
+        const char* problem;
+    } cases[] = {
+        {"levels missing", [](Object& d) { d.remove("levelsArray"); }, "levelsArray"},
+        {"levels null", [](Object& d) { d.set("levelsArray", Value(nullptr)); }, "levelsArray"},
+        {"only progress and junk",
+         [](Object& d) {
+             d.remove("levelsArray");
+             d.remove("extraArray");
+             d.set("inventArray", Value("junk"));
+         },
+         "levelsArray"},
+        {"another key only",
+         [](Object& d) {
+             for (const char* key : {"levelsArray", "extraArray", "inventArray", "progressArray"})
+                 d.remove(key);
+             d.set("something", Value(1));
+         },
+         "levelsArray"},
+    };
+    for (auto& c : cases) {
+        auto data = freshData();
+        c.damage(*data);
+        auto result = SaveRecordValidator::check(*data);
+        EXPECT_EQ(result.verdict, Verdict::Invalid) << c.name;
+        EXPECT_NE(result.problem.find(c.problem), std::string::npos) << c.name << ": " << result.problem;
+    }
 }
 
 TEST(SaveRecordValidatorTest, AFreshOrPlayedRecordIsValid) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/display/Stage.h"
@@ -12,9 +13,13 @@
 namespace platform {
 
 namespace {
+// Automatic names "instance1", "instance2", ... count per session, so runs name alike.
+struct InstanceNames {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    std::uint64_t counter = 0;
+};
 std::string nextInstanceName() {
-    static std::uint64_t counter = 0;
-    return "instance" + std::to_string(++counter);
+    return "instance" + std::to_string(++Session::current().part<InstanceNames>().counter);
 }
 }  // namespace
 
@@ -87,6 +92,18 @@ ArrayRef DisplayObject::filters() const {
     a->items().reserve(filters_.size());
     for (auto& f : filters_) a->push(Value(f->clone()));
     return a;
+}
+
+void DisplayObject::setFilterAt(std::size_t index, const BitmapFilter& filter) {
+    if (index < filters_.size()) {
+        if (!filters_[index]->copyFrom(filter)) filters_[index] = filter.clone();
+    } else if (index == filters_.size()) {
+        filters_.push_back(filter.clone());
+    }
+}
+
+void DisplayObject::removeFilterAt(std::size_t index) {
+    if (index < filters_.size()) filters_.erase(filters_.begin() + static_cast<long>(index));
 }
 
 void DisplayObject::setFilters(const ArrayRef& list) {

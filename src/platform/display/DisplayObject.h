@@ -82,6 +82,10 @@ public:
     ArrayRef filters() const;
     void setFilters(const ArrayRef& list);
     const std::vector<BitmapFilterRef>& filterList() const { return filters_; }
+    // Puts a copy of `filter` at `index` (in place when the filter there is of the same class, so
+    // a per-frame writer allocates nothing); an index at the end appends.
+    void setFilterAt(std::size_t index, const BitmapFilter& filter);
+    void removeFilterAt(std::size_t index);
 
     // Geometry. Stage space is the root's space, projected in perspective (see Perspective).
     Affine3D localTransform() const;

@@ -1,6 +1,6 @@
 #pragma once
 // A display object's `transform`: reading `colorTransform` gives a copy, assigning one applies a copy
-// to the object (the runtime's flash.geom.Transform). `matrix` is the 2D part, read as a copy.
+// to the object. `matrix` is the 2D part, read as a copy.
 
 #include "platform/geom/ColorTransform.h"
 #include "platform/geom/Matrix.h"

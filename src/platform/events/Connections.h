@@ -53,9 +53,10 @@ public:
     }
     // A member function taking bound values given here (a world number, a link).
     template <class Owner, class... P, class... A>
-    requires(sizeof...(A) > 0 && sizeof...(A) == sizeof...(P)) void listen(EventDispatcher* target,
-                                                                            const std::string& type, Owner* owner,
-                                                                            void (Owner::*method)(P...), A&&... bound) {
+    requires(sizeof...(A) > 0 &&
+             sizeof...(A) == sizeof...(P)) void listen(EventDispatcher* target, const std::string& type,
+                                                       Owner* owner, void (Owner::*method)(P...),
+                                                       A&&... bound) {
         listen(target, type, Handler([owner, method, ... values = std::forward<A>(bound)](const EventRef&) {
                    (owner->*method)(values...);
                }));
@@ -70,7 +71,8 @@ public:
     // connections last, and does nothing after disconnect() or the owner's destruction.
     FunctionRef guard(std::function<void()> body);
     template <class Owner, class... P, class... A>
-    requires(sizeof...(A) == sizeof...(P)) FunctionRef guard(Owner* owner, void (Owner::*method)(P...), A&&... bound) {
+    requires(sizeof...(A) == sizeof...(P)) FunctionRef
+        guard(Owner* owner, void (Owner::*method)(P...), A&&... bound) {
         return guard(std::function<void()>(
             [owner, method, ... values = std::forward<A>(bound)] { (owner->*method)(values...); }));
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Bevel filter data (the runtime's flash.filters.BevelFilter).
+// Bevel filter data.
 
 #include "platform/filters/BitmapFilter.h"
 
@@ -30,6 +30,23 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "BevelFilter"; }
+    bool copyFrom(const BitmapFilter& other) override {
+        auto* o = dynamic_cast<const BevelFilter*>(&other);
+        if (!o) return false;
+        distance = o->distance;
+        angle = o->angle;
+        highlightColor = o->highlightColor;
+        highlightAlpha = o->highlightAlpha;
+        shadowColor = o->shadowColor;
+        shadowAlpha = o->shadowAlpha;
+        blurX = o->blurX;
+        blurY = o->blurY;
+        strength = o->strength;
+        quality = o->quality;
+        type = o->type;
+        knockout = o->knockout;
+        return true;
+    }
     BitmapFilterRef clone() const override { return std::make_shared<BevelFilter>(*this); }
 
     double distance, angle, highlightColor, highlightAlpha, shadowColor, shadowAlpha, blurX, blurY, strength,

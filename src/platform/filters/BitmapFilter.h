@@ -12,6 +12,8 @@ class BitmapFilter : public Object {
 public:
     std::string className() const override { return "BitmapFilter"; }
     virtual std::shared_ptr<BitmapFilter> clone() const = 0;
+    // Takes the values of a filter of the same class (false, and nothing changed, for another class).
+    virtual bool copyFrom(const BitmapFilter& other) = 0;
 };
 
 using BitmapFilterRef = std::shared_ptr<BitmapFilter>;

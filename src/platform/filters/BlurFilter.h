@@ -1,5 +1,5 @@
 #pragma once
-// Blur filter data (the runtime's flash.filters.BlurFilter).
+// Blur filter data.
 
 #include "platform/filters/BitmapFilter.h"
 
@@ -13,6 +13,14 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "BlurFilter"; }
+    bool copyFrom(const BitmapFilter& other) override {
+        auto* o = dynamic_cast<const BlurFilter*>(&other);
+        if (!o) return false;
+        blurX = o->blurX;
+        blurY = o->blurY;
+        quality = o->quality;
+        return true;
+    }
     BitmapFilterRef clone() const override { return std::make_shared<BlurFilter>(*this); }
     BlurFilter(const BlurFilter& o) : BitmapFilter(), blurX(o.blurX), blurY(o.blurY), quality(o.quality) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-// Colour matrix filter data (the runtime's flash.filters.ColorMatrixFilter): 4 rows of 5 numbers
+// Colour matrix filter data: 4 rows of 5 numbers
 // (red, green, blue, alpha multipliers and an offset). `matrix` reads as a new array and is applied
 // by assignment, as in the runtime; a list of the wrong length leaves the filter unchanged.
 
@@ -22,6 +22,12 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "ColorMatrixFilter"; }
+    bool copyFrom(const BitmapFilter& other) override {
+        auto* o = dynamic_cast<const ColorMatrixFilter*>(&other);
+        if (!o) return false;
+        values_ = o->values_;
+        return true;
+    }
     BitmapFilterRef clone() const override { return std::make_shared<ColorMatrixFilter>(values_); }
 
     ArrayRef matrix() const;

@@ -1,5 +1,5 @@
 #pragma once
-// Drop shadow filter data (the runtime's flash.filters.DropShadowFilter).
+// Drop shadow filter data.
 
 #include "platform/filters/BitmapFilter.h"
 
@@ -28,6 +28,22 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "DropShadowFilter"; }
+    bool copyFrom(const BitmapFilter& other) override {
+        auto* o = dynamic_cast<const DropShadowFilter*>(&other);
+        if (!o) return false;
+        distance = o->distance;
+        angle = o->angle;
+        color = o->color;
+        alpha = o->alpha;
+        blurX = o->blurX;
+        blurY = o->blurY;
+        strength = o->strength;
+        quality = o->quality;
+        inner = o->inner;
+        knockout = o->knockout;
+        hideObject = o->hideObject;
+        return true;
+    }
     BitmapFilterRef clone() const override { return std::make_shared<DropShadowFilter>(*this); }
 
     double distance, angle, color, alpha, blurX, blurY, strength, quality;

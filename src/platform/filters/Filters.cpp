@@ -99,7 +99,8 @@ ArrayRef ColorMatrixFilter::matrix() const {
 
 void ColorMatrixFilter::setMatrix(const ArrayRef& matrix) {
     if (!matrix || matrix->length() != values_.size()) return;
-    for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = matrix->at(i).toNumber();
+    const auto& items = matrix->items();  // read in place: tweens assign a matrix every frame
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = items[i].toNumber();
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Glow filter data (the runtime's flash.filters.GlowFilter).
+// Glow filter data.
 
 #include "platform/filters/BitmapFilter.h"
 
@@ -23,6 +23,19 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "GlowFilter"; }
+    bool copyFrom(const BitmapFilter& other) override {
+        auto* o = dynamic_cast<const GlowFilter*>(&other);
+        if (!o) return false;
+        color = o->color;
+        alpha = o->alpha;
+        blurX = o->blurX;
+        blurY = o->blurY;
+        strength = o->strength;
+        quality = o->quality;
+        inner = o->inner;
+        knockout = o->knockout;
+        return true;
+    }
     BitmapFilterRef clone() const override { return std::make_shared<GlowFilter>(*this); }
 
     double color, alpha, blurX, blurY, strength, quality;

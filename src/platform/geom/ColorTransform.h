@@ -1,5 +1,5 @@
 #pragma once
-// A colour transform (the runtime's flash.geom.ColorTransform): each output channel is the input
+// A colour transform: each output channel is the input
 // channel times its multiplier plus its offset. Display objects keep the plain values
 // (ColorTransformValues); the object form is what scripts and tweens read and assign.
 

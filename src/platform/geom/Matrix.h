@@ -1,5 +1,5 @@
 #pragma once
-// A 2D affine matrix (the runtime's flash.geom.Matrix): x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+// A 2D affine matrix: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 
 #include "platform/value/Object.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A point in a 2D coordinate space (the runtime's flash.geom.Point).
+// A point in a 2D coordinate space.
 
 #include <cmath>
 

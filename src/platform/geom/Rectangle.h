@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned rectangle (the runtime's flash.geom.Rectangle). An empty rectangle has no area.
+// An axis-aligned rectangle. An empty rectangle has no area.
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/library/ClassDefinition.h"
 #include "platform/library/SymbolDef.h"
@@ -27,6 +28,8 @@ public:
     using Factory = ClassDefinition::Factory;
     using KindFactory = std::function<ObjectRef(const SymbolDef&)>;
 
+    static constexpr SessionTier kSessionTier = SessionTier::Library;
+    // The registry of the current session.
     static ClassRegistry& global();
 
     void registerFactory(const std::string& name, Factory factory);
@@ -42,7 +45,13 @@ public:
     //   registry.createWith("DolmTest", RoomArgs{...});
     template <class T, class Bundle>
     void registerWith(const std::string& name) {
-        registerFactory(name, [name](Args args) -> ObjectRef {
+        registerWith<Bundle>(name, [](const Bundle& bundle) { return platform::create<T>(bundle); });
+    }
+    // The same with a function that makes the object from the bundle (a class with its own create).
+    //   registry.registerWith<RoomArgs>("DolmTest", [](const RoomArgs& a) { return DolmTest::create(...); });
+    template <class Bundle, class Make>
+    void registerWith(const std::string& name, Make make) {
+        registerFactory(name, [name, make](Args args) -> ObjectRef {
             auto box = args.size() == 1 ? args[0].as<Boxed<Bundle>>() : nullptr;
             if (!box) {
                 refuse(name, "wrong arguments");
@@ -54,7 +63,7 @@ public:
                     return nullptr;
                 }
             }
-            return platform::create<T>(std::as_const(box->value));
+            return make(std::as_const(box->value));
         });
     }
     template <class Bundle>
@@ -81,7 +90,7 @@ private:
     std::map<SymbolKind, KindFactory> kindFactories_;
 };
 
-// The runtime's flash.utils.getDefinitionByName, on the global registry (null when missing).
+// Looks a class up by its name in the global registry (null when missing).
 std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name);
 bool hasDefinition(std::string_view name);
 

@@ -251,7 +251,8 @@ public:
     }
 
     bool clip(const json& j, const std::string& path, ClipDef& clip) {
-        if (!checkKeys(j, path, {"kind", "frames", "labels", "stops", "shape", "shapes", "children", "comment"}))
+        if (!checkKeys(j, path,
+                       {"kind", "frames", "labels", "stops", "shape", "shapes", "children", "comment"}))
             return false;
         if (auto it = j.find("frames"); it != j.end())
             if (!wholeNumber(*it, path + "/frames", clip.frames, 1, LibraryReader::kMaxFrames)) return false;

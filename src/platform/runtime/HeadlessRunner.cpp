@@ -1,15 +1,19 @@
 #include "platform/runtime/HeadlessRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/core/Trace.h"
+#include "platform/display/RenderWalk.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
-#include "platform/runtime/InputScript.h"
+#include "platform/runtime/RandomInput.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/system/ExitHooks.h"
+#include "platform/system/MemoryUsage.h"
 #include "platform/time/RandomSource.h"
+#include "platform/value/Value.h"
 
 namespace platform {
 
@@ -22,55 +26,86 @@ int HeadlessRunner::run() {
     }
     setUp();
     Runtime runtime;
-    populate(runtime);
+    if (!populate(runtime)) {
+        finish(runtime);
+        return 1;
+    }
+    std::optional<RandomInput> random;
+    if (options_.randomInput) random.emplace(*options_.randomInput, options_.randomCalls);
+    const auto started = std::chrono::steady_clock::now();
 
     const auto& commands = script.commands();
     std::size_t next = 0;
+    int last = 0;
     for (int frame = 1; frame <= options_.frames; ++frame) {
         std::vector<std::string> shots;
-        for (; next < commands.size() && commands[next].frame == frame; ++next) {
-            const InputCommand& c = commands[next];
-            switch (c.kind) {
-                case InputCommand::Kind::Tap:
-                    runtime.down(c.x, c.y);
-                    runtime.up(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Down:
-                    runtime.down(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Move:
-                    runtime.move(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Up:
-                    runtime.up(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Screenshot:
-                    shots.push_back(c.file);
-                    break;
-                case InputCommand::Kind::Activate:
-                    runtime.activate();
-                    break;
-                case InputCommand::Kind::Deactivate:
-                    runtime.deactivate();
-                    break;
-                case InputCommand::Kind::Call:
-                    if (onCall)
-                        onCall(runtime, c.words);
-                    else
-                        trace("input: line " + std::to_string(c.line) + ": no application takes calls");
-                    break;
-            }
-        }
+        bool hash = false;
+        for (; next < commands.size() && commands[next].frame == frame; ++next)
+            apply(runtime, commands[next], shots, hash);
+        if (random)
+            for (const auto& command : random->commandsFor(frame)) apply(runtime, command, shots, hash);
         runtime.frame();
-        for (auto& file : shots) takeScreenshot(*runtime.stage(), file);
+        last = frame;
+        for (auto& file : shots) takeScreenshot(*runtime.stage(), file, frame);
+        if (hash) traceHash(*runtime.stage(), frame);
         if (options_.screenshotEvery > 0 && frame % options_.screenshotEvery == 0)
-            takeScreenshot(*runtime.stage(), seriesFile(frame));
+            takeScreenshot(*runtime.stage(), seriesFile(frame), frame);
+        if (options_.memoryEvery > 0 && frame % options_.memoryEvery == 0) traceMemory(frame);
+        if (options_.maxSeconds > 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
+                options_.maxSeconds) {
+            trace("headless: time limit of " + numberToString(options_.maxSeconds) +
+                  " s reached after frame " + std::to_string(frame));
+            break;
+        }
     }
-    if (!options_.screenshot.empty()) takeScreenshot(*runtime.stage(), options_.screenshot);
+    if (!options_.screenshot.empty()) takeScreenshot(*runtime.stage(), options_.screenshot, last);
+    if (options_.memoryEvery > 0 && last % options_.memoryEvery != 0) traceMemory(last);
+    finish(runtime);
+    return 0;
+}
+
+void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<std::string>& shots,
+                           bool& hash) {
+    switch (c.kind) {
+        case InputCommand::Kind::Tap:
+            runtime.down(c.x, c.y);
+            runtime.up(c.x, c.y);
+            break;
+        case InputCommand::Kind::Down:
+            runtime.down(c.x, c.y);
+            break;
+        case InputCommand::Kind::Move:
+            runtime.move(c.x, c.y);
+            break;
+        case InputCommand::Kind::Up:
+            runtime.up(c.x, c.y);
+            break;
+        case InputCommand::Kind::Screenshot:
+            shots.push_back(c.file);
+            break;
+        case InputCommand::Kind::Hash:
+            hash = true;
+            break;
+        case InputCommand::Kind::Activate:
+            runtime.activate();
+            break;
+        case InputCommand::Kind::Deactivate:
+            runtime.deactivate();
+            break;
+        case InputCommand::Kind::Call:
+            if (onCall)
+                onCall(runtime, c.words);
+            else
+                trace("input: line " + std::to_string(c.line) + ": no application takes calls");
+            break;
+    }
+}
+
+void HeadlessRunner::finish(Runtime& runtime) {
     if (onFinish) onFinish(runtime);
     // The way out: what the game must keep is flushed here.
     ExitHooks::run();
-    return 0;
 }
 
 void HeadlessRunner::setUp() {
@@ -79,16 +114,24 @@ void HeadlessRunner::setUp() {
     if (!options_.libraryDir.empty()) SymbolLibrary::global().loadDirectory(options_.libraryDir);
 }
 
-void HeadlessRunner::populate(Runtime& runtime) {
+bool HeadlessRunner::populate(Runtime& runtime) {
+    startFailure_.clear();
     if (onStart) onStart(runtime);
-    if (!options_.symbol.empty()) {
+    if (!options_.symbol.empty() && startFailure_.empty()) {
         if (auto shown = ClassRegistry::global().createDisplayObject(options_.symbol))
             runtime.stage()->addChild(shown);
         else if (ClassRegistry::global().hasDefinition(options_.symbol))
-            trace("headless: symbol " + options_.symbol + " is not a display object");
+            failStart("symbol " + options_.symbol + " is not a display object");
         else
-            trace("headless: no symbol " + options_.symbol);
+            failStart("no symbol " + options_.symbol);
     }
+    return startFailure_.empty();
+}
+
+void HeadlessRunner::failStart(const std::string& reason) {
+    if (!startFailure_.empty()) return;
+    startFailure_ = reason;
+    trace("headless: " + reason + "; nothing to run");
 }
 
 std::string HeadlessRunner::seriesFile(int frame) const {
@@ -97,8 +140,24 @@ std::string HeadlessRunner::seriesFile(int frame) const {
     return (std::filesystem::path(options_.screenshotDir) / name).string();
 }
 
-void HeadlessRunner::takeScreenshot(const Stage& stage, const std::string& file) {
+void HeadlessRunner::takeScreenshot(const Stage& stage, const std::string& file, int frame) {
     if (!screenshot || !screenshot(stage, file)) trace("screenshot not available: " + file);
+    if (options_.displayHash) traceHash(stage, frame, file);
+}
+
+void HeadlessRunner::traceHash(const Stage& stage, int frame, const std::string& file) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(displayListHash(stage)));
+    trace("display list hash after frame " + std::to_string(frame) + ": " + hex +
+          (file.empty() ? "" : " (" + file + ")"));
+}
+
+void HeadlessRunner::traceMemory(int frame) {
+    if (auto usage = MemoryUsage::read())
+        trace("memory after frame " + std::to_string(frame) + ": resident " +
+              std::to_string(usage->residentKiB) + " KiB, peak " + std::to_string(usage->peakKiB) + " KiB");
+    else
+        trace("memory after frame " + std::to_string(frame) + ": not reported by this system");
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/InputScript.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -23,6 +24,14 @@ struct HeadlessOptions {
     std::string screenshot;   // written after the last frame, when set
     int screenshotEvery = 0;  // one screenshot every N frames into screenshotDir (0: none)
     std::string screenshotDir;
+    bool displayHash = false;  // trace the display list's hash with every screenshot
+    // Soak runs: random taps and drags from this seed (besides the script), with the
+    // application's calls mixed in now and then; a wall-clock limit that ends the run early
+    // (0: none); the process's memory traced every N frames and after the last (0: never).
+    std::optional<std::uint64_t> randomInput;
+    std::vector<std::vector<std::string>> randomCalls;
+    double maxSeconds = 0;
+    int memoryEvery = 0;
 };
 
 class HeadlessRunner {
@@ -38,20 +47,29 @@ public:
     // Writes a picture of the stage; false when no renderer is available.
     std::function<bool(const Stage&, const std::string& file)> screenshot;
 
-    // Runs all frames, then the exit hooks; returns the process exit code (0, or 1 when the input
-    // script is unreadable).
+    // Runs all frames, then the exit hooks; returns the process exit code: 0, or 1 when the input
+    // script is unreadable or the content could not be made (then no frame runs).
     int run();
 
     // The steps before the first frame, shared with the window front end: seed, data folder and
     // library, then (once the runtime exists) the application's content or the shown symbol.
+    // populate answers false when that content could not be made.
     void setUp();
-    void populate(Runtime& runtime);
+    bool populate(Runtime& runtime);
+    // Called by `onStart` when the application cannot place its content (its document class
+    // cannot be made): one trace line with the reason, and the run ends before its first frame.
+    void failStart(const std::string& reason);
 
 private:
-    void takeScreenshot(const Stage& stage, const std::string& file);
+    void apply(Runtime& runtime, const InputCommand& command, std::vector<std::string>& shots, bool& hash);
+    void takeScreenshot(const Stage& stage, const std::string& file, int frame);
+    void traceHash(const Stage& stage, int frame, const std::string& file = {});
+    void traceMemory(int frame);
+    void finish(Runtime& runtime);
     // "DIR/frame_000120.png" for a frame of the screenshot series.
     std::string seriesFile(int frame) const;
     HeadlessOptions options_;
+    std::string startFailure_;
 };
 
 }  // namespace platform

@@ -45,6 +45,11 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.file = std::string(w[2]);
         return {};
     }
+    if (verb == "hash") {
+        if (w.size() != 2) return "hash takes nothing";
+        cmd.kind = InputCommand::Kind::Hash;
+        return {};
+    }
     if (verb == "activate" || verb == "deactivate") {
         if (w.size() != 2) return std::string(verb) + " takes nothing";
         cmd.kind = verb == "activate" ? InputCommand::Kind::Activate : InputCommand::Kind::Deactivate;
@@ -66,7 +71,7 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.kind = InputCommand::Kind::Up;
     else
         return "unknown event \"" + std::string(verb) +
-               "\" (tap, down, move, up, screenshot, activate, deactivate, call)";
+               "\" (tap, down, move, up, screenshot, hash, activate, deactivate, call)";
     if (w.size() != 4) return std::string(verb) + " takes x and y";
     if (!toNumber(w[2], cmd.x) || !toNumber(w[3], cmd.y)) return "x and y must be numbers";
     return {};

@@ -5,6 +5,7 @@
 //   131 move 60 20         move
 //   140 up 60 20           release
 //   200 screenshot a.png   write a screenshot after frame 200 is drawn
+//   200 hash               trace the display list's hash after frame 200 (determinism checks)
 //   210 deactivate         the application loses focus (210 activate: gets it back)
 //   220 call saveToDisk    an application call, handed to the runner's application as words
 // "#" starts a comment; blank lines are skipped. A malformed line is reported with its line
@@ -19,7 +20,7 @@
 namespace platform {
 
 struct InputCommand {
-    enum class Kind { Tap, Down, Move, Up, Screenshot, Activate, Deactivate, Call };
+    enum class Kind { Tap, Down, Move, Up, Screenshot, Hash, Activate, Deactivate, Call };
     int frame = 1;
     Kind kind = Kind::Tap;
     double x = 0, y = 0;

@@ -118,12 +118,34 @@ FileReadResult readWholeFile(const std::filesystem::path& file) {
     return result;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string& error) {
+std::string folderProblem(const std::filesystem::path& dir) {
     std::error_code ec;
-    const auto dir = file.parent_path();
+    for (auto at = dir; !at.empty(); at = at.parent_path()) {
+        const auto status = std::filesystem::symlink_status(at, ec);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            if (at == at.parent_path()) break;
+            continue;
+        }
+        if (std::filesystem::is_directory(std::filesystem::status(at, ec))) return {};
+        return at.string() + " is not a folder";
+    }
+    return {};
+}
+
+bool createFolder(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        error = "create folder: " + ec.message();
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string& error) {
+    const auto dir = file.parent_path();
+    if (!createFolder(dir, error)) {
+        error = "create folder: " + error;
         return false;
     }
     auto temporary = file;

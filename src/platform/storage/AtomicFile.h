@@ -26,6 +26,13 @@ FileReadResult readWholeFile(const std::filesystem::path& file);
 // Writes the content atomically (creating missing folders). False, with the reason, on failure.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string& error);
 
+// Why nothing can be stored in the folder, without creating it: "" when it is a folder or its
+// nearest existing ancestor is one (it can then be made), else what stands in the way.
+std::string folderProblem(const std::filesystem::path& dir);
+
+// Creates the folder and its missing parents. False, with the reason, on failure.
+bool createFolder(const std::filesystem::path& dir, std::string& error);
+
 // Moves the file aside; returns where it went, or nothing (with the reason) when it could not.
 std::optional<std::filesystem::path> moveFileAside(const std::filesystem::path& file, std::string& error);
 

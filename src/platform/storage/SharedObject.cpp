@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/SharedObjectFlushStatus.h"
@@ -20,9 +21,13 @@ std::optional<std::filesystem::path>& chosenDirectory() {
     return dir;
 }
 
+// The objects of a run by file path; the data folder itself is a setting of the process.
+struct StoredObjects {
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    std::map<std::string, std::shared_ptr<SharedObject>> objects;
+};
 std::map<std::string, std::shared_ptr<SharedObject>>& registry() {
-    static std::map<std::string, std::shared_ptr<SharedObject>> objects;
-    return objects;
+    return Session::current().part<StoredObjects>().objects;
 }
 
 std::filesystem::path defaultDataDirectory() {
@@ -83,6 +88,12 @@ void SharedObject::load() {
     FileReadResult read = readWholeFile(file_);
     if (read.status == FileReadResult::Status::Missing) return;
     if (read.status == FileReadResult::Status::Failed) {
+        // No file can be there when its folder cannot exist: nothing to move aside or protect.
+        if (auto problem = folderProblem(file_.parent_path()); !problem.empty()) {
+            trace("SharedObject \"" + name_ + "\": the data folder " + file_.parent_path().string() +
+                  " cannot be created (" + problem + "); starting empty");
+            return;
+        }
         moveAside("unreadable (" + read.error + ")");
         return;
     }
@@ -125,6 +136,11 @@ std::string SharedObject::flush(int) {
     }
     if (!blockedReason_.empty()) {
         trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " + blockedReason_);
+        return SharedObjectFlushStatus::FAILED;
+    }
+    if (!createFolder(file_.parent_path(), error)) {
+        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": the data folder " +
+              file_.parent_path().string() + " cannot be created (" + error + ")");
         return SharedObjectFlushStatus::FAILED;
     }
     ValueJsonOutput out = writeValueJson(*data_, size_);

@@ -1,7 +1,7 @@
 #pragma once
 // What the runtime reports about itself and the device. The stand-in answers as the mobile
 // runtime the game shipped on does (an application sandbox, player type "Desktop", manufacturer
-// "Adobe iOS", version "IOS 16,0,0,304"), with the stage size as the screen. Tests and front ends
+// "Vendor iOS", version "IOS 16,0,0,304"), with the stage size as the screen. Tests and front ends
 // may replace the values with `set`.
 
 #include <string>
@@ -10,8 +10,8 @@ namespace platform {
 
 struct CapabilityValues {
     std::string language = "en";
-    std::string manufacturer = "Adobe iOS";
-    std::string os = "iPhone OS";
+    std::string manufacturer = "Vendor iOS";
+    std::string os = "iOS";
     std::string playerType = "Desktop";
     std::string version = "IOS 16,0,0,304";
     std::string screenColor = "color";

@@ -1,5 +1,5 @@
 #pragma once
-// The hosting page's shared analytics globals (gaGlobal and its hit, session, visitor ids and
+// The hosting page's shared analytics globals (pageGlobal and its hit, session, visitor ids and
 // domain hash). Without a page every read is null and every write does nothing.
 
 #include <optional>
@@ -9,14 +9,14 @@
 
 namespace analytics {
 
-class AdSenseGlobals : public JavascriptProxy {
+class PageGlobals : public JavascriptProxy {
 public:
     using Text = std::optional<std::string>;
 
-    explicit AdSenseGlobals(DebugConfigurationRef debug) : JavascriptProxy(std::move(debug)) {}
+    explicit PageGlobals(DebugConfigurationRef debug) : JavascriptProxy(std::move(debug)) {}
 
-    // The page object gaGlobal is present (truthy).
-    bool gaGlobal();
+    // The page object pageGlobal is present (truthy).
+    bool pageGlobal();
     Text hid();
     void setHid(const std::string& value);
     Text sid();
@@ -25,13 +25,13 @@ public:
     void setVid(const std::string& value);
     Text dh();
 
-    static const char* const gaGlobal_js;
+    static const char* const pageGlobal_js;
 
 private:
     void verify();
     Text readText(const char* expression);
     void write(const char* expression, const std::string& value);
-    bool gaGlobalVerified_ = false;
+    bool pageGlobalVerified_ = false;
 };
 
 }  // namespace analytics

@@ -1,0 +1,90 @@
+#include "RoomTestKit.h"
+
+#include <filesystem>
+
+#include "ScriptedWorld.h"
+#include "platform/core/Session.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+#include "room/GridCells.h"
+#include "room/RoomClasses.h"
+#include "shell/ShellClasses.h"
+
+namespace roomtest {
+
+void RoomTest::SetUp() {
+    // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
+    platform::Session::current().end();
+    runtime = std::make_unique<platform::Runtime>();
+    auto& library = platform::SymbolLibrary::global();
+    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+    for (const char* file : {"shell.json", "room.json"})
+        ASSERT_TRUE(library.loadFile(assets / file).ok) << file;
+    ASSERT_TRUE(library.loadFile(std::filesystem::path(ROOM_TEST_DIR) / "test_world.json").ok);
+    auto& registry = platform::ClassRegistry::global();
+    shell::registerShellClasses(registry);
+    room::registerRoomClasses(registry);
+    registry.registerClass<ScriptedWorld>("wereld6");
+    registry.registerClass<ScriptedWorld>("wereld6_2");
+    ScriptedWorld::reset();
+    trace = std::make_unique<platform::TraceCapture>();
+}
+
+void RoomTest::TearDown() {
+    if (engine) engine->remove();
+    engine = nullptr;
+    doc = nullptr;
+    ScriptedWorld::reset();
+    trace.reset();
+    // Ends the session: sounds, tweens, timers, registries and the library go.
+    runtime.reset();
+}
+
+room::DolmTestRef RoomTest::openLevel(int level, int lastView) {
+    doc = std::make_shared<TestDocument>();
+    doc->record.progressArray()->put(level, platform::Value(lastView));
+    runtime->stage()->addChild(doc);
+    const auto& record = doc->record;
+    engine = room::DolmTest::create(level, record.levelsArray()->at(level).asArray(),
+                                    record.extraArray()->at(level).asArray(),
+                                    record.inventArray()->at(level).asArray(), doc);
+    doc->addChild(engine);
+    return engine;
+}
+
+void RoomTest::press(double x, double y) {
+    runtime->down(x, y);
+    frames(1);
+}
+
+void RoomTest::release(double x, double y) {
+    runtime->up(x, y);
+    frames(1);
+}
+
+void RoomTest::tap(double x, double y) {
+    runtime->down(x, y);
+    runtime->up(x, y);
+    frames(1);
+}
+
+void RoomTest::stagePoint(const platform::DisplayObjectRef& object, double& x, double& y) const {
+    object->localToGlobal(0, 0, x, y);
+}
+
+void RoomTest::tap(const platform::DisplayObjectRef& object) {
+    ASSERT_TRUE(object);
+    double x = 0, y = 0;
+    stagePoint(object, x, y);
+    tap(x, y);
+}
+
+platform::MovieClipRef RoomTest::plane(const char* name) const {
+    return std::dynamic_pointer_cast<platform::MovieClip>(engine->walls->getChildByName(name));
+}
+
+double RoomTest::cell(int view, int item) const {
+    return room::grid::read(engine->setItemArray, view, item);
+}
+
+}  // namespace roomtest
