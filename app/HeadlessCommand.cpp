@@ -22,6 +22,7 @@
 #include "shell/DocumentCommand.h"
 #include "shell/ShellClasses.h"
 #include "shell/TracingTracker.h"
+#include "worlds/WorldClasses.h"
 
 #ifndef QUORVTOLV_ASSET_DIR
 #define QUORVTOLV_ASSET_DIR "assets"
@@ -86,6 +87,7 @@ int HeadlessCommand::run() {
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
     room::registerRoomClasses(platform::ClassRegistry::global());
+    worlds::registerWorldClasses(platform::ClassRegistry::global());
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
                                             : shell::AppTrackerAdapter::factory());
     std::shared_ptr<shell::Document> document;
