@@ -9,7 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/Session.h"
+#include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
+#include "platform/events/Connections.h"
 #include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
@@ -19,8 +22,6 @@
 #include "shell/Document.h"
 #include "shell/SaveRecord.h"
 #include "shell/ShellClasses.h"
-#include "shell/Sounds.h"
-#include "tween/TweenEngine.h"
 
 using namespace platform;
 
@@ -56,14 +57,18 @@ std::string benchLibrary() {
 class Document : public MovieClip, public shell::Document {
 public:
     Document() { record.reset(-1); }
-    void openScreen(const Value&, int, bool) override {}
-    void openMenu(const Value&, int) override {}
+    void openScreen(int, int, bool) override {}
+    void openMenu(int, int) override {}
     void closeMenu() override {}
-    void saveGame(const Value& level, const Value& items, const Value& world, const Value& inventory,
-                  const Value& view) override {
-        record.saveGame(6, level, items, world, inventory, view);
+    void saveGame(int level, const std::optional<shell::ItemStateGrid>& items,
+                  const std::optional<shell::WorldStateGrid>& world,
+                  const std::optional<shell::InventoryList>& inventory, int lastView) override {
+        auto part = [](const auto& view) {
+            return view && view->array() ? Value(view->array()) : Value(kUnchanged);
+        };
+        record.saveGame(6, level, part(items), part(world), part(inventory), lastView);
     }
-    void saveOtherLevel(const Value&, const Value&, const Value&, const Value&) override {}
+    void saveOtherLevel(int, int, int, int) override {}
     void resetGame(bool, int) override {}
     void saveToDisk() override {}
     ArrayRef progressArray() const override { return record.progressArray(); }
@@ -77,42 +82,47 @@ public:
     DisplayObjectRef removeChild(const DisplayObject* child) override {
         return MovieClip::removeChild(child);
     }
-    void trackThis(const Value&, const Value&, int) override {}
+    void trackThis(int, const std::string&, int) override {}
     shell::SaveRecord record;
 };
 
-class Session {
+// One run of the game with the room of level 1 open on the bench world.
+class Run {
 public:
-    Session() {
+    Run() {
         auto& library = SymbolLibrary::global();
-        library.clear();
         const auto dir = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
-        for (const char* file : {"shell.json", "room.json", "roomfx.json"})
-            if (std::filesystem::exists(dir / file)) library.loadFile(dir / file);
+        for (const char* file : {"shell.json", "room.json", "roomfx.json"}) library.loadFile(dir / file);
         library.loadText(benchLibrary(), "bench world");
         auto& registry = ClassRegistry::global();
         shell::registerShellClasses(registry);
         room::registerRoomClasses(registry);
         registry.registerClass<BenchWorld>("wereld6");
         doc = std::make_shared<Document>();
-        runtime.stage()->addChild(doc);
+        runtime->stage()->addChild(doc);
         const auto& r = doc->record;
         engine = room::DolmTest::create(1, r.levelsArray()->at(1).asArray(), r.extraArray()->at(1).asArray(),
                                         r.inventArray()->at(1).asArray(), doc);
         doc->addChild(engine);
-        doc->addEventListener(Event::ENTER_FRAME, Function::make([this] { engine->update(); }));
+        connections.listen(doc, Event::ENTER_FRAME, [this](const EventRef&) { engine->update(); });
     }
-    ~Session() {
+    ~Run() {
+        connections.disconnect();
+        setTraceSink(previousSink);
         engine->remove();
         engine = nullptr;
-        tween::TweenEngine::reset();
-        shell::Sounds::reset();
-        while (runtime.stage()->numChildren() > 0) runtime.stage()->removeChildAt(0);
-        ClassRegistry::global().clear();
+        doc = nullptr;
+        // Ends the session: tweens, sounds, timers, registries and the library go.
+        runtime.reset();
     }
-    Runtime runtime;
+    // A fresh session: nothing an earlier benchmark left remains.
+    bool fresh = (platform::Session::current().end(), true);
+    // Trace lines are dropped, not kept, so the memory figures count the room alone.
+    TraceSink previousSink = setTraceSink([](std::string_view) {});
+    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     std::shared_ptr<Document> doc;
     room::DolmTestRef engine;
+    Connections connections;
 };
 
 double residentKilobytes() {
@@ -123,7 +133,7 @@ double residentKilobytes() {
 }
 
 void BM_ViewBuild(benchmark::State& state) {
-    Session session;
+    Run session;
     int view = 1;
     for (auto _ : state) {
         session.engine->makePos(view, 1, -1, true);
@@ -134,14 +144,16 @@ void BM_ViewBuild(benchmark::State& state) {
 BENCHMARK(BM_ViewBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyFrame(benchmark::State& state) {
-    Session session;
+    Run session;
     auto& engine = *session.engine;
     for (int i = 1; i <= 14; ++i) engine.setInventory(20 + i, true, i);
-    session.runtime.run(120);
+    // Ambient fluff as the third level has it (the first level's build made one).
+    for (int i = 0; i < 2; ++i) engine.createParticle(Value(0), 100.0 + 200 * i, 100, true, "none");
+    session.runtime->run(120);
     // A turn in progress keeps the room box off rest, so every marked part moves each frame.
     engine.turnRight(1000);
     Stage::setPointer(400, 240);
-    for (auto _ : state) session.runtime.frame();
+    for (auto _ : state) session.runtime->frame();
     state.counters["items"] = 20;
     state.counters["strip"] = 14;
 }
@@ -149,11 +161,11 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ResidentAfterViewBuilds(benchmark::State& state) {
     for (auto _ : state) {
-        Session session;
+        Run session;
         double after100 = 0;
         for (int i = 1; i <= 10000; ++i) {
             session.engine->makePos(i % 4 + 1, 1, -1, true);
-            if (i % 12 == 0) session.runtime.frame();
+            if (i % 12 == 0) session.runtime->frame();
             if (i == 100) after100 = residentKilobytes();
         }
         state.counters["rss_kb_after_100"] = after100;

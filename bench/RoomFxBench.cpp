@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
@@ -14,7 +15,6 @@
 #include "room/ParticleFactory.h"
 #include "room/RoomFx.h"
 #include "room/RoomFxClasses.h"
-#include "tween/TweenEngine.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ public:
 
 void BM_FrameWithAmbientParticles(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    platform::setRandomSeed(1);
+    // A fresh session (seed-1 random source, empty library and registry).
+    platform::Session::current().end();
     platform::TraceCapture quiet;
     auto runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
-    library.clear();
     library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "roomfx.json");
     room::registerRoomFxClasses(platform::ClassRegistry::global());
     {
@@ -82,10 +82,8 @@ void BM_FrameWithAmbientParticles(benchmark::State& state) {
         fx.remove();
         runtime->stage()->removeChild(host->engine.get());
     }
-    tween::TweenEngine::reset();
+    // Ends the session: tweens, registries and the library go.
     runtime.reset();
-    platform::ClassRegistry::global().clear();
-    library.clear();
 }
 BENCHMARK(BM_FrameWithAmbientParticles)->Arg(3)->Arg(50);
 

@@ -6,6 +6,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/time/TimerEvent.h"
+#include "platform/value/Create.h"
 #include "room/DolmTestFxHost.h"
 #include "shell/Document.h"
 #include "tween/Tween.h"
@@ -32,24 +33,27 @@ std::string DolmTest::worldClassName(int gameID, int level) {
 std::shared_ptr<DolmTest> DolmTest::create(int level, platform::ArrayRef itemGrid,
                                            platform::ArrayRef worldGrid, platform::ArrayRef inventory,
                                            std::weak_ptr<shell::Document> document) {
-    auto engine = std::make_shared<DolmTest>();
-    engine->construct(level, std::move(itemGrid), std::move(worldGrid), std::move(inventory),
-                      std::move(document));
-    return engine;
+    return platform::create<DolmTest>(shell::RoomArgs{level, std::move(itemGrid), std::move(worldGrid),
+                                                      std::move(inventory), std::move(document)});
 }
 
-DolmTest::DolmTest()
+DolmTest::DolmTest(const shell::RoomArgs& args)
     : MovieClip(kSymbol),
+      main(args.document),
+      setItemArray(args.items ? args.items.array() : std::make_shared<platform::Array>()),
+      worldInfoArray(args.world ? args.world.array() : std::make_shared<platform::Array>()),
       inventArray(kInitialSlots),
       inventNumArray(platform::Array::filled(kInitialSlots, Value(0))),
-      inventLoadArray(platform::Array::filled(kInitialSlots, Value(0))),
-      inventory(std::make_shared<platform::Sprite>()) {
-    walls = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName("walls"));
-    pijlL = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName("pijlL"));
-    pijlR = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName("pijlR"));
-    pijlD = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName("pijlD"));
-    pijlU = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName("pijlU"));
-    blackFrame = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName("blackFrame"));
+      inventLoadArray(args.inventory ? args.inventory.array()
+                                     : platform::Array::filled(kInitialSlots, Value(0))),
+      inventory(std::make_shared<platform::Sprite>()),
+      levelNum(args.level),
+      walls(child<platform::MovieClip>("walls")),
+      pijlL(child<platform::MovieClip>("pijlL")),
+      pijlR(child<platform::MovieClip>("pijlR")),
+      pijlD(child<platform::MovieClip>("pijlD")),
+      pijlU(child<platform::MovieClip>("pijlU")),
+      blackFrame(child<platform::MovieClip>("blackFrame")) {
     // The room box is required; without the symbol the engine still works on an empty box.
     if (!walls) {
         platform::trace("DolmTest: the symbol has no room box \"walls\"");
@@ -61,20 +65,14 @@ DolmTest::DolmTest()
 
 DolmTest::~DolmTest() = default;
 
-void DolmTest::construct(int level, platform::ArrayRef itemGrid, platform::ArrayRef worldGrid,
-                         platform::ArrayRef inventoryList, std::weak_ptr<shell::Document> document) {
+void DolmTest::init() {
     addFrameScript(0, [this] { stop(); });
     stop();
     fxHost_ = std::make_shared<DolmTestFxHost>(*this);
     fx_ = std::make_unique<RoomFx>(fxHost_);
-    main = std::move(document);
-    auto doc = this->document();
+    auto doc = document();
     placeX = platform::toInt32(walls->x());
     placeY = platform::toInt32(walls->y());
-    setItemArray = itemGrid ? std::move(itemGrid) : std::make_shared<platform::Array>();
-    worldInfoArray = worldGrid ? std::move(worldGrid) : std::make_shared<platform::Array>();
-    if (inventoryList) inventLoadArray = std::move(inventoryList);
-    levelNum = level;
 
     const int gameID = doc ? doc->gameID() : kGameWithoutIntro;
     auto progress = doc ? doc->progressArray() : nullptr;
@@ -99,19 +97,9 @@ void DolmTest::construct(int level, platform::ArrayRef itemGrid, platform::Array
     addChild(inventory);
     createInventory();
 
-    std::weak_ptr<DolmTest> weak = self<DolmTest>();
-    mouseDownListener_ = platform::Function::make([weak] {
-        if (auto engine = weak.lock()) engine->stageMouseDown();
-    });
-    mouseUpListener_ = platform::Function::make([weak] {
-        if (auto engine = weak.lock()) engine->stageMouseUp();
-    });
-    addedListener_ = platform::Function::make([weak] {
-        if (auto engine = weak.lock()) engine->addedToStage();
-    });
-    addEventListener(platform::MouseEvent::MOUSE_UP, mouseUpListener_);
-    addEventListener(platform::MouseEvent::MOUSE_DOWN, mouseDownListener_);
-    addEventListener(platform::Event::ADDED_TO_STAGE, addedListener_);
+    connections_.listen(this, platform::MouseEvent::MOUSE_UP, this, &DolmTest::stageMouseUp);
+    connections_.listen(this, platform::MouseEvent::MOUSE_DOWN, this, &DolmTest::stageMouseDown);
+    connections_.listen(this, platform::Event::ADDED_TO_STAGE, this, &DolmTest::addedToStage);
     if (gameID != kGameWithoutIntro) makeIntro(levelNum);
 
     if (!flatLayout() && !highPerformance()) {
@@ -137,8 +125,7 @@ void DolmTest::addLayerBelowFrame(const platform::DisplayObjectRef& layer) {
 }
 
 void DolmTest::addedToStage() {
-    removeEventListener(platform::Event::ADDED_TO_STAGE, addedListener_);
-    addedListener_ = nullptr;
+    connections_.unlisten(this, platform::Event::ADDED_TO_STAGE);
     makePos(currentPos, -1, -1, false);
 }
 
@@ -168,9 +155,8 @@ void DolmTest::quit() {
 
 void DolmTest::remove() {
     if (removed_) return;
-    removeEventListener(platform::MouseEvent::MOUSE_UP, mouseUpListener_);
-    removeEventListener(platform::MouseEvent::MOUSE_DOWN, mouseDownListener_);
-    if (addedListener_) removeEventListener(platform::Event::ADDED_TO_STAGE, addedListener_);
+    // Listeners off; every tween completion and timer of the engine does nothing from now on.
+    connections_.disconnect();
     gameEnded = true;
     removed_ = true;
     // The current world goes with the engine, so nothing it started reaches the document later.
@@ -210,8 +196,7 @@ void DolmTest::startLock(int ms, bool reset) {
         }
         engine.lockTimer = nullptr;
     });
-    timer->addEventListener(platform::TimerEvent::TIMER,
-                            platform::Function::make(std::function<void()>(unlock)));
+    timer->addEventListener(platform::TimerEvent::TIMER, unlock);
     gameLocked = true;
     timer->start();
 }

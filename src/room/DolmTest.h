@@ -16,10 +16,12 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/Connections.h"
 #include "platform/time/Timer.h"
 #include "platform/value/Array.h"
 #include "room/RoomFx.h"
 #include "room/World.h"
+#include "shell/RoomArgs.h"
 #include "shell/Screen.h"
 #include "tween/Ease.h"
 
@@ -38,13 +40,16 @@ public:
     static std::string worldClassName(int gameID, int level);
 
     // Makes the engine for a level with the level's shared arrays: item-state grid, world-state
-    // grid and saved inventory list. The document is not owned.
+    // grid and saved inventory list (a missing one starts empty). The document is not owned.
+    // The same as `platform::create<DolmTest>(RoomArgs{...})`.
     static std::shared_ptr<DolmTest> create(int level, platform::ArrayRef itemGrid,
                                             platform::ArrayRef worldGrid, platform::ArrayRef inventory,
                                             std::weak_ptr<shell::Document> document);
 
-    DolmTest();
+    // Takes the bundle; `init` builds layers, strip and listeners (made by `platform::create`).
+    explicit DolmTest(const shell::RoomArgs& args);
     ~DolmTest() override;
+    void init();
     std::string className() const override { return kSymbol; }
 
     // --- shell::Screen ---
@@ -187,8 +192,6 @@ public:
     platform::MovieClipRef blackFrame;
 
 private:
-    void construct(int level, platform::ArrayRef itemGrid, platform::ArrayRef worldGrid,
-                   platform::ArrayRef inventory, std::weak_ptr<shell::Document> document);
     void addedToStage();
     void addLayerBelowFrame(const platform::DisplayObjectRef& layer);
     void setPlanes(int view);
@@ -207,19 +210,16 @@ private:
 
     // A callback for a tween or timer that does nothing once the engine is gone or removed.
     template <class F>
-    std::function<void()> guarded(F body) {
-        std::weak_ptr<DolmTest> weak = self<DolmTest>();
-        return [weak, body = std::move(body)] {
-            auto engine = weak.lock();
-            if (engine && !engine->removed_) body(*engine);
-        };
+    platform::FunctionRef guarded(F body) {
+        return connections_.guard([this, body = std::move(body)] { body(*this); });
     }
 
     bool removed_ = false;
     std::shared_ptr<DolmTestFxHost> fxHost_;
     std::unique_ptr<RoomFx> fx_;
     double wallsStartScale_ = 1;
-    platform::FunctionRef mouseDownListener_, mouseUpListener_, addedListener_;
+    // Listeners and late calls of the engine; cut by `remove`.
+    platform::Connections connections_;
 };
 
 using DolmTestRef = std::shared_ptr<DolmTest>;

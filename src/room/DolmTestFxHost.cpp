@@ -2,7 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "room/DolmTest.h"
-#include "room/GridCells.h"
+#include "shell/WorldStateGrid.h"
 
 namespace room {
 
@@ -52,7 +52,7 @@ double DolmTestFxHost::fingerY() const {
     return platform::Stage::pointerY();
 }
 double DolmTestFxHost::worldInfo(int view, int index) const {
-    return grid::read(engine_.worldInfoArray, view, index);
+    return shell::WorldStateGrid(engine_.worldInfoArray).at(view, index);
 }
 void DolmTestFxHost::saveWorldInfo(int index, const platform::Value& value, int view) {
     engine_.saveWorldInfo(index, value, view);

@@ -6,10 +6,11 @@
 #include "platform/display/Stage.h"
 #include "platform/time/RandomSource.h"
 #include "room/DolmTest.h"
-#include "room/GridCells.h"
 #include "room/ItemName.h"
 #include "shell/Document.h"
+#include "shell/ItemStateGrid.h"
 #include "shell/Sounds.h"
+#include "shell/WorldStateGrid.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
 
@@ -36,7 +37,7 @@ int itemNumber(const platform::MovieClip& item) {
 }  // namespace
 
 double DolmTest::itemState(int view, int item) const {
-    return grid::read(setItemArray, view, item);
+    return shell::ItemStateGrid(setItemArray).at(view, item);
 }
 
 void DolmTest::fillItemArray(const WorldRef& world) {
@@ -70,7 +71,7 @@ void DolmTest::fillItemArray(const WorldRef& world) {
         } else if (state > 0) {
             item->gotoAndStop(platform::toInt32(state));
         } else {
-            grid::write(setItemArray, currentPos, num, Value(1));
+            shell::ItemStateGrid(setItemArray).set(currentPos, num, 1);
         }
     }
 }
@@ -165,9 +166,9 @@ void DolmTest::makeBump(const MovieClipRef& item, int kind) {
     std::weak_ptr<platform::MovieClip> weakItem = item;
     vars->set("delay", Value(0.1));
     vars->set("overwrite", Value("none"));
-    vars->set("onComplete", Value(platform::Function::make(guarded([weakItem](DolmTest& e) {
+    vars->set("onComplete", Value(guarded([weakItem](DolmTest& e) {
                   if (auto clip = weakItem.lock()) e.bumpOut(clip, true);
-              }))));
+              })));
     item->set("bumping", Value(true));
     tween::Tween::to(item, seconds, vars);
 }
@@ -183,7 +184,8 @@ void DolmTest::destroyItemOn(const MovieClipRef& item, int view) {
     const int num = itemNumber(*item);
     if (num < 0) return;
     if (static_cast<std::size_t>(num) < itemArray.size() && itemArray[num] == item) itemArray[num] = nullptr;
-    if (itemState(view, num) > -2) grid::write(setItemArray, view, num, Value(-1));
+    if (itemState(view, num) > -2)
+        shell::ItemStateGrid(setItemArray).set(view, num, shell::ItemStateGrid::kRemoved);
 }
 
 void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) {
@@ -212,7 +214,7 @@ void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) 
             item->gotoAndStop(frame);
         }
     }
-    grid::write(setItemArray, view, num, frame);
+    shell::ItemStateGrid(setItemArray).set(view, num, platform::toInt32(n));
     if (auto doc = document())
         doc->saveGame(levelNum, setItemArray, worldInfoArray, inventNumArray, currentPos);
 }
@@ -229,8 +231,10 @@ void DolmTest::setOtherFrame(int number, const Value& frame, int view, int view2
         view = currentPos;
         itemArray[number]->gotoAndStop(frame);
     }
-    grid::write(setItemArray, view, number, frame);
-    if (view2 >= 0) grid::write(setItemArray, view2, number, frame);
+    shell::ItemStateGrid items(setItemArray);
+    const int state = platform::toInt32(frame.toNumber());
+    items.set(view, number, state);
+    if (view2 >= 0) items.set(view2, number, state);
 }
 
 void DolmTest::playItem(int number, const Value& frame, int) {
@@ -239,7 +243,7 @@ void DolmTest::playItem(int number, const Value& frame, int) {
 }
 
 void DolmTest::saveWorldInfo(int index, const Value& value, int view) {
-    grid::write(worldInfoArray, view < 0 ? currentPos : view, index, value);
+    shell::WorldStateGrid(worldInfoArray).setValue(view < 0 ? currentPos : view, index, value);
 }
 
 }  // namespace room

@@ -46,7 +46,7 @@ void DolmTest::update() {
         for (const char* field : {"turning1", "turning2", "turning3"}) {
             const Value partName = item->get(field);
             if (!partName.isString() || partName.asString().empty()) continue;
-            auto part = item->getChildByName(partName.asString());
+            auto part = item->child<platform::DisplayObject>(partName.asString());
             if (!part) continue;
             const double startX = restOf(*part, "startX", part->x());
             const double startY = restOf(*part, "startY", part->y());

@@ -6,10 +6,10 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/time/RandomSource.h"
 #include "room/DolmTest.h"
-#include "room/GridCells.h"
 #include "room/ViewNumber.h"
 #include "shell/Document.h"
 #include "shell/Sounds.h"
+#include "shell/WorldStateGrid.h"
 #include "tween/Tween.h"
 
 namespace room {
@@ -26,7 +26,7 @@ constexpr int kCeilingFace = 6;
 constexpr int kFloorFace = 5;
 
 MovieClipRef plane(const MovieClipRef& walls, const char* name) {
-    return walls ? std::dynamic_pointer_cast<platform::MovieClip>(walls->getChildByName(name)) : nullptr;
+    return walls ? walls->child<platform::MovieClip>(name) : nullptr;
 }
 
 void showFace(const MovieClipRef& clip, int frame) {
@@ -119,7 +119,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     fillItemArray(world);
     world->makeTurning(currentPos, itemArray);
     if (wereld != world) return;
-    world->createWereld(currentPos, itemArray, grid::rowForWrite(worldInfoArray, currentPos));
+    world->createWereld(currentPos, itemArray, shell::WorldStateGrid(worldInfoArray).row(currentPos));
     // A world may have asked for another view or the engine may have gone meanwhile: the rest
     // belongs to this build only while it is still the current one.
     if (removed_ || wereld != world) return;
@@ -218,8 +218,7 @@ void DolmTest::setPlanes(int v) {
 
     for (const auto& face : {wall1, wall2, wall3, wall0, wallBase}) {
         if (!face) continue;
-        if (auto inner = std::dynamic_pointer_cast<platform::MovieClip>(face->getChildByName("binnen")))
-            inner->gotoAndStop(levelNum);
+        if (auto inner = face->child<platform::MovieClip>("binnen")) inner->gotoAndStop(levelNum);
     }
     if (stageValue() > kStageValueDark && v <= 4) showFace(wallBase, kDarkFrontFace);
 }

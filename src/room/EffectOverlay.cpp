@@ -73,11 +73,11 @@ void EffectOverlay::update() {
 
 void EffectOverlay::hidePictures(std::initializer_list<const char*> names) const {
     for (const char* name : names)
-        if (auto picture = overLayer_->getChildByName(name)) picture->setAlpha(0);
+        if (auto picture = overLayer_->child<platform::DisplayObject>(name)) picture->setAlpha(0);
 }
 
 void EffectOverlay::setPictureAlpha(const char* name, double alpha) const {
-    if (auto picture = overLayer_->getChildByName(name)) picture->setAlpha(alpha);
+    if (auto picture = overLayer_->child<platform::DisplayObject>(name)) picture->setAlpha(alpha);
 }
 
 void EffectOverlay::shake(RoomFxHost& host, double amplitude) {
@@ -98,17 +98,17 @@ void EffectOverlay::settle(RoomFxHost& host) {
 }
 
 void EffectOverlay::flicker() const {
-    if (auto black = overLayer_->getChildByName("black")) black->setAlpha(random() * 0.08);
+    if (auto black = overLayer_->child<platform::DisplayObject>("black")) black->setAlpha(random() * 0.08);
     // The line and the strokes are parts every overlay symbol has; a symbol without them only
     // loses their flicker.
-    if (auto line = overLayer_->getChildByName("line")) {
+    if (auto line = overLayer_->child<platform::DisplayObject>("line")) {
         line->setX(nearest(random() * kStageWidth));
         const double alpha = random();
         line->setAlpha(alpha > 0.6 ? 0 : alpha);
     }
-    platform::DisplayObjectRef strokes[3] = {overLayer_->getChildByName("stroke1"),
-                                             overLayer_->getChildByName("stroke2"),
-                                             overLayer_->getChildByName("stroke3")};
+    platform::DisplayObjectRef strokes[3] = {overLayer_->child<platform::DisplayObject>("stroke1"),
+                                             overLayer_->child<platform::DisplayObject>("stroke2"),
+                                             overLayer_->child<platform::DisplayObject>("stroke3")};
     // One pass per property, in the order the flicker has always drawn its numbers.
     for (auto& stroke : strokes) {
         const double scale = random();

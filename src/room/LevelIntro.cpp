@@ -39,12 +39,10 @@ void LevelIntro::removeIntro(int) {
 
 void LevelIntro::fadeOut(double delay) {
     // Only the intro this fade was made for is taken off: a later intro keeps its own fade.
-    std::weak_ptr<LevelIntro> weak = weak_from_this();
     std::weak_ptr<platform::MovieClip> clip = intro_;
-    auto done = [weak, clip] {
-        auto self = weak.lock();
-        if (self && self->intro_ && self->intro_ == clip.lock()) self->removeIntro();
-    };
+    auto done = connections_.guard([this, clip] {
+        if (intro_ && intro_ == clip.lock()) removeIntro();
+    });
     if (delay > 0)
         Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"delay", delay}, {"onComplete", done}});
     else
@@ -56,6 +54,7 @@ void LevelIntro::freeInput() const {
 }
 
 void LevelIntro::remove() {
+    connections_.disconnect();
     if (intro_) Tween::killTweensOf(intro_);
 }
 

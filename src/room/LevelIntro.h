@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "platform/display/MovieClip.h"
+#include "platform/events/Connections.h"
 #include "room/EffectOverlay.h"
 #include "room/RoomFxHost.h"
 
 namespace room {
 
-class LevelIntro : public std::enable_shared_from_this<LevelIntro> {
+class LevelIntro {
 public:
     static constexpr const char* kSymbol = "introMC";
     static constexpr double kShowSeconds = 3;
@@ -42,6 +43,8 @@ private:
     std::shared_ptr<EffectOverlay> overlay_;
     platform::MovieClipRef intro_;
     bool dead_ = false;
+    // The fades' completions; cut by `remove`.
+    platform::Connections connections_;
 };
 
 }  // namespace room

@@ -5,6 +5,7 @@
 #include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/time/RandomSource.h"
+#include "platform/value/Create.h"
 #include "room/Nearest.h"
 #include "room/ParticleType.h"
 #include "tween/Back.h"
@@ -47,15 +48,11 @@ bool inViews(double view, double a, double b) {
 
 std::shared_ptr<particleMC> particleMC::create(const platform::Value& type, std::weak_ptr<RoomFxHost> engine,
                                                const std::string& action) {
-    auto particle = std::make_shared<particleMC>(type, std::move(engine), action);
-    if (!particle->found_) return particle;
-    // The particle's own listeners hold it weakly: no cycle through its dispatcher.
-    std::weak_ptr<particleMC> weak = particle;
-    particle->startListener_ = platform::Function::make([weak] {
-        if (auto p = weak.lock()) p->addedToStage();
-    });
-    particle->addEventListener(platform::Event::ADDED_TO_STAGE, particle->startListener_);
-    return particle;
+    return platform::create<particleMC>(type, std::move(engine), action);
+}
+
+void particleMC::init() {
+    if (found_) connections_.listen(this, platform::Event::ADDED_TO_STAGE, this, &particleMC::addedToStage);
 }
 
 particleMC::particleMC(const platform::Value& type, std::weak_ptr<RoomFxHost> engine, std::string actionName)
@@ -97,16 +94,9 @@ particleMC::particleMC(const platform::Value& type, std::weak_ptr<RoomFxHost> en
 }
 
 void particleMC::addedToStage() {
-    if (startListener_) {
-        removeEventListener(platform::Event::ADDED_TO_STAGE, startListener_);
-        startListener_ = nullptr;
-    }
+    connections_.unlisten(this, platform::Event::ADDED_TO_STAGE);
     // Taken off the stage (with its world, or with the engine), the particle ends its chain.
-    std::weak_ptr<particleMC> weak = self<particleMC>();
-    endListener_ = platform::Function::make([weak] {
-        if (auto p = weak.lock()) p->endWithView();
-    });
-    addEventListener(platform::Event::REMOVED_FROM_STAGE, endListener_);
+    connections_.listen(this, platform::Event::REMOVED_FROM_STAGE, this, &particleMC::endWithView);
     start();
 }
 
@@ -151,10 +141,7 @@ bool particleMC::mayStep(const Checks& checks) {
 
 void particleMC::step(double seconds, platform::ObjectRef vars, void (*next)(particleMC&, int, int), int a,
                       int b) {
-    std::weak_ptr<particleMC> weak = self<particleMC>();
-    vars->set("onComplete", platform::Function::make([weak, next, a, b] {
-                  if (auto p = weak.lock()) next(*p, a, b);
-              }));
+    vars->set("onComplete", connections_.guard([this, next, a, b] { next(*this, a, b); }));
     Tween::to(self<particleMC>(), seconds, vars);
 }
 

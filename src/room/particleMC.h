@@ -12,6 +12,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/events/Connections.h"
 #include "room/RoomFxHost.h"
 
 namespace room {
@@ -21,10 +22,13 @@ public:
     static constexpr double kStageWidth = 800;
     static constexpr double kStageHeight = 480;
 
-    // Builds the particle and registers its start for when it reaches the stage.
+    // Builds the particle and registers its start for when it reaches the stage (the same as
+    // `platform::create<particleMC>(type, engine, action)`).
     static std::shared_ptr<particleMC> create(const platform::Value& type, std::weak_ptr<RoomFxHost> engine,
                                               const std::string& action = "none");
     particleMC(const platform::Value& type, std::weak_ptr<RoomFxHost> engine, std::string action);
+    // Registers the start for when the particle reaches the stage (a particle with a picture only).
+    void init();
     std::string className() const override { return "particleMC"; }
 
     // The added-to-stage handler: starts the effect once.
@@ -71,15 +75,15 @@ private:
         bool topEdge = true;
     };
     bool mayStep(const Checks& checks);
-    // One step: a tween of this particle, then `next` (held weakly through the particle).
+    // One step: a tween of this particle, then `next` (a guarded call: nothing once the particle is gone).
     void step(double seconds, platform::ObjectRef vars, void (*next)(particleMC&, int, int), int a = 0,
               int b = 0);
     void start();
     void endWithView();
 
     bool found_ = false;
-    platform::FunctionRef startListener_;
-    platform::FunctionRef endListener_;
+    // The start and end listeners and the steps' completions.
+    platform::Connections connections_;
 };
 
 }  // namespace room

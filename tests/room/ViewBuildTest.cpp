@@ -3,7 +3,7 @@
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
 #include "platform/library/ClassRegistry.h"
-#include "room/GridCells.h"
+#include "shell/ItemStateGrid.h"
 
 namespace roomtest {
 namespace {
@@ -95,8 +95,8 @@ TEST_F(ViewBuild, CloseUpsAskTheWorldForTheirZoomOnly) {
 TEST_F(ViewBuild, SavedStatesAreAppliedAtTheBuild) {
     openLevel(1, 1);
     // First visit of view 3 from wall 1: untouched items become 1.
-    room::grid::write(engine->setItemArray, 3, 7, platform::Value(-1));
-    room::grid::write(engine->setItemArray, 3, 8, platform::Value(4));
+    shell::ItemStateGrid(engine->setItemArray).set(3, 7, shell::ItemStateGrid::kRemoved);
+    shell::ItemStateGrid(engine->setItemArray).set(3, 8, 4);
     engine->makePos(3, -1, -1, true);
     EXPECT_FALSE(engine->itemArray[7]) << "removed items leave the world";
     EXPECT_EQ(engine->wereld->getChildByName("d7"), nullptr);
