@@ -9,4 +9,9 @@ double read(const platform::ArrayRef& grid, int rowIndex, int column) {
     return shell::cells::number(shell::cells::at(row.get(), column));
 }
 
+void write(const platform::ArrayRef& grid, int rowIndex, int column, const platform::Value& value) {
+    if (!grid || rowIndex < 0 || column < 0) return;
+    shell::cells::put(*shell::cells::rowFor(*grid, rowIndex), column, value);
+}
+
 }  // namespace room::grid

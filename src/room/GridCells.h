@@ -1,12 +1,15 @@
 #pragma once
-// One cell of a level's state grid as a number (outside the grid, holes and non-numbers read 0), for
-// code that holds the grid as a plain array. The engine itself reads and writes through the save
-// views (`shell::ItemStateGrid`, `shell::WorldStateGrid`).
+// Cells of a level's state grid for code that holds the grid as a plain array (tests): a read
+// outside the grid, of a hole or of a non-number gives 0. The engine itself reads and writes
+// through the save views (`shell::ItemStateGrid`, `shell::WorldStateGrid`).
 
 #include "platform/value/Array.h"
 
 namespace room::grid {
 
 double read(const platform::ArrayRef& grid, int rowIndex, int column);
+// Writes one cell as it is, making the row and growing it with zeros (no shape check: the save
+// views are the ones that keep the save's shape).
+void write(const platform::ArrayRef& grid, int rowIndex, int column, const platform::Value& value);
 
 }  // namespace room::grid
