@@ -2,10 +2,10 @@
 
 #include "room/DolmTest.h"
 #include "shell/Document.h"
+#include "worlds/InventoryItems.h"
 #include "worlds/ItemClips.h"
 #include "worlds/ItemNames.h"
 #include "worlds/ObjectsClass.h"
-#include "worlds/InventoryItems.h"
 
 namespace worlds {
 
@@ -81,7 +81,8 @@ void wereld6_2::createWereld(int view, const room::ItemList& items, const platfo
     const int story = storyProgress();
 
     for (const auto& [v, n] : kStoryItems)
-        if (auto clip = item(n); v == view && clip && clip->currentFrame() != story) engine->setFrame(clip, story);
+        if (auto clip = item(n); v == view && clip && clip->currentFrame() != story)
+            engine->setFrame(clip, story);
     if (story >= 10)
         for (const auto& [v, n] : kDarkItems)
             if (auto clip = item(n); v == view && clip && clip->currentFrame() != story)
@@ -226,8 +227,10 @@ void wereld6_2::openClockCase(const MovieClipRef& clockCase) {
     playSound("scary1");
     engine->createParticle(Value("particleRed"), 600, 600, true, "fadeOut");
     const double x = clockCase->x(), y = clockCase->y();
-    static constexpr double kMoths[][2] = {{20, -200}, {-15, -150}, {20, -120}, {-15, -100}, {20, -140}, {-15, -130}};
-    for (const auto& [dx, dy] : kMoths) engine->createParticle(Value("motMC"), x + dx, y + dy, true, "fladder");
+    static constexpr double kMoths[][2] = {{20, -200},  {-15, -150}, {20, -120},
+                                           {-15, -100}, {20, -140},  {-15, -130}};
+    for (const auto& [dx, dy] : kMoths)
+        engine->createParticle(Value("motMC"), x + dx, y + dy, true, "fladder");
 }
 
 void wereld6_2::pushBody(const MovieClipRef& body) {

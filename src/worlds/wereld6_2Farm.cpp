@@ -126,7 +126,8 @@ void wereld6_2::clickWiel(const MovieClipRef& wheel, int selected) {
         if (auto w = weakWheel.lock()) w->set("moving", Value(nullptr));
         shell::Sounds::current().stopRadio();
     });
-    tween::TweenPlus::to(wiel, 1, {{"rotation", wiel->rotation() + 360}, {"repeat", 5}, {"onComplete", endMove}});
+    tween::TweenPlus::to(wiel, 1,
+                         {{"rotation", wiel->rotation() + 360}, {"repeat", 5}, {"onComplete", endMove}});
     if (spool) tween::TweenPlus::to(spool, 1, {{"rotation", wiel->rotation() + 1000}, {"repeat", 5}});
     if (plank) tween::TweenPlus::to(plank, 1, {{"rotation", 4}, {"repeat", 5}, {"yoyo", true}});
 }
@@ -272,7 +273,8 @@ void wereld6_2::makeMilk(const MovieClipRef& udder) {
         if (!teat) continue;
         engine->makeBump(teat);
         teat->gotoAndPlay(2);
-        if (auto jet = teat->requireChild<MovieClip>("straal")) jet->gotoAndStop(clips::frameOf(place) == 1 ? 2 : 1);
+        if (auto jet = teat->requireChild<MovieClip>("straal"))
+            jet->gotoAndStop(clips::frameOf(place) == 1 ? 2 : 1);
     }
     playSound("milking");
     if (!place) return;

@@ -40,7 +40,8 @@ void wereld6_2::clickJorv(const MovieClipRef& scene, int selected) {
             });
             if (auto arm = demon->requireChild<DisplayObject>("armL"))
                 tween::Tween::to(arm, 5, {{"rotation", 90}, {"onComplete", endDown}});
-            if (auto arm = demon->requireChild<DisplayObject>("armR")) tween::Tween::to(arm, 5, {{"rotation", -90}});
+            if (auto arm = demon->requireChild<DisplayObject>("armR"))
+                tween::Tween::to(arm, 5, {{"rotation", -90}});
             tween::Tween::to(demon, 5, {{"y", demon->y() - 10}});
             if (auto detective = scene->requireChild<DisplayObject>("jorv"))
                 tween::Tween::to(detective, 5, {{"y", detective->y() - 80}});
@@ -113,33 +114,44 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
     };
     auto redFlash = [&] { engine->createParticle(Value("particleRed"), 600, 600, true, "fadeOut"); };
     switch (lines->currentFrame()) {
-        case 2: playSound("talkLeave"); break;
+        case 2:
+            playSound("talkLeave");
+            break;
         case 3:
             playSound("demon2");
             headOf("binnen");
             redFlash();
             break;
-        case 4: playSound("talkBlood"); break;
+        case 4:
+            playSound("talkBlood");
+            break;
         case 5:
             playSound("parrot");
             headOf("orrick");
             redFlash();
             break;
-        case 6: playSound("talkMemories"); break;
+        case 6:
+            playSound("talkMemories");
+            break;
         case 7:
             playSound("demon1");
             headOf("binnen");
             redFlash();
             break;
-        case 8: playSound("talkBehind"); break;
+        case 8:
+            playSound("talkBehind");
+            break;
         case 9:
             playSound("scary2");
             playSound("demon2");
             headOf("binnen");
             redFlash();
             break;
-        case 10: playSound("talkTouch"); break;
-        default: break;
+        case 10:
+            playSound("talkTouch");
+            break;
+        default:
+            break;
     }
 }
 

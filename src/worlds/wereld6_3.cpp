@@ -58,7 +58,8 @@ void wereld6_3::makeTurning(int view, const room::ItemList& items) {
         const auto& clip = items[static_cast<std::size_t>(mark.item)];
         if (!clip) continue;
         clip->set("turning1", Value("buiten"));
-        if (auto part = clip->requireChild<platform::DisplayObject>("buiten")) part->set("turningX", Value(mark.x));
+        if (auto part = clip->requireChild<platform::DisplayObject>("buiten"))
+            part->set("turningX", Value(mark.x));
     }
 }
 
@@ -72,7 +73,8 @@ void wereld6_3::createWereld(int view, const room::ItemList& items, const platfo
     if (storyProgress() <= 2) setStoryProgress(3);
     const int story = storyProgress();
     for (const auto& [v, n] : kStoryItems)
-        if (auto clip = item(n); v == view && clip && clip->currentFrame() != story) engine->setFrame(clip, story);
+        if (auto clip = item(n); v == view && clip && clip->currentFrame() != story)
+            engine->setFrame(clip, story);
     if (this->engine() != engine) return;
     if (view == 2)
         if (auto fish = item(4)) makeVis(fish);

@@ -31,7 +31,8 @@ constexpr int kBlackDropped = 14;
 constexpr double kJump = 135;
 
 void resetSwitch(const MovieClipRef& tank) {
-    if (auto lever = tank->requireChild<DisplayObject>("schakel")) tween::TweenPlus::to(lever, 0.5, {{"rotation", 0}});
+    if (auto lever = tank->requireChild<DisplayObject>("schakel"))
+        tween::TweenPlus::to(lever, 0.5, {{"rotation", 0}});
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void wereld6_3::throwSwitch(const MovieClipRef& tank, int frame, bool dark) {
         if (auto t = weakTank.lock()) endMove(t);
     });
     if (dolm) {
-        tween::Tween::to(dolm, 5, {{"y", dolm->y() + kJump}, {"ease", tween::Elastic::easeOut}, {"onComplete", end}});
+        tween::Tween::to(dolm, 5,
+                         {{"y", dolm->y() + kJump}, {"ease", tween::Elastic::easeOut}, {"onComplete", end}});
         tween::Tween::to(dolm, 2, {{"delay", 3}, {"alpha", 0}});
     } else {
         tween::Tween::to(tank, 5, {{"onComplete", end}});

@@ -81,7 +81,9 @@ void wereld6_3::stepDuck() {
         body->setScaleX(-body->scaleX());
 
     if (duck->currentFrame() > 3) return;
-    auto level = [&](const MovieClipRef& food) { return food->y() - 20 < duck->y() && duck->y() < food->y() + 20; };
+    auto level = [&](const MovieClipRef& food) {
+        return food->y() - 20 < duck->y() && duck->y() < food->y() + 20;
+    };
     for (int n : kFood) {
         auto food = item(n);
         if (!food || food->currentFrame() != 1 || !level(food)) continue;
@@ -99,8 +101,9 @@ void wereld6_3::stepDuck() {
     for (int n : kFood) {
         auto food = item(n);
         if (!food || food->currentFrame() != 1 || !level(food)) continue;
-        const bool ahead = body->scaleX() > 0 ? (food->x() - 120 < duck->x() && duck->x() < food->x())
-                                              : body->scaleX() < 0 && (food->x() < duck->x() && duck->x() < food->x() + 120);
+        const bool ahead = body->scaleX() > 0
+                               ? (food->x() - 120 < duck->x() && duck->x() < food->x())
+                               : body->scaleX() < 0 && (food->x() < duck->x() && duck->x() < food->x() + 120);
         if (ahead) seen = true;
     }
     if (!head) return;

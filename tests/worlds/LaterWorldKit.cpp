@@ -4,6 +4,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
+#include "platform/sound/SoundMixer.h"
 #include "room/World.h"
 
 namespace worldtest {
@@ -45,9 +46,16 @@ void LaterWorldTest::tap(int n, const std::string& part, int selected) {
     engine->wereld->hitItem(engine->currentPos, clip, true, selected);
 }
 
+void LaterWorldTest::markSounds() {
+    trace->clear();
+    platform::SoundMixer::global().log().clear();
+}
+
 int LaterWorldTest::played(const std::string& sound) const {
     const std::string line = sound + "  sound class not found";
-    return static_cast<int>(std::count(trace->lines().begin(), trace->lines().end(), line));
+    const auto missing = std::count(trace->lines().begin(), trace->lines().end(), line);
+    const auto heard = platform::SoundMixer::global().log().byName(sound + "MC").size();
+    return static_cast<int>(missing) + static_cast<int>(heard);
 }
 
 int LaterWorldTest::settledView() {

@@ -34,7 +34,9 @@ protected:
     void release(int n, int selected = -1);
     // Puts the finger on a part of item `n` and releases the item there.
     void tap(int n, const std::string& part, int selected = -1);
-    // How often a sound has been played since the trace was last cleared.
+    // Forgets the sounds played so far (and the trace).
+    void markSounds();
+    // How often a sound has been played since the last mark, whether the library has it or not.
     int played(const std::string& sound) const;
     // A view move asked for by a rule: lets the fade run and answers the view on show.
     int settledView();

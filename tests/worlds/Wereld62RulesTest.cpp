@@ -88,13 +88,13 @@ TEST_F(Level2, ClockCaseOpensOnlyWhenUnlocked) {
     show(4);
     for (int frame : {1, 2}) {
         item(5)->gotoAndStop(frame);
-        trace->clear();
+        markSounds();
         release(5);
         EXPECT_EQ(played("lockedDoor"), 1);
         EXPECT_EQ(item(5)->currentFrame(), frame);
     }
     item(5)->gotoAndStop(3);
-    trace->clear();
+    markSounds();
     release(5);
     EXPECT_EQ(item(5)->currentFrame(), 4);
     EXPECT_EQ(played("unlockDoor"), 1);
@@ -102,7 +102,7 @@ TEST_F(Level2, ClockCaseOpensOnlyWhenUnlocked) {
     release(5);
     EXPECT_EQ(state(4, 5), 5);
     EXPECT_EQ(state(4, 1), 2) << "the body falls out";
-    trace->clear();
+    markSounds();
     release(5);
     EXPECT_EQ(state(4, 5), 5) << "an emptied case does nothing";
     EXPECT_EQ(played("plof") + played("lockedDoor"), 0);
@@ -146,8 +146,8 @@ TEST_F(Level2, PanPlaceBelowTheUdder) {
     struct Case {
         int frame, selected, shown, given;
     } cases[] = {
-        {1, 56, 2, 0},  {1, 57, 4, 0},  {1, 77, 4, 0},  {1, 58, 3, 0}, {1, 78, 3, 0}, {1, -1, 1, 0},
-        {1, 59, 1, 0},  {2, 56, 1, 56}, {4, -1, 1, 57}, {3, -1, 1, 58}, {5, -1, 1, 58},
+        {1, 56, 2, 0}, {1, 57, 4, 0},  {1, 77, 4, 0},  {1, 58, 3, 0},  {1, 78, 3, 0},  {1, -1, 1, 0},
+        {1, 59, 1, 0}, {2, 56, 1, 56}, {4, -1, 1, 57}, {3, -1, 1, 58}, {5, -1, 1, 58},
     };
     openAt(2, 11, 2);
     for (const auto& c : cases) {
@@ -188,7 +188,7 @@ TEST_F(Level2, SpinningWheelFromHairToWool) {
     EXPECT_EQ(item(1)->currentFrame(), 2);
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 2) << "a tap beside the flat part does nothing";
-    trace->clear();
+    markSounds();
     tap(1, "vlak");
     EXPECT_EQ(item(1)->currentFrame(), 3);
     EXPECT_EQ(played("reel"), 1);
@@ -259,7 +259,7 @@ TEST_F(Level2, TeatCodeMilksIntoThePan) {
     engine->setFrame(item(2), 2);
     for (int teat : {3, 4, 2, 1, 2, 3}) tap(1, "tepel" + std::to_string(teat));
     EXPECT_EQ(item(2)->currentFrame(), 2) << "wrong order";
-    trace->clear();
+    markSounds();
     tap(1, "tepel4");
     EXPECT_EQ(item(2)->currentFrame(), 3) << "the last six pulls are 4 2 1 2 3 4";
     EXPECT_EQ(played("milking"), 1);

@@ -34,14 +34,14 @@ TEST_F(Level2Story, TelevisionPhoneAndClockChain) {
     show(34);
     EXPECT_EQ(item(11)->currentFrame(), 5) << "3 moves on to 5 at the next view build";
     knob();
-    trace->clear();
+    markSounds();
     knob();
     EXPECT_EQ(worldCell(34, 1), 7);
     EXPECT_EQ(played("phoneRing"), 1);
 
     // The phone rings every 300 frames of a view, in every view.
     show(24);
-    trace->clear();
+    markSounds();
     frames(299);
     EXPECT_EQ(played("phoneRing"), 0);
     frames(1);
@@ -110,7 +110,7 @@ TEST_F(Level2Story, MissingClockHandsAreTracedAndSkipped) {
     show(14);
     auto clock = item(5);
     clock->removeChild(clock->child<platform::DisplayObject>("wijzer1"));
-    trace->clear();
+    markSounds();
     worldAs<worlds::wereld6_2>()->makeClock(clock);
     EXPECT_TRUE(trace->contains("wijzer1"));
     tap(5, "knop1");
@@ -159,7 +159,7 @@ TEST_F(Level2Story, DemonEndsTheGameEvenAfterTheViewWasLeft) {
     show(42);
     auto lines = item(1)->child<platform::MovieClip>("txt");
     while (lines->currentFrame() < lines->totalFrames()) release(1);
-    trace->clear();
+    markSounds();
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 2);
     EXPECT_EQ(played("demon2"), 1);
@@ -174,7 +174,7 @@ TEST_F(Level2Story, DemonLinesPlayTheirSounds) {
     openAt(2, 42, 10);
     show(42);
     for (int i = 0; i < 7; ++i) release(1);
-    trace->clear();
+    markSounds();
     release(1);
     ASSERT_EQ(item(1)->child<platform::MovieClip>("txt")->currentFrame(), 9);
     const auto& lines = trace->lines();

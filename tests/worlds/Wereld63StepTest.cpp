@@ -105,7 +105,7 @@ TEST_F(Level3Step, DuckEatsWhatItReaches) {
     duck->setX(food->x() + 10);
     setLevel(engine, 300 - food->y());
     item(6)->setY(120 - level(engine));
-    trace->clear();
+    markSounds();
     frames(1);
     EXPECT_EQ(food->currentFrame(), 2);
     EXPECT_EQ(duck->currentFrame(), 4);
@@ -141,7 +141,7 @@ TEST_F(Level3Step, MissingDuckOrOutflowIsTracedOnce) {
     openAt(3, 1, 4);
     show(1);
     engine->itemArray[1] = nullptr;
-    trace->clear();
+    markSounds();
     frames(20);
     EXPECT_EQ(std::count_if(trace->lines().begin(), trace->lines().end(),
                             [](const std::string& l) { return l.find("no duck") != std::string::npos; }),

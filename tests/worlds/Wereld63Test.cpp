@@ -51,7 +51,7 @@ TEST_F(Level3, RulesOfWallsAndPans) {
 TEST_F(Level3, TankTakesADolmOnlyWithWater) {
     openAt(3, 4, 4);
     show(4);
-    trace->clear();
+    markSounds();
     release(1, 1);
     EXPECT_EQ(item(1)->currentFrame(), 1) << "no water: the switch wiggles";
     EXPECT_EQ(played("woosh2"), 1);
@@ -77,7 +77,7 @@ TEST_F(Level3, BlackDolmIsTheDarkEnding) {
     engine->setFrame(item(1), 2);
     release(1, 2);
     EXPECT_EQ(item(1)->currentFrame(), 13);
-    trace->clear();
+    markSounds();
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 14);
     EXPECT_EQ(story(), 10);
@@ -112,7 +112,7 @@ TEST_F(Level3, SwitchWaterMovesTheStoryAndTheTank) {
         bool flowing;
         int storyBefore, storyAfter;
         int tankBefore, tankAfter;
-    } cases[] = {{true, 4, 5, 1, 2}, {true, 6, 6, 4, 2},  {false, 5, 4, 2, 1},
+    } cases[] = {{true, 4, 5, 1, 2},     {true, 6, 6, 4, 2}, {false, 5, 4, 2, 1},
                  {false, 10, 10, 14, 1}, {true, 4, 5, 3, 3}, {false, 5, 4, 13, 13}};
     openAt(3, 3, 4);
     show(3);
@@ -150,7 +150,7 @@ TEST_F(Level3, HatchTurnsOnItsWheelOnly) {
     show(2);
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 1) << "a release beside the wheel does nothing";
-    trace->clear();
+    markSounds();
     tap(1, "wiel");
     EXPECT_EQ(state(2, 1), 2);
     EXPECT_EQ(played("waterRun"), 1);
@@ -164,7 +164,7 @@ TEST_F(Level3, DuckStartsStopsAndTurns) {
     show(1);
     auto body = item(1)->child<platform::MovieClip>("binnen");
     auto feet = body->child<platform::MovieClip>("pootjes");
-    trace->clear();
+    markSounds();
     tap(1, "binnen");
     EXPECT_EQ(feet->currentFrame(), 2);
     EXPECT_EQ(body->scaleX(), 1) << "the first start keeps the direction";
