@@ -1,6 +1,5 @@
 #include "shell/resetMenu.h"
 
-#include "shell/Main.h"
 
 namespace shell {
 
@@ -10,7 +9,7 @@ void resetMenu::init() {
 }
 
 void resetMenu::clickYes() {
-    if (auto* doc = document()) {
+    if (auto doc = document()) {
         doc->resetGame(true);
         doc->openScreen(Document::kStartScreen);
     }
@@ -18,7 +17,7 @@ void resetMenu::clickYes() {
 }
 
 void resetMenu::clickNo() {
-    if (auto* doc = document()) doc->closeMenu();
+    if (auto doc = document()) doc->closeMenu();
     click();
 }
 
