@@ -1,6 +1,5 @@
 #include "shell/endMenu.h"
 
-
 namespace shell {
 
 using Link = LinkButtons::Link;

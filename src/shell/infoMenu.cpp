@@ -1,6 +1,5 @@
 #include "shell/infoMenu.h"
 
-
 namespace shell {
 
 void infoMenu::init() {

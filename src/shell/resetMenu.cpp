@@ -1,6 +1,5 @@
 #include "shell/resetMenu.h"
 
-
 namespace shell {
 
 void resetMenu::init() {

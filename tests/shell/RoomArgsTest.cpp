@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "ShellTestKit.h"
+#include "platform/core/Session.h"
 #include "platform/library/ClassRegistry.h"
 #include "shell/RoomArgs.h"
-#include "platform/core/Session.h"
 
 namespace {
 
