@@ -177,7 +177,8 @@ void wereld6::clickOven(const MovieClipRef& oven, int selected) {
         playSound("tokWood2");
     } else {
         oven->gotoAndStop(2);
-        if (auto light = oven->requireChild<platform::DisplayObject>("light")) light->setVisible(fireBurns(item(1)));
+        if (auto light = oven->requireChild<platform::DisplayObject>("light"))
+            light->setVisible(fireBurns(item(1)));
         playSound("tokWood3");
         // Opening the door is what grills, fire or not.
         if (content == 2) content = 3;

@@ -118,8 +118,9 @@ void wereld6::clickMachine(const MovieClipRef& machine, int selected) {
                 piece->set(kButtons[pressed].field, Value(kButtons[pressed].step));
                 if (kButtons[pressed].tilt != 0)
                     if (auto inside = piece->child<platform::DisplayObject>("binnen"))
-                        tween::TweenPlus::to(inside, 0.2,
-                                             {{"rotation", kButtons[pressed].tilt}, {"repeat", 1}, {"yoyo", true}});
+                        tween::TweenPlus::to(
+                            inside, 0.2,
+                            {{"rotation", kButtons[pressed].tilt}, {"repeat", 1}, {"yoyo", true}});
             }
         }
         playSound("slideSound");

@@ -172,7 +172,8 @@ void wereld6::makeCard(const MovieClipRef& board) {
             board->set("lastObject", Value(s));
         } else {
             if (object) object->gotoAndStop(platform::toInt32(numberField(*board, "lastObject", 1)));
-            if (background) background->gotoAndStop(platform::toInt32(numberField(*board, "lastAchtergrond", 1)));
+            if (background)
+                background->gotoAndStop(platform::toInt32(numberField(*board, "lastAchtergrond", 1)));
             board->set("lastObject", Value(-1));
         }
         places->put(static_cast<std::size_t>(index), Value(1));
@@ -182,9 +183,9 @@ void wereld6::makeCard(const MovieClipRef& board) {
         std::weak_ptr<MovieClip> weakBoard = board, weakCard = c;
         const double deal = numberField(*board, "deal");
         startTimer(5 + platform::random(), connections_.guard([this, weakBoard, weakCard, deal] {
-                       auto b = weakBoard.lock();
-                       if (b && numberField(*b, "deal") == deal) flipCard(b, weakCard.lock());
-                   }));
+            auto b = weakBoard.lock();
+            if (b && numberField(*b, "deal") == deal) flipCard(b, weakCard.lock());
+        }));
         makeCard(board);
         return;
     }
@@ -224,8 +225,9 @@ void wereld6::memoryWin(const MovieClipRef& board) {
         c->setScaleY(0.5);
         const double x = picture ? picture->x() : c->x();
         const double y = picture ? picture->y() : c->y();
-        tween::Tween::to(c, 3 + platform::random(),
-                         {{"scaleX", 0.7}, {"scaleY", 0.7}, {"x", x}, {"y", y}, {"ease", tween::Back::easeIn}});
+        tween::Tween::to(
+            c, 3 + platform::random(),
+            {{"scaleX", 0.7}, {"scaleY", 0.7}, {"x", x}, {"y", y}, {"ease", tween::Back::easeIn}});
         tween::Tween::to(c, 3 + 3 * platform::random(), {{"alpha", 0.5}});
         engine->setOverLay(1, 3000);
     }

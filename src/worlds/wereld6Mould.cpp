@@ -31,7 +31,7 @@ constexpr double kMargin = 200.0 / kTeeth;
 // check button. The value of each tooth; both rows add up to 28.
 constexpr int kLastTooth = 20;
 constexpr int kCheckTooth = 10;
-constexpr double kToothValues[kLastTooth + 1] = {0, 2, 5, 3, 4, 3, 2, 1, 6, 2, 0,
+constexpr double kToothValues[kLastTooth + 1] = {0, 2, 5, 3,  4, 3, 2, 1, 6, 2, 0,
                                                  4, 1, 2, 10, 1, 2, 1, 5, 1, 1};
 constexpr int kSolvedAt = 19;
 
@@ -122,7 +122,8 @@ void wereld6::moveBack(const MovieClipRef& tooth) {
     const double half = kTeeth * 0.5;
     tooth->setX(tooth->x() + kMargin);
     tooth->setScaleX(numberField(*tooth, "startScale", tooth->scaleX()));
-    const double target = numberField(*tooth, "num") <= half ? tooth->scaleX() - 1 / half : tooth->scaleX() + 1 / half;
+    const double target =
+        numberField(*tooth, "num") <= half ? tooth->scaleX() - 1 / half : tooth->scaleX() + 1 / half;
     std::weak_ptr<MovieClip> weakTooth = tooth;
     tween::Tween::to(tooth, 1,
                      {{"scaleX", target},
@@ -169,7 +170,8 @@ void wereld6::clickGebit(const MovieClipRef& dentures, int selected) {
 
     double upNum = 0, downNum = 0;
     for (int j = 0; j <= kLastTooth; ++j)
-        if (auto t = tooth(j); t && t->currentFrame() == 2) (upperRow(j) ? upNum : downNum) += kToothValues[j];
+        if (auto t = tooth(j); t && t->currentFrame() == 2)
+            (upperRow(j) ? upNum : downNum) += kToothValues[j];
     dentures->set("upNum", Value(upNum));
     dentures->set("downNum", Value(downNum));
 

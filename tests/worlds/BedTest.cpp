@@ -68,7 +68,9 @@ TEST_F(Bed, DoorsOnTheWall) {
         enter(4);
         release(1, c.door ? platform::DisplayObjectRef(part(1, c.door)) : nullptr);
         EXPECT_EQ(bed()->currentFrame(), c.after) << c.frame << " " << (c.door ? c.door : "bed");
-        if (c.sound) EXPECT_TRUE(played(c.sound));
+        if (c.sound) {
+            EXPECT_TRUE(played(c.sound));
+        }
         settle();
         EXPECT_EQ(engine->currentPos, c.zooms ? 14 : 4);
     }

@@ -23,19 +23,23 @@ TEST_F(Brain, TouchesByFrame) {
         int frame, after;
         const char* sound;
         bool locks;
-    } cases[] = {{1, 2, "beam", true},   {2, 3, "tokWood1", true}, {3, 3, nullptr, false}, {4, 4, nullptr, false},
-                 {5, 6, nullptr, true},  {6, 6, nullptr, false},   {7, 7, nullptr, false}};
+    } cases[] = {{1, 2, "beam", true},   {2, 3, "tokWood1", true}, {3, 3, nullptr, false},
+                 {4, 4, nullptr, false}, {5, 6, nullptr, true},    {6, 6, nullptr, false},
+                 {7, 7, nullptr, false}};
     for (const auto& c : cases) {
         at(c.frame);
         release(1);
         EXPECT_EQ(item(1)->currentFrame(), c.after) << c.frame;
         EXPECT_EQ(state(13, 1), c.after);
-        if (c.sound)
+        if (c.sound) {
             EXPECT_EQ(sounds(), std::vector<std::string>{c.sound});
-        else
+        } else {
             EXPECT_TRUE(sounds().empty()) << c.frame;
+        }
         EXPECT_EQ(engine->gameLocked, c.locks) << c.frame;
-        if (c.frame == 1) EXPECT_EQ(part(1, "binnen")->alpha(), 1) << "the glow flashes";
+        if (c.frame == 1) {
+            EXPECT_EQ(part(1, "binnen")->alpha(), 1) << "the glow flashes";
+        }
         frames(70);
         EXPECT_FALSE(engine->gameLocked);
     }

@@ -65,7 +65,9 @@ TEST_F(Kitchen, FireBoxOneRules) {
         EXPECT_EQ(item(2)->currentFrame(), c.frame2);
         EXPECT_EQ(drawer(1)->currentFrame(), c.frame1) << "the drawer follows";
         EXPECT_EQ(holds(c.selected), !c.used) << c.frame << " " << c.selected;
-        if (c.sound) EXPECT_TRUE(played(c.sound)) << c.sound;
+        if (c.sound) {
+            EXPECT_TRUE(played(c.sound)) << c.sound;
+        }
         EXPECT_FALSE(played("creak")) << "a rule leaves the drawer where it is";
         EXPECT_TRUE(drawerOpen(1));
         engine->useItem();
@@ -179,6 +181,7 @@ TEST_F(Kitchen, PlateTakesAndGivesBackPans) {
 }
 
 TEST_F(Kitchen, ColdPanHeatsOnTheNextFireBoxClick) {
+    setFrame(4, 3);
     select(57);
     release(4);
     EXPECT_EQ(item(4)->currentFrame(), 1);

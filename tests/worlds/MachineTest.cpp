@@ -47,8 +47,12 @@ TEST_F(Machine, ThePieceMovesWithTheButtons) {
     at(2, 2);
     const double x = item(9)->x();
     press("knopRight");
-    frames(10);
-    EXPECT_GT(item(9)->x(), x);
+    // The world's frame step moves it (the document of these tests does not drive the engine).
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        engine->update();
+    }
+    EXPECT_EQ(item(9)->x(), x + 10);
 }
 
 TEST_F(Machine, ButtonsNoLongerSteerAPieceInPlace) {
@@ -56,7 +60,7 @@ TEST_F(Machine, ButtonsNoLongerSteerAPieceInPlace) {
     press("knopDown");
     EXPECT_EQ(button("knopDown")->currentFrame(), 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"slideSound"});
-    EXPECT_EQ(move("moveY"), 0);
+    EXPECT_TRUE(item(9)->get("moveY").isUndefined()) << "the piece is not steered";
 }
 
 TEST_F(Machine, RopeLampsAndBrain) {

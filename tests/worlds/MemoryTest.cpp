@@ -174,7 +174,7 @@ TEST_F(Memory, FlipsOfAnEarlierDealDoNotTouchTheNextOne) {
     touch(a);
     touch(b);
     ASSERT_TRUE(board()->get("locked").toBoolean());
-    touch(a);  // reset
+    touch(a);    // reset
     release(2);  // the next deal
     EXPECT_EQ(faceUp(), 12);
     frames(4 * 60);

@@ -15,25 +15,31 @@ TEST_F(Mould, RulesByFrame) {
         const char* sound;
         int gives;
     } cases[] = {
-        {1, 9, false, 2, "woosh2", 0},    // liquid gold on the closed mould only opens it
-        {2, 9, false, 3, "woosh1", 0},    {2, -1, true, 1, "woosh3", 0}, {2, -1, false, 2, nullptr, 0},
-        {3, -1, false, 3, nullptr, 0},    // beside the flap: nothing
-        {3, -1, true, 4, "woosh4", 0},    {4, -1, false, 5, "woosh2", 0}, {5, -1, false, 2, "woosh1", 10},
+        {1, 9, false, 2, "woosh2", 0},  // liquid gold on the closed mould only opens it
+        {2, 9, false, 3, "woosh1", 0}, {2, -1, true, 1, "woosh3", 0},  {2, -1, false, 2, nullptr, 0},
+        {3, -1, false, 3, nullptr, 0},  // beside the flap: nothing
+        {3, -1, true, 4, "woosh4", 0}, {4, -1, false, 5, "woosh2", 0}, {5, -1, false, 2, "woosh1", 10},
     };
     openLevel(1, 31);
     for (const auto& c : cases) {
         engine->setOtherFrame(1, c.frame, 31);
         enter(31);
         if (c.selected > 0) select(c.selected);
+        markSounds();
         release(1, c.onFlap ? platform::DisplayObjectRef(part(1, "klep")) : nullptr);
         EXPECT_EQ(item(1)->currentFrame(), c.after) << c.frame << " " << c.selected;
         EXPECT_EQ(state(31, 1), c.after);
-        if (c.sound)
+        if (c.sound) {
             EXPECT_EQ(sounds(), std::vector<std::string>{c.sound});
-        else
+        } else {
             EXPECT_TRUE(sounds().empty());
-        if (c.selected > 0) EXPECT_EQ(holds(c.selected), c.after != 3) << "the gold is used when it fills";
-        if (c.gives) EXPECT_TRUE(holds(c.gives));
+        }
+        if (c.selected > 0) {
+            EXPECT_EQ(holds(c.selected), c.after != 3) << "the gold is used when it fills";
+        }
+        if (c.gives) {
+            EXPECT_TRUE(holds(c.gives));
+        }
         engine->useItem();
     }
 }

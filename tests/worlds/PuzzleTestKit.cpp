@@ -13,10 +13,10 @@ void PuzzleTest::SetUp() {
 
 void PuzzleTest::enter(int view) {
     if (!engine) openLevel(1, view);
+    markSounds();
     show(view);
     // Past the black layer's fade, so presses reach the items.
     frames(30);
-    markSounds();
 }
 
 void PuzzleTest::select(int itemNumber) {

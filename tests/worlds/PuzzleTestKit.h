@@ -15,7 +15,8 @@ class PuzzleTest : public WorldTest {
 protected:
     void SetUp() override;
 
-    // Opens level 1 on a view (at once) and lets the arrival settle.
+    // Opens level 1 on a view (at once) and lets the arrival settle; the sounds are counted from
+    // the start of the build.
     void enter(int view);
     // Puts an item into the strip and selects it, as a player would before a release.
     void select(int itemNumber);
@@ -24,7 +25,8 @@ protected:
     // Releases an item of the view with the finger on `part` (the item itself when null), at a point
     // of that part's own coordinates, as the engine does: the world's hitItem with up true and the
     // selection.
-    void release(int itemNumber, const platform::DisplayObjectRef& part = nullptr, double x = 0, double y = 0);
+    void release(int itemNumber, const platform::DisplayObjectRef& part = nullptr, double x = 0,
+                 double y = 0);
     // A sub-clip of an item by a dotted path of instance names.
     platform::MovieClipRef part(int itemNumber, const std::string& path) const;
     // Sound effects played since the last mark, by name without the "MC" ending.
