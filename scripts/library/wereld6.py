@@ -135,7 +135,7 @@ clip("w6Key", 1, [rect(-14, -4, 28, 8, "#d4af37"), ellipse(-20, -7, 14, 14, "#d4
 clip("w6Hatch", 1, [box(70, 50, "#6a4a2a", 0.5)], None, "The hatch `luik` in the ceiling, where the key turns.")
 clip("w6Bubble", 5, None, [
     {"shapes": [ellipse(-40, -25, 80, 50, "#ffffff", 0.9)], "frames": [2, 5]},
-    place("w6Flat", "vlak", -30, 20),
+    place("w6Flat", "vlak", -30, 20, [2, 5]),
     *labels([(2, "fish?"), (3, "hot milk?"), (4, "duck?")], -30, -10, 70),
 ], "The speech bubble `praatWolk`: frame 1 nothing, 2 to 4 the dish she wants.")
 clip("w6Flat", 1, [rect(0, 0, 20, 8, "#ffffff")], None, "The bubble's tail `vlak`.")
