@@ -68,9 +68,9 @@ TEST_F(Brain, ThePanelShiftsOnlyWithTheChestOpenAndTheGameSolved) {
     EXPECT_TRUE(sounds().empty()) << "a shifted panel does nothing";
 }
 
-class Ceiling : public PuzzleTest {};
+class CeilingSetUp : public PuzzleTest {};
 
-TEST_F(Ceiling, WebAndKeyFollowTheSavedWebState) {
+TEST_F(CeilingSetUp, WebAndKeyFollowTheSavedWebState) {
     struct Case {
         int web;
         bool webShown, keyShown;
