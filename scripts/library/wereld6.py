@@ -120,10 +120,10 @@ clip("w6Tooth", 3, None, [
     {"shapes": [box(18, 18, "#c0a000")], "frames": [3, 3]},
 ], "A tooth of the dentures: frame 1 up, 2 pressed, 3 locked.")
 clip("w6WheelTooth", 1, [box(10, 14, "#707070")], None, "A tooth of a turning wheel.")
-clip("w6Digit", 1, None, [{"shapes": [rect(-10, -14 + 30 * d, 20, 28, "#ffffff", 0.15) for d in range(11)]}]
-     + [text(str(d % 10), -6, -12 + 30 * d, 16, 20, None, "#000000" if d == 0 else "#606060") for d in range(11)],
-     "A chest strip's column `reeks`: 11 cells of 30 points, digits 0 to 9 and 0 again.")
-clip("w6Strip", 1, [rect(-14, -16, 28, 32, "#f8f0d0")], [
+clip("w6Digit", 1, None, [{"shapes": [rect(-8, -6 + 12 * d, 16, 12, "#ffffff", 0.15) for d in range(11)]}]
+     + [text(str(d % 10), -4, -7 + 12 * d, 9, 14, None, "#000000" if d == 0 else "#707070") for d in range(11)],
+     "A chest strip's column `reeks`: 11 cells of 12 points, digits 0 to 9 and 0 again.")
+clip("w6Strip", 1, [rect(-11, -8, 22, 16, "#f8f0d0")], [
     place("w6Digit", "reeks", 0, 0),
 ], "A digit strip of a chest: its window and the column `reeks` that slides up one cell per step.")
 clip("w6Handle", 10, [box(16, 30, "#606060")], None, "A handle that rattles (plays) when tried.")
@@ -273,19 +273,23 @@ item("w6Memory", 6, 190, 150, "#203040", [(1, "memory: touch"), (2, "look!"), (3
      + [place("w6Picture2", "overDolm", 0, 0, [5, 6])],
      "The memory board: cards c0 to c11; `overDolm` shows when it is solved.")
 item("w6Chest", 4, 130, 90, "#a08040", [(1, "chest: locked"), (2, "unlocked"), (3, "open"), (4, "empty")], [
-    place("w6Strip", "cijfer%d" % n, -40 + 40 * n, 10, [1, 1]) for n in range(3)
+    place("w6Strip", "cijfer%d" % n, -40 + 40 * n, -10, [1, 1]) for n in range(3)
 ] + [place("w6Handle", "klink", 55, 10, [1, 1])],
      "A chest of three digit strips cijfer0 to cijfer2 and a handle `klink`.")
 item("w6Chest4", 4, 200, 110, "#a08040", [(1, "chest: locked"), (2, "unlocked"), (3, "open"), (4, "empty")], [
-    place("w6Strip", "cijfer%d" % n, -60 + 40 * n, 10, [1, 1]) for n in range(4)
+    place("w6Strip", "cijfer%d" % n, -60 + 40 * n, -25, [1, 1]) for n in range(4)
 ] + [place("w6Handle", "klink", 85, 10, [1, 1])],
      "A chest of four digit strips cijfer0 to cijfer3 and a handle `klink`.")
 item("w6Panel", 2, 90, 90, "#909090", [(1, "panel"), (2, "shifted")], [
     place("w6Slide", "schuif", 0, 8),
 ], "The shifting panel: its part `schuif` slides.")
+# The value of each tooth, written under it (tooth 10 is the check button).
+TOOTH_VALUES = [0, 2, 5, 3, 4, 3, 2, 1, 6, 2, 0, 4, 1, 2, 10, 1, 2, 1, 5, 1, 1]
 item("w6Dentures", 3, 300, 160, "#e8a0a0", [(1, "dentures"), (3, "solved")],
      [place("w6Tooth", "t%d" % n, -125 + 25 * n, -40) for n in range(11)]
-     + [place("w6Tooth", "t%d" % n, -125 + 25 * (n - 10), 40) for n in range(11, 21)],
+     + [place("w6Tooth", "t%d" % n, -125 + 25 * (n - 10), 40) for n in range(11, 21)]
+     + [text("ok" if n == 10 else str(TOOTH_VALUES[n]), -131 + 25 * n, -26, 9, 20) for n in range(11)]
+     + [text(str(TOOTH_VALUES[n]), -131 + 25 * (n - 10), 54, 9, 20) for n in range(11, 21)],
      "The dentures: teeth t0 to t10 above (t10 is the check button), t11 to t20 below.")
 item("w6Mould", 5, 120, 110, "#807060", [(1, "mould"), (2, "ready"), (3, "gold in"), (4, "casting"),
                                          (5, "cast")], [
