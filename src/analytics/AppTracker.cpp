@@ -3,6 +3,7 @@
 #include "analytics/API.h"
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/Tracker.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
@@ -12,11 +13,23 @@
 namespace analytics {
 
 namespace {
+// The class settings of the session: its end brings them back.
+struct AppTrackerSettings {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    bool autobuild = true;
+    AppTracker::BridgeFactory bridgeFactory;
+};
+AppTrackerSettings& settings() {
+    return platform::Session::current().part<AppTrackerSettings>();
+}
 AppTracker::BridgeFactory& installedBridgeFactory() {
-    static AppTracker::BridgeFactory factory;
-    return factory;
+    return settings().bridgeFactory;
 }
 }  // namespace
+
+bool& AppTracker::autobuild() {
+    return settings().autobuild;
+}
 
 const Version& AppTracker::version() {
     return API::version();
@@ -37,7 +50,7 @@ AppTracker::AppTracker(platform::ObjectRef display, const std::string& account, 
     debug_ = debug ? debug : std::make_shared<DebugConfiguration>();
     // A configuration made here gets the debug configuration as passed: none when none was given.
     config_ = config ? config : std::make_shared<Configuration>(debug);
-    if (autobuild) runBuild();
+    if (autobuild()) runBuild();
 }
 
 AppTracker::~AppTracker() {
