@@ -90,12 +90,9 @@ int HeadlessCommand::run() {
         return shooter.write(stage, file);
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
-<<<<<<< Updated upstream
     room::registerRoomClasses(platform::ClassRegistry::global());
-=======
     const char* debugSetting = std::getenv("QUORVTOLV_ANALYTICS_DEBUG");
     const bool visualDebug = analyticsDebug_ || (debugSetting && std::string(debugSetting) == "1");
->>>>>>> Stashed changes
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
                                             : shell::AppTrackerAdapter::factory(visualDebug));
     std::shared_ptr<shell::Document> document;

@@ -3,13 +3,8 @@
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 packages=(
-<<<<<<< Updated upstream
   cmake ninja-build g++ pkg-config git
-  libsdl2-dev libcairo2-dev libfontconfig-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
-=======
-  cmake ninja-build g++ pkg-config
-  libsdl2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
->>>>>>> Stashed changes
+  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev clang-format
   python3

@@ -39,50 +39,11 @@ int HeadlessRunner::run() {
     int last = 0;
     for (int frame = 1; frame <= options_.frames; ++frame) {
         std::vector<std::string> shots;
-<<<<<<< Updated upstream
         bool hash = false;
         for (; next < commands.size() && commands[next].frame == frame; ++next)
             apply(runtime, commands[next], shots, hash);
         if (random)
             for (const auto& command : random->commandsFor(frame)) apply(runtime, command, shots, hash);
-=======
-        for (; next < commands.size() && commands[next].frame == frame; ++next) {
-            const InputCommand& c = commands[next];
-            switch (c.kind) {
-                case InputCommand::Kind::Tap:
-                    runtime.down(c.x, c.y);
-                    runtime.up(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Down:
-                    runtime.down(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Move:
-                    runtime.move(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Up:
-                    runtime.up(c.x, c.y);
-                    break;
-                case InputCommand::Kind::Key:
-                    runtime.key(static_cast<unsigned>(c.x));
-                    break;
-                case InputCommand::Kind::Screenshot:
-                    shots.push_back(c.file);
-                    break;
-                case InputCommand::Kind::Activate:
-                    runtime.activate();
-                    break;
-                case InputCommand::Kind::Deactivate:
-                    runtime.deactivate();
-                    break;
-                case InputCommand::Kind::Call:
-                    if (onCall)
-                        onCall(runtime, c.words);
-                    else
-                        trace("input: line " + std::to_string(c.line) + ": no application takes calls");
-                    break;
-            }
-        }
->>>>>>> Stashed changes
         runtime.frame();
         last = frame;
         for (auto& file : shots) takeScreenshot(*runtime.stage(), file, frame);
@@ -119,6 +80,9 @@ void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<
             break;
         case InputCommand::Kind::Up:
             runtime.up(c.x, c.y);
+            break;
+        case InputCommand::Kind::Key:
+            runtime.key(static_cast<unsigned>(c.x));
             break;
         case InputCommand::Kind::Screenshot:
             shots.push_back(c.file);

@@ -78,11 +78,7 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.kind = InputCommand::Kind::Up;
     else
         return "unknown event \"" + std::string(verb) +
-<<<<<<< Updated upstream
-               "\" (tap, down, move, up, screenshot, hash, activate, deactivate, call)";
-=======
-               "\" (tap, down, move, up, key, screenshot, activate, deactivate, call)";
->>>>>>> Stashed changes
+               "\" (tap, down, move, up, key, screenshot, hash, activate, deactivate, call)";
     if (w.size() != 4) return std::string(verb) + " takes x and y";
     if (!toNumber(w[2], cmd.x) || !toNumber(w[3], cmd.y)) return "x and y must be numbers";
     return {};

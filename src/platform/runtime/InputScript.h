@@ -21,11 +21,7 @@
 namespace platform {
 
 struct InputCommand {
-<<<<<<< Updated upstream
-    enum class Kind { Tap, Down, Move, Up, Screenshot, Hash, Activate, Deactivate, Call };
-=======
-    enum class Kind { Tap, Down, Move, Up, Key, Screenshot, Activate, Deactivate, Call };
->>>>>>> Stashed changes
+    enum class Kind { Tap, Down, Move, Up, Key, Screenshot, Hash, Activate, Deactivate, Call };
     int frame = 1;
     Kind kind = Kind::Tap;
     double x = 0, y = 0;
