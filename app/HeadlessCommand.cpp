@@ -22,9 +22,7 @@
 #include "shell/Document.h"
 #include "shell/DocumentCommand.h"
 #include "shell/ShellClasses.h"
-#include "shell/Sounds.h"
 #include "shell/TracingTracker.h"
-#include "tween/TweenEngine.h"
 
 #ifndef QUORVTOLV_ASSET_DIR
 #define QUORVTOLV_ASSET_DIR "assets"
@@ -105,7 +103,7 @@ int HeadlessCommand::run() {
                 return;
             }
             // A document whose library symbol is missing (its library file refused) is a blank stage.
-            if (auto* clip = made->asMovieClip(); clip && !clip->definition()) {
+            if (auto* clip = made->asMovieClip(); clip && !clip->timeline()) {
                 runner.failStart("the document class " + document_ + " has no symbol in the library");
                 return;
             }
@@ -119,14 +117,12 @@ int HeadlessCommand::run() {
         else
             platform::trace("headless: no document for the call " + words.front());
     };
-    runner.onFinish = [&](platform::Runtime& runtime) {
+    runner.onFinish = [&](platform::Runtime&) {
         if (soundReport_) reportSounds();
         platform::ExitHooks::run();
-        // Break what tweens and sounds still hold before the stage goes.
-        tween::TweenEngine::reset();
-        shell::Sounds::reset();
+        // The runtime ends the session when it goes: tweens, sounds, timers and the registries
+        // let go of the game before the stage does.
         document = nullptr;
-        while (runtime.stage()->numChildren() > 0) runtime.stage()->removeChildAt(0);
     };
     if (!headless_) return runWindow(runner);
     return runner.run();

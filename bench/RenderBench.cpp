@@ -19,9 +19,7 @@
 #include "platform/storage/SharedObject.h"
 #include "platform/system/ExitHooks.h"
 #include "shell/ShellClasses.h"
-#include "shell/Sounds.h"
 #include "shell/TracingTracker.h"
-#include "tween/TweenEngine.h"
 
 using namespace platform;
 
@@ -118,11 +116,7 @@ public:
     }
     ~StartScreen() {
         ExitHooks::run();
-        tween::TweenEngine::reset();
-        shell::Sounds::reset();
-        while (stage().numChildren() > 0) stage().removeChildAt(0);
-        runtime_.reset();
-        SharedObject::resetRegistry();
+        runtime_.reset();  // ends the session
         setTraceSink(previousSink_);
         std::filesystem::remove_all(dir_);
     }

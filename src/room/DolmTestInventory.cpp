@@ -176,7 +176,7 @@ void DolmTest::setInventory(int a, bool add, int slot) {
     if (auto doc = document())
         doc->saveGame(levelNum, setItemArray, worldInfoArray, inventNumArray, currentPos);
     tween::Tween::to(self<DolmTest>(), 1, {{"onComplete", guarded([](DolmTest& e) { e.savingProgress(); })}});
-    if (add) shell::Sounds::playSound(platform::random() * 2 < 1 ? "ting" : "tong", 1);
+    if (add) shell::Sounds::current().playSound(platform::random() * 2 < 1 ? "ting" : "tong", 1);
 }
 
 void DolmTest::selectInventory(bool up) {
@@ -202,7 +202,7 @@ void DolmTest::selectInventory(bool up) {
             if (wereld && number >= 0 && static_cast<std::size_t>(number) < wereld->itemNameArray.size() &&
                 !wereld->itemNameArray[number].empty())
                 makeTxt(wereld->itemNameArray[number], 380, 30, 2);
-            shell::Sounds::playSound("slideSound", 0.2);
+            shell::Sounds::current().playSound("slideSound", 0.2);
             const int v = wereld ? wereld->selectItem(number) : 0;
             if (v > 0) moveRoom(v, -1, true, currentPos);
         } else {

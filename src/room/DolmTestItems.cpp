@@ -120,7 +120,7 @@ void DolmTest::hitItem(int, const MovieClipRef& item, bool up) {
 }
 
 void DolmTest::getItem(const MovieClipRef& item) {
-    shell::Sounds::playSound("pop", 0.3);
+    shell::Sounds::current().playSound("pop", 0.3);
     std::weak_ptr<platform::MovieClip> weakItem = item;
     const int view = currentPos;
     tween::Tween::to(item, 0.3,

@@ -17,8 +17,8 @@ void DolmTest::makeTxt(const std::string& text, double x, double y, int seconds)
 void DolmTest::setOverLay(int mode, int ms) {
     overlayMode = mode;
     startLock(ms, true);
-    if (mode == 5) shell::Sounds::playSound("beachShort", 1);
-    if (mode == 4) shell::Sounds::playSound("operaBack", 1);
+    if (mode == 5) shell::Sounds::current().playSound("beachShort", 1);
+    if (mode == 4) shell::Sounds::current().playSound("operaBack", 1);
 }
 
 void DolmTest::setLight(int n) {

@@ -159,7 +159,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
         const double y = platform::random() * 480 - placeY;
         createParticle(type, x, y, true, "none");
     }
-    if (view::isRoomView(currentPos)) shell::Sounds::stopRadio();
+    if (view::isRoomView(currentPos)) shell::Sounds::current().stopRadio();
     scheduleDiskSave();
     if (auto current = document())
         current->saveGame(levelNum, std::nullopt, std::nullopt, std::nullopt, currentPos);

@@ -279,20 +279,21 @@ void Main::trackThis(int kind, const std::string& name, int value) {
 
 void Main::onAppDeactivated() {
     // Remember the player's own mute state once; a second deactivation must not overwrite it.
-    if (!mutedByDeactivation_) mutedByDeactivation_ = MuteState{Sounds::soundMute, Sounds::musicMute};
-    Sounds::soundMute = true;
-    Sounds::musicMute = true;
-    Sounds::muteMusic(0);
+    if (!mutedByDeactivation_)
+        mutedByDeactivation_ = MuteState{Sounds::current().soundMute, Sounds::current().musicMute};
+    Sounds::current().soundMute = true;
+    Sounds::current().musicMute = true;
+    Sounds::current().muteMusic(0);
 }
 
 void Main::onAppActivated() {
     if (!mutedByDeactivation_) return;
     const MuteState before = *mutedByDeactivation_;
     mutedByDeactivation_.reset();
-    Sounds::soundMute = before.soundMute;
+    Sounds::current().soundMute = before.soundMute;
     if (!before.musicMute) {
-        Sounds::musicMute = false;
-        Sounds::muteMusic(1);
+        Sounds::current().musicMute = false;
+        Sounds::current().muteMusic(1);
     }
 }
 

@@ -105,7 +105,7 @@ DisplayObjectRef Main::buildScreen(int screen, int level) {
         case kStartScreen: {
             trackThis(0, "Start Screen");
             auto start = startMenu::create(level, main);
-            Sounds::playMusic("musicSpace", 1);
+            Sounds::current().playMusic("musicSpace", 1);
             return start;
         }
         case kEndScreen:
@@ -132,7 +132,7 @@ DisplayObjectRef Main::buildRoom(int level) {
     if (!room)
         platform::trace("DolmTest not available: the room of level " + std::to_string(level) +
                         " is not shown");
-    if (const char* music = levelMusic(gameID_, level)) Sounds::playMusic(music, 1);
+    if (const char* music = levelMusic(gameID_, level)) Sounds::current().playMusic(music, 1);
     trackThis(0, "Level " + std::to_string(level));
     return room;
 }

@@ -68,7 +68,7 @@ void MenuScreen::wireOtherGames() {
 }
 
 void MenuScreen::click() {
-    Sounds::playSound("menuSelect", 0.3);
+    Sounds::current().playSound("menuSelect", 0.3);
 }
 
 }  // namespace shell

@@ -16,6 +16,21 @@ constexpr double kFadeSeconds = 2;
 constexpr int kLoopForever = 9999;
 }  // namespace
 
+Sounds& Sounds::current() {
+    return platform::Session::current().part<Sounds>();
+}
+
+Sounds::~Sounds() {
+    stopChannels();
+}
+
+void Sounds::stopChannels() {
+    for (const auto& channel : {musicChannel1, musicChannel2, soundChannel, radioChannel}) {
+        tween::Tween::killTweensOf(channel);
+        channel->stop();
+    }
+}
+
 SoundRef Sounds::findSound(const std::string& name) {
     for (auto& [sound, soundName] : soundArray)
         if (soundName == name) return sound;
@@ -36,7 +51,7 @@ SoundRef Sounds::lookUp(const std::string& name) {
     return findSound(name);
 }
 
-const SoundChannelRef& Sounds::currentMusicChannel() {
+const SoundChannelRef& Sounds::currentMusicChannel() const {
     return channelChoice == 2 ? musicChannel1 : musicChannel2;
 }
 
@@ -49,7 +64,7 @@ void Sounds::fadeMusicChannel(const SoundChannelRef& channel, double volume) {
         std::weak_ptr<platform::SoundChannel> weak = channel;
         vars->set("onComplete", platform::Function::make([weak] {
                       auto faded = weak.lock();
-                      if (faded && faded != currentMusicChannel()) faded->stop();
+                      if (faded && faded != Sounds::current().currentMusicChannel()) faded->stop();
                   }));
     }
     tween::TweenPlus::to(channel, kFadeSeconds, vars);
@@ -128,10 +143,7 @@ void Sounds::muteMusic(int on) {
 }
 
 void Sounds::reset() {
-    for (const auto& channel : {musicChannel1, musicChannel2, soundChannel, radioChannel}) {
-        tween::Tween::killTweensOf(channel);
-        channel->stop();
-    }
+    stopChannels();
     soundVolume = 1;
     musicVolume = 0.6;
     radioVolume = 1;

@@ -45,7 +45,7 @@ void brokSelect::chooseLevel(int world) {
     if (world >= 2 && button && !button->visible()) return;
     auto* doc = document();
     if (!doc) return;
-    Sounds::playMusic(musicFor(doc->progressArray()->at(SaveRecord::kStoryProgress).toNumber()), 1);
+    Sounds::current().playMusic(musicFor(doc->progressArray()->at(SaveRecord::kStoryProgress).toNumber()), 1);
     doc->openScreen(Document::kRoomScreen, world);
 }
 

@@ -57,9 +57,9 @@ void pauseMenu::construct(int level, const std::shared_ptr<Main>& main) {
                                                                      screen->savingProgress();
                                                              }}});
     if (auto sound = std::dynamic_pointer_cast<MovieClip>(getChildByName("soundBut")))
-        sound->gotoAndStop(Sounds::soundMute ? 2 : 1);
+        sound->gotoAndStop(Sounds::current().soundMute ? 2 : 1);
     if (auto music = std::dynamic_pointer_cast<MovieClip>(getChildByName("musicBut")))
-        music->gotoAndStop(Sounds::musicMute ? 2 : 1);
+        music->gotoAndStop(Sounds::current().musicMute ? 2 : 1);
     wireLink("prasqButton", Link::Prasq);
     wireLink("sulveringGames", Link::Sulvering);
 }
@@ -91,12 +91,12 @@ void pauseMenu::clickMusic(const platform::EventRef& event) {
     if (auto* button = switchOf(event)) {
         if (button->currentFrame() == 1) {
             button->gotoAndStop(2);
-            Sounds::musicMute = true;
-            Sounds::muteMusic(0);
+            Sounds::current().musicMute = true;
+            Sounds::current().muteMusic(0);
         } else if (button->currentFrame() == 2) {
             button->gotoAndStop(1);
-            Sounds::musicMute = false;
-            Sounds::muteMusic(1);
+            Sounds::current().musicMute = false;
+            Sounds::current().muteMusic(1);
         }
     }
     click();
@@ -106,10 +106,10 @@ void pauseMenu::clickSound(const platform::EventRef& event) {
     if (auto* button = switchOf(event)) {
         if (button->currentFrame() == 1) {
             button->gotoAndStop(2);
-            Sounds::soundMute = true;
+            Sounds::current().soundMute = true;
         } else if (button->currentFrame() == 2) {
             button->gotoAndStop(1);
-            Sounds::soundMute = false;
+            Sounds::current().soundMute = false;
         }
     }
     click();

@@ -1,6 +1,7 @@
 #include "tween/PropTween.h"
 
 #include "platform/core/Trace.h"
+#include "platform/display/DisplayObject.h"
 #include "tween/TweenPlugin.h"
 
 namespace tween {
@@ -8,6 +9,21 @@ namespace tween {
 using platform::Value;
 
 namespace {
+
+// Debug builds (the test build) name a tween key that adds a new property to a display object:
+// usually a misspelt property ("aplha" for "alpha"), which would animate nothing and say nothing.
+#ifdef NDEBUG
+constexpr bool kTraceNewDisplayProperties = false;
+#else
+constexpr bool kTraceNewDisplayProperties = true;
+#endif
+
+void traceNewDisplayProperty(const platform::Object& target, std::string_view name) {
+    const auto* display = dynamic_cast<const platform::DisplayObject*>(&target);
+    if (!display || target.hasDynamic(name)) return;
+    platform::trace("Tween: \"" + std::string(name) + "\" is not a property of " + target.className() +
+                    " \"" + display->name() + "\"; the tween adds it as a new dynamic property");
+}
 
 platform::FunctionRef functionProperty(const platform::Object& target, std::string_view name) {
     if (!target.has(name)) return nullptr;
@@ -44,6 +60,7 @@ bool PropTween::bindProperty(platform::Object& target, std::string_view name, do
         }
     } else {
         // An absent property starts as undefined (NaN) and is created by the first write.
+        if constexpr (kTraceNewDisplayProperties) traceNewDisplayProperty(target, name);
         platform::DynamicSlotRef found = target.slot(name);
         fn = found->value.asFunction();
         if (!fn) {

@@ -250,7 +250,7 @@ bool Tween::_initProps(TargetState& state) {
     Object* t = state.target.get();
     if (!t) return false;
     bool initPlugins = false;
-    auto& plugins = TweenEngine::instance().plugins();
+    auto& plugins = TweenEngine::plugins();
     // Index-based: a plugin or a {self} swap may add keys to vars while we walk it.
     for (std::size_t i = 0; i < vars->dynamicSlots().size(); ++i) {
         platform::DynamicSlot& slot = *vars->dynamicSlots()[i];

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "platform/display/EnterFrameRegistry.h"
+#include "platform/core/Session.h"
 #include "platform/display/Shape.h"
 #include "platform/time/Clock.h"
 #include "tween/SimpleTimeline.h"
@@ -20,12 +20,13 @@ int listSlot() {
 }  // namespace
 
 TweenEngine& TweenEngine::instance() {
-    // The enter-frame registry must outlive the engine, whose ticker leaves it on destruction:
-    // touching it first makes it be destroyed after the engine.
-    static const bool registryFirst = (platform::EnterFrameRegistry::size(), true);
-    (void)registryFirst;
-    static TweenEngine engine;
-    return engine;
+    return platform::Session::current().part<TweenEngine>();
+}
+
+std::unordered_map<std::string, TweenPluginClass>& TweenEngine::plugins() {
+    // Plugin classes are code, not state of a run: activated once, kept by every session's engine.
+    static std::unordered_map<std::string, TweenPluginClass> registry;
+    return registry;
 }
 
 TweenEngine::TweenEngine()
@@ -33,9 +34,8 @@ TweenEngine::TweenEngine()
       rootFrames_(std::make_shared<SimpleTimeline>()),
       ticker_(std::make_shared<platform::Shape>()),
       tickEvent_(std::make_shared<platform::Event>("tick")) {
-    // The ticker is a display object so the frame loop's enter-frame broadcast drives it. Touching the
-    // broadcast registry here makes it outlive the engine at exit.
-    platform::EnterFrameRegistry::size();
+    // The ticker is a display object so the frame loop's enter-frame broadcast drives it (the
+    // registry is a part of a lower tier, so it outlives the engine when the session ends).
     updateHandler_ = platform::Function::make([] { TweenEngine::instance().updateRoot(); });
     garbageHandler_ = platform::Function::make([] { TweenEngine::instance().dumpGarbage(); });
 }
@@ -46,7 +46,6 @@ TweenEngine::~TweenEngine() {
 
 void TweenEngine::ensureRoots() {
     if (rootsStarted_) return;
-    static bool handlerRegistered = false;
     rootsStarted_ = true;
     rootFrame_ = 0;
     for (SimpleTimeline* r : {rootFrames_.get(), root_.get()}) {
@@ -56,16 +55,15 @@ void TweenEngine::ensureRoots() {
     }
     root_->_startTime = platform::getTimer() / 1000.0;
     rootFrames_->_startTime = 0;
-    if (!handlerRegistered) {
-        handlerRegistered = true;
+    if (!updateHandlerRegistered_) {
+        updateHandlerRegistered_ = true;
         ticker_->addEventListener(platform::Event::ENTER_FRAME, updateHandler_, false, 0, true);
     }
 }
 
 void TweenEngine::ensureGarbageHandler() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (garbageHandlerRegistered_) return;
+    garbageHandlerRegistered_ = true;
     ticker_->addEventListener(platform::Event::ENTER_FRAME, garbageHandler_, false, -1, true);
 }
 

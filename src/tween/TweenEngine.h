@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Session.h"
 #include "platform/display/Shape.h"
 #include "tween/TweenList.h"
 
@@ -26,8 +27,13 @@ struct TweenPluginClass {
 
 class TweenEngine {
 public:
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Engine;
+    // The engine of the current session (made on first use, torn down when the session ends).
     static TweenEngine& instance();
+    TweenEngine();
     ~TweenEngine();
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
 
     // Roots are created by the first animation (and again after a reset).
     void ensureRoots();
@@ -56,20 +62,22 @@ public:
     // Keeps an animation removed from a timeline alive until the current frame walk is over.
     void releaseLater(std::shared_ptr<Animation> animation);
 
-    std::unordered_map<std::string, TweenPluginClass>& plugins() { return plugins_; }
+    // The activated plugin classes, shared by all sessions.
+    static std::unordered_map<std::string, TweenPluginClass>& plugins();
 
     // Tears every tween down and forgets the roots (tests; and at shutdown, to break the
     // target -> tween list -> tween -> target cycles).
     static void reset();
 
 private:
-    TweenEngine();
     void teardown();
     void unregister(std::size_t index);
 
     std::shared_ptr<SimpleTimeline> root_;
     std::shared_ptr<SimpleTimeline> rootFrames_;
     bool rootsStarted_ = false;
+    bool updateHandlerRegistered_ = false;
+    bool garbageHandlerRegistered_ = false;
     double rootFrame_ = -1;
     platform::ShapeRef ticker_;
     platform::FunctionRef updateHandler_;
@@ -80,7 +88,6 @@ private:
     TweenList nullTargetList_;
     std::vector<std::shared_ptr<Animation>> released_;
     std::vector<std::shared_ptr<Tween>> purged_;
-    std::unordered_map<std::string, TweenPluginClass> plugins_;
 };
 
 }  // namespace tween

@@ -109,7 +109,7 @@ bool TweenPlugin::_kill(const PropLookup& lookup) {
 
 bool TweenPlugin::activate(const std::vector<TweenPluginClass>& plugins) {
     Tween::_onPluginEvent = &TweenPlugin::_onTweenEvent;
-    auto& registry = TweenEngine::instance().plugins();
+    auto& registry = TweenEngine::plugins();
     for (std::size_t i = plugins.size(); i-- > 0;) {
         if (plugins[i].api != API) continue;
         std::unique_ptr<TweenPlugin> instance = plugins[i].create();

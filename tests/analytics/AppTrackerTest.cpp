@@ -25,9 +25,9 @@ protected:
                ("analytics-app-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
+        platform::Session::current().end();
         platform::SharedObject::setDataDirectory(dir_);
-        platform::SharedObject::resetRegistry();
-        previousClock_ = platform::setClock(clock_);
+        platform::setClock(clock_);
         platform::setRandomSeed(7);
         GIFRequest::setDefaultHitSink(sink_);
         GIFRequest::setDefaultTransport(transport_);
@@ -35,9 +35,7 @@ protected:
     void TearDown() override {
         GIFRequest::setDefaultHitSink(nullptr);
         GIFRequest::setDefaultTransport(nullptr);
-        platform::setRandomSource(nullptr);
-        platform::setClock(previousClock_);
-        platform::SharedObject::resetRegistry();
+        platform::Session::current().end();
         std::filesystem::remove_all(dir_);
     }
     // A new run of the game: nothing in memory survives, only what was written.
@@ -45,7 +43,6 @@ protected:
 
     std::filesystem::path dir_;
     std::shared_ptr<platform::VirtualClock> clock_ = std::make_shared<platform::VirtualClock>(1.7e12);
-    std::shared_ptr<platform::Clock> previousClock_;
     std::shared_ptr<RecordingSink> sink_ = std::make_shared<RecordingSink>();
     std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
     platform::EventDispatcherRef document_ = std::make_shared<platform::EventDispatcher>();

@@ -34,7 +34,8 @@ struct PanelFixture : ::testing::Test {
     void TearDown() override {
         debug->layout = nullptr;
         layout.reset();
-        runtime.stage()->removeChildren();
+        auto& stage = *runtime.stage();
+        while (stage.numChildren() > 0) stage.removeChildAt(0);
     }
     void open() { debug->setActive(true); }
 
@@ -54,7 +55,8 @@ struct PanelFixture : ::testing::Test {
             if (auto w = std::dynamic_pointer_cast<T>(data.getChildAt(i))) return w;
         return nullptr;
     }
-    void runMs(double ms) { runtime.run(static_cast<int>(ms / (1000.0 / 60.0)) + 2); }
+    // A few frames more than the time needs, so a timer due at the end has run.
+    void runMs(double ms) { runtime.run(static_cast<int>(ms / (1000.0 / 60.0)) + 4); }
 };
 
 }  // namespace
@@ -115,7 +117,7 @@ TEST_F(PanelFixture, EveryShownMessageIsLoggedWarningsInBold) {
 }
 
 TEST_F(PanelFixture, GIFRequestAlertsOneAfterAnotherOkSendsCancelDrops) {
-    testing::TrackerStack stack;
+    analytics::testing::TrackerStack stack;
     stack.build();
     open();
     layout->createGIFRequestAlert("hit 1", "http://service.example/__utm.gif?n=1", stack.gif.get());

@@ -104,19 +104,16 @@ protected:
                ("analytics-loopback-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
+        platform::Session::current().end();
         platform::SharedObject::setDataDirectory(dir_);
-        platform::SharedObject::resetRegistry();
-        previousClock_ = platform::setClock(clock_);
+        platform::setClock(clock_);
         platform::setRandomSeed(11);
         Configuration::setImageAddress(server_.address());
     }
     void TearDown() override {
-        platform::NetPoller::global().cancelAll();
-        platform::NetPoller::setTimeoutMs(10000);
         Configuration::setImageAddress("");
-        platform::setRandomSource(nullptr);
-        platform::setClock(previousClock_);
-        platform::SharedObject::resetRegistry();
+        // Transfers in flight, the time limit, the clock and the stored objects go with the session.
+        platform::Session::current().end();
         std::filesystem::remove_all(dir_);
     }
     // Polls as the frame loop does until the server holds `count` hits (bounded: about 5 s).
@@ -136,7 +133,6 @@ protected:
     CaptureServer server_;
     std::filesystem::path dir_;
     std::shared_ptr<platform::VirtualClock> clock_ = std::make_shared<platform::VirtualClock>(1.7e12);
-    std::shared_ptr<platform::Clock> previousClock_;
     platform::EventDispatcherRef document_ = std::make_shared<platform::EventDispatcher>();
 };
 

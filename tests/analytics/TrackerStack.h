@@ -18,6 +18,7 @@
 #include "analytics/Tracker.h"
 #include "analytics/Utils.h"
 #include "analytics/Variables.h"
+#include "platform/core/Session.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RandomSource.h"
 
@@ -90,13 +91,13 @@ public:
         std::shared_ptr<platform::VirtualClock> clock = nullptr)
         : storage(std::move(storage)),
           clock(clock ? clock : std::make_shared<platform::VirtualClock>(1.7e12)) {
-        previousClock_ = platform::setClock(this->clock);
+        platform::setClock(this->clock);
         platform::setRandomSource(std::make_shared<GoldenRandom>());
     }
+    // The clock and the random source go with the session.
     ~TrackerStack() {
         tracker.reset();
-        platform::setRandomSource(nullptr);
-        platform::setClock(previousClock_);
+        platform::Session::current().end();
     }
 
     // Builds the back end as the facade's standalone factory does.
@@ -123,9 +124,6 @@ public:
     std::shared_ptr<Buffer> buffer;
     std::shared_ptr<GIFRequest> gif;
     std::shared_ptr<Tracker> tracker;
-
-private:
-    std::shared_ptr<platform::Clock> previousClock_;
 };
 
 }  // namespace analytics::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Session.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -44,10 +45,7 @@ protected:
         ClassRegistry::global().registerClass<startMenu>("startMenu");
         ClassRegistry::global().registerClass<motMC>("motMC");
     }
-    void TearDown() override {
-        SymbolLibrary::global().clear();
-        ClassRegistry::global().clear();
-    }
+    void TearDown() override { Session::current().end(); }
 };
 
 struct FakeSound : Object {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/events/MouseEvent.h"
+#include "platform/runtime/FrameServices.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
-#include "platform/time/FrameServices.h"
 #include "platform/time/Timer.h"
 #include "platform/time/TimerEvent.h"
 

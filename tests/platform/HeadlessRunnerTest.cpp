@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/library/ClassRegistry.h"
@@ -20,8 +21,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove_all(dir_);
-        SymbolLibrary::global().clear();
-        ClassRegistry::global().clear();
+        Session::current().end();
     }
     std::string write(const std::string& name, const std::string& text) {
         auto p = dir_ / name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/MovieClip.h"
@@ -13,7 +14,7 @@ namespace {
 class MovieClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SymbolLibrary::global().clear();
+        Session::current().end();
         auto r = SymbolLibrary::global().loadText(R"({"symbols": {
             "room": {"kind": "clip", "frames": 6,
                      "labels": [{"name": "open", "frame": 3}, {"name": "end", "frame": 6}],
@@ -29,10 +30,7 @@ protected:
                                                   "test");
         ASSERT_TRUE(r.ok) << r.error;
     }
-    void TearDown() override {
-        SymbolLibrary::global().clear();
-        ClassRegistry::global().clear();
-    }
+    void TearDown() override { Session::current().end(); }
 };
 }  // namespace
 

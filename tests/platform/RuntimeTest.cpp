@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Session.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/display/Shape.h"
 #include "platform/events/MouseEvent.h"
@@ -19,10 +20,7 @@ FunctionRef note(std::vector<std::string>& log, std::string tag) {
 
 class RuntimeTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SymbolLibrary::global().clear();
-        ClassRegistry::global().clear();
-    }
+    void TearDown() override { Session::current().end(); }
 };
 }  // namespace
 

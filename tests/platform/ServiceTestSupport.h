@@ -1,27 +1,23 @@
 #pragma once
-// Fixture for tests of the platform services: a virtual clock, a fixed random seed, and no timers,
-// sounds or transfers left over from other tests.
+// Fixture for tests of the platform services: a fresh session (no timers, sounds or transfers left
+// over from other tests; random seed 1) on a virtual clock.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "platform/core/Session.h"
+#include "platform/runtime/FrameServices.h"
 #include "platform/time/Clock.h"
-#include "platform/time/FrameServices.h"
-#include "platform/time/RandomSource.h"
 
 class ServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::Session::current().end();
         clock_ = std::make_shared<platform::VirtualClock>();
-        previousClock_ = platform::setClock(clock_);
-        platform::resetFrameServices();
-        platform::setRandomSeed(1);
+        platform::setClock(clock_);
     }
-    void TearDown() override {
-        platform::resetFrameServices();
-        platform::setClock(previousClock_);
-    }
+    void TearDown() override { platform::Session::current().end(); }
     // Advances the clock by one frame and runs step 2 of the frame.
     void frame() {
         clock_->advanceFrame();
@@ -33,5 +29,4 @@ protected:
     }
 
     std::shared_ptr<platform::VirtualClock> clock_;
-    std::shared_ptr<platform::Clock> previousClock_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/value/Array.h"
 #include "platform/value/Function.h"
+#include "platform/value/PropertyTable.h"
 #include "platform/value/Value.h"
 
 using namespace platform;
@@ -100,6 +101,52 @@ TEST(ValueTest, DynamicPropertiesTellAbsentFromFalsy) {
     EXPECT_TRUE(o->remove("moving"));
     EXPECT_FALSE(o->has("moving"));
     EXPECT_TRUE(o->get("moving").isUndefined());
+}
+
+namespace {
+struct Base : Object {
+    double x = 1;
+    static const PropertyTable& classProperties() {
+        static const PropertyTable table = [] {
+            PropertyTable t(&Object::classProperties());
+            t.add("x", {[](const Object& o) { return Value(static_cast<const Base&>(o).x); }});
+            t.add("kind", {[](const Object&) { return Value("base"); }});
+            return t;
+        }();
+        return table;
+    }
+    const PropertyTable& properties() const override { return classProperties(); }
+};
+struct Derived : Base {
+    static const PropertyTable& classProperties() {
+        static const PropertyTable table = [] {
+            PropertyTable t(&Base::classProperties());
+            t.add("kind", {[](const Object&) { return Value("derived"); }});
+            t.add("y", {[](const Object&) { return Value(2); }});
+            return t;
+        }();
+        return table;
+    }
+    const PropertyTable& properties() const override { return classProperties(); }
+};
+}  // namespace
+
+// One table per class holds the inherited declarations too; a redeclared one replaces the base's.
+TEST(ValueTest, DeclaredPropertiesResolveInOneFlattenedTablePerClass) {
+    const PropertyTable& base = Base::classProperties();
+    const PropertyTable& derived = Derived::classProperties();
+    EXPECT_EQ(derived.size(), Object::classProperties().size() + 3);
+    ASSERT_NE(derived.find("x"), nullptr);
+    EXPECT_EQ(derived.find("x")->get, base.find("x")->get);
+    EXPECT_EQ(base.find("y"), nullptr);
+    EXPECT_EQ(derived.find(std::string_view("kind")), derived.find(std::string("kind")));
+    auto d = std::make_shared<Derived>();
+    EXPECT_EQ(d->get("x"), Value(1));
+    EXPECT_EQ(d->get("kind"), Value("derived"));
+    EXPECT_EQ(d->get("y"), Value(2));
+    EXPECT_EQ(std::make_shared<Base>()->get("kind"), Value("base"));
+    EXPECT_TRUE(d->has("x"));
+    EXPECT_FALSE(d->has("z"));
 }
 
 TEST(ValueTest, ArraysGrowAndPrint) {

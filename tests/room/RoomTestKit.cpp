@@ -3,22 +3,20 @@
 #include <filesystem>
 
 #include "ScriptedWorld.h"
+#include "platform/core/Session.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
-#include "platform/time/RandomSource.h"
 #include "room/GridCells.h"
 #include "room/RoomClasses.h"
 #include "shell/ShellClasses.h"
-#include "shell/Sounds.h"
-#include "tween/TweenEngine.h"
 
 namespace roomtest {
 
 void RoomTest::SetUp() {
-    platform::setRandomSeed(1);
+    // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
+    platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
-    library.clear();
     const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
     for (const char* file : {"shell.json", "room.json"})
         ASSERT_TRUE(library.loadFile(assets / file).ok) << file;
@@ -29,7 +27,6 @@ void RoomTest::SetUp() {
     registry.registerClass<ScriptedWorld>("wereld6");
     registry.registerClass<ScriptedWorld>("wereld6_2");
     ScriptedWorld::reset();
-    shell::Sounds::reset();
     trace = std::make_unique<platform::TraceCapture>();
 }
 
@@ -39,10 +36,8 @@ void RoomTest::TearDown() {
     doc = nullptr;
     ScriptedWorld::reset();
     trace.reset();
-    shell::Sounds::reset();
-    tween::TweenEngine::reset();
+    // Ends the session: sounds, tweens, timers, registries and the library go.
     runtime.reset();
-    platform::ClassRegistry::global().clear();
 }
 
 room::DolmTestRef RoomTest::openLevel(int level, int lastView) {

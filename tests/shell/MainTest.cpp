@@ -154,26 +154,27 @@ TEST_F(MainTest, ActivationRestoresTheMuteStateTheDeactivationFound) {
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     auto main = startGame();
     for (const auto& c : cases) {
-        Sounds::soundMute = c.soundMute;
-        Sounds::musicMute = c.musicMute;
+        Sounds::current().soundMute = c.soundMute;
+        Sounds::current().musicMute = c.musicMute;
         runtime->deactivate();
-        EXPECT_TRUE(Sounds::soundMute);
-        EXPECT_TRUE(Sounds::musicMute);
+        EXPECT_TRUE(Sounds::current().soundMute);
+        EXPECT_TRUE(Sounds::current().musicMute);
         runtime->deactivate();  // a second deactivation must not forget the player's state
         runtime->activate();
-        EXPECT_EQ(Sounds::soundMute, c.soundMute);
-        EXPECT_EQ(Sounds::musicMute, c.musicMute);
-        EXPECT_EQ(Sounds::currentMusicChannel()->volume(), c.musicMute ? 0 : Sounds::musicVolume)
+        EXPECT_EQ(Sounds::current().soundMute, c.soundMute);
+        EXPECT_EQ(Sounds::current().musicMute, c.musicMute);
+        EXPECT_EQ(Sounds::current().currentMusicChannel()->volume(),
+                  c.musicMute ? 0 : Sounds::current().musicVolume)
             << c.soundMute << c.musicMute;
     }
 }
 
 TEST_F(MainTest, ActivationWithoutDeactivationChangesNothing) {
     startGame();
-    Sounds::soundMute = true;
+    Sounds::current().soundMute = true;
     runtime->activate();
-    EXPECT_TRUE(Sounds::soundMute);
-    EXPECT_FALSE(Sounds::musicMute);
+    EXPECT_TRUE(Sounds::current().soundMute);
+    EXPECT_FALSE(Sounds::current().musicMute);
 }
 
 TEST_F(MainTest, TrackThisKinds) {

@@ -5,25 +5,23 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Session.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/net/AdService.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/storage/SharedObject.h"
-#include "platform/time/RandomSource.h"
 #include "shell/ShellClasses.h"
 #include "shell/ShellSettings.h"
-#include "shell/Sounds.h"
 #include "shell/TracingTracker.h"
-#include "tween/TweenEngine.h"
 
 namespace shelltest {
 
 void ShellTest::SetUp() {
-    platform::setRandomSeed(1);
+    // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
+    platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
     auto& library = platform::SymbolLibrary::global();
-    library.clear();
     ASSERT_TRUE(library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "shell.json").ok);
     shell::registerShellClasses(platform::ClassRegistry::global());
     dataDir = std::filesystem::temp_directory_path() /
@@ -32,12 +30,10 @@ void ShellTest::SetUp() {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     saveFile = dataDir / "QuorvTolvSave4.json";
-    platform::SharedObject::resetRegistry();
     platform::SharedObject::setDataDirectory(dataDir);
     shell::ShellSettings::install(shell::ShellSettings::defaults());
     shell::Tracker::setFactory(shell::TracingTracker::factory());
     shell::Main::setLoadProgress(nullptr);
-    shell::Sounds::reset();
     ads = std::make_shared<platform::FakeAdBackend>();
     ads->supported = false;
     platform::AdService::setBackend(ads);
@@ -48,14 +44,9 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
     trace.reset();
-    shell::Sounds::reset();
-    tween::TweenEngine::reset();
+    // Ends the session: sounds, tweens, timers, stored objects, registries and the library go.
     runtime.reset();
-    platform::SharedObject::resetRegistry();
-    platform::AdService::setBackend(nullptr);
-    platform::setUrlOpener(nullptr);
     shell::Tracker::setFactory(nullptr);
-    platform::ClassRegistry::global().clear();
     std::filesystem::remove_all(dataDir);
 }
 

@@ -48,9 +48,9 @@ TEST_F(pauseMenuTest, LeavingBeforeTheSecondSavesNothing) {
 }
 
 TEST_F(pauseMenuTest, SwitchesShowTheCurrentState) {
-    Sounds::soundMute = true;
+    Sounds::current().soundMute = true;
     main = startGame();
-    Sounds::musicMute = true;
+    Sounds::current().musicMute = true;
     main->set_high_performance(true);
     main->openScreen(3);
     seconds(0.5);
@@ -64,23 +64,23 @@ TEST_F(pauseMenuTest, MusicSwitchMutesBothChannelsAndRestoresTheCurrentOne) {
     openPause();
     seconds(2);
     tap(clip("musicBut"));
-    EXPECT_TRUE(Sounds::musicMute);
+    EXPECT_TRUE(Sounds::current().musicMute);
     EXPECT_EQ(clip("musicBut")->currentFrame(), 2);
-    EXPECT_EQ(Sounds::musicChannel1->volume(), 0);
-    EXPECT_EQ(Sounds::musicChannel2->volume(), 0);
+    EXPECT_EQ(Sounds::current().musicChannel1->volume(), 0);
+    EXPECT_EQ(Sounds::current().musicChannel2->volume(), 0);
     tap(clip("musicBut"));
-    EXPECT_FALSE(Sounds::musicMute);
-    EXPECT_DOUBLE_EQ(Sounds::currentMusicChannel()->volume(), 0.6);
+    EXPECT_FALSE(Sounds::current().musicMute);
+    EXPECT_DOUBLE_EQ(Sounds::current().currentMusicChannel()->volume(), 0.6);
 }
 
 TEST_F(pauseMenuTest, SwitchingEffectsOffIsSilent) {
     openPause();
     const std::size_t before = clicks();
     tap(clip("soundBut"));
-    EXPECT_TRUE(Sounds::soundMute);
+    EXPECT_TRUE(Sounds::current().soundMute);
     EXPECT_EQ(clicks(), before);
     tap(clip("soundBut"));
-    EXPECT_FALSE(Sounds::soundMute);
+    EXPECT_FALSE(Sounds::current().soundMute);
     EXPECT_EQ(clicks(), before + 1);
 }
 

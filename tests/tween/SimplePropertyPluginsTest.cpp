@@ -16,11 +16,10 @@ using platform::Value;
 namespace {
 
 std::shared_ptr<platform::MovieClip> clip(int frames, std::vector<platform::FrameLabelDef> labels = {}) {
-    auto def = std::make_shared<platform::SymbolDef>();
-    def->name = "Steps";
-    def->clip.frames = frames;
-    def->clip.labels = std::move(labels);
-    auto c = std::make_shared<platform::MovieClip>(platform::SymbolDefRef(def));
+    auto timeline = std::make_shared<platform::ClipDef>();
+    timeline->frames = frames;
+    timeline->labels = std::move(labels);
+    auto c = std::make_shared<platform::MovieClip>("Steps", timeline);
     c->stop();
     return c;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Session.h"
 #include "platform/display/Shape.h"
 #include "platform/runtime/Runtime.h"
 #include "tween/Linear.h"
@@ -10,7 +11,7 @@ using namespace tween;
 
 // The runtime's frame loop drives the engine through its ticker's enter-frame listeners.
 TEST(TweenOnStageTest, RuntimeFramesDriveTweensOfDisplayObjects) {
-    TweenEngine::reset();
+    platform::Session::current().end();
     {
         platform::Runtime runtime;
         auto shape = std::make_shared<platform::Shape>();
@@ -24,12 +25,11 @@ TEST(TweenOnStageTest, RuntimeFramesDriveTweensOfDisplayObjects) {
         EXPECT_EQ(done, 1);
         EXPECT_EQ(shape->x(), 120);
         EXPECT_EQ(shape->alpha(), 0);
-    }
-    TweenEngine::reset();
+    }  // the runtime ends the session: the engine and its tweens go
 }
 
 TEST(TweenOnStageTest, GameEnterFrameListenerSeesTheFrameAfterTheTweens) {
-    TweenEngine::reset();
+    platform::Session::current().end();
     {
         platform::Runtime runtime;
         auto shape = std::make_shared<platform::Shape>();
@@ -42,6 +42,5 @@ TEST(TweenOnStageTest, GameEnterFrameListenerSeesTheFrameAfterTheTweens) {
         runtime.frame();
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen.back(), 7);  // the tween wrote before the later listener ran
-    }
-    TweenEngine::reset();
+    }                               // the runtime ends the session: the engine and its tweens go
 }

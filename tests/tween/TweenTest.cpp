@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Trace.h"
+#include "platform/display/Shape.h"
 #include "tween/Back.h"
 #include "tween/Linear.h"
 #include "tween/SimpleTimeline.h"
@@ -127,6 +128,32 @@ TEST_F(TweenTest, DynamicAndAbsentPropertiesAreTweenedThroughTheirSlots) {
     run(0.2);
     EXPECT_EQ(o->get("level"), Value(3));
     EXPECT_TRUE(std::isnan(o->get("fresh").toNumber()));  // started from undefined
+}
+
+// A display object has declared properties; a key that is none of them is most likely misspelt.
+TEST_F(TweenTest, KeyThatAddsAPropertyToADisplayObjectIsTracedInTheTestBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "traced in debug builds only";
+#endif
+    auto shape = std::make_shared<platform::Shape>();
+    shape->setName("lamp1");
+    shape->set("glow", 0);
+    auto plain = platform::make<platform::Object>();
+    platform::TraceCapture trace;
+    Tween::to(shape, 0.1, {{"aplha", 0}, {"alpha", 0.5}, {"glow", 1}});
+    Tween::to(plain, 0.1, {{"fresh", 5}});
+    run(0.2);
+    EXPECT_EQ(trace.lines(),
+              (std::vector<std::string>{
+                  "Tween: \"aplha\" is not a property of Shape \"lamp1\"; the tween adds it as "
+                  "a new dynamic property"}));
+    EXPECT_EQ(shape->alpha(), 0.5);
+    EXPECT_TRUE(shape->hasDynamic("aplha"));
+    // Once there, the property is the display object's own: a second tween of it says nothing.
+    trace.clear();
+    Tween::to(shape, 0.1, {{"aplha", 1}});
+    run(0.2);
+    EXPECT_TRUE(trace.lines().empty());
 }
 
 TEST_F(TweenTest, AutoOverwriteNewestFadeOfTheBlackLayerWins) {

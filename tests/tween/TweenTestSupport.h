@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/Session.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/time/Clock.h"
 #include "platform/value/PropertyTable.h"
@@ -58,14 +59,12 @@ private:
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::Session::current().end();
         clock_ = std::make_shared<platform::VirtualClock>();
-        previous_ = platform::setClock(clock_);
-        TweenEngine::reset();
+        platform::setClock(clock_);
     }
-    void TearDown() override {
-        TweenEngine::reset();
-        platform::setClock(previous_);
-    }
+    // The engine and its tweens go with the session.
+    void TearDown() override { platform::Session::current().end(); }
     // Advances the clock by one frame and broadcasts enter-frame (the ticker's handlers run).
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -77,7 +76,6 @@ protected:
     void run(double seconds) { frame(static_cast<int>(std::ceil(seconds * 60 - 1e-9))); }
 
     std::shared_ptr<platform::VirtualClock> clock_;
-    std::shared_ptr<platform::Clock> previous_;
 };
 
 }  // namespace tween::testing

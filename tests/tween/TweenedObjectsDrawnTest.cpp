@@ -25,9 +25,8 @@ std::shared_ptr<platform::Sprite> rect(double x, double y, std::uint32_t colour)
 
 // A clip whose frames 1, 2 and 3 show a red, a green and a blue square.
 std::shared_ptr<platform::MovieClip> traffic(double x, double y) {
-    auto def = std::make_shared<platform::SymbolDef>();
-    def->name = "Lights";
-    def->clip.frames = 3;
+    auto timeline = std::make_shared<platform::ClipDef>();
+    timeline->frames = 3;
     const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF};
     for (int f = 1; f <= 3; ++f) {
         platform::ChildPlacement c;
@@ -36,9 +35,9 @@ std::shared_ptr<platform::MovieClip> traffic(double x, double y) {
         c.y = y;
         c.shapes.push_back(
             platform::FillShape{platform::FillShape::Kind::Rect, 0, 0, 60, 60, colours[f - 1], 1});
-        def->clip.children.push_back(c);
+        timeline->children.push_back(c);
     }
-    auto clip = std::make_shared<platform::MovieClip>(platform::SymbolDefRef(def));
+    auto clip = std::make_shared<platform::MovieClip>("Lights", timeline);
     clip->stop();
     return clip;
 }

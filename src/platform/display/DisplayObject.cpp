@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/display/Stage.h"
@@ -12,9 +13,13 @@
 namespace platform {
 
 namespace {
+// Automatic names "instance1", "instance2", ... count per session, so runs name alike.
+struct InstanceNames {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    std::uint64_t counter = 0;
+};
 std::string nextInstanceName() {
-    static std::uint64_t counter = 0;
-    return "instance" + std::to_string(++counter);
+    return "instance" + std::to_string(++Session::current().part<InstanceNames>().counter);
 }
 }  // namespace
 

@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "platform/core/ScopedFlag.h"
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
 
 namespace {
 struct State {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // Objects that outlive the session join the next one's registry when they listen again.
+    ~State() { EnterFrameRegistry::forget(objects); }
+
     std::vector<DisplayObject*> objects;
     // Reused between frames so a broadcast allocates nothing in steady state.
     std::vector<std::shared_ptr<DisplayObject>> alive;
@@ -26,8 +34,7 @@ const std::string& enterFrame() {
     return type;
 }
 State& state() {
-    static State s;
-    return s;
+    return Session::current().part<State>();
 }
 }  // namespace
 
@@ -44,6 +51,10 @@ void EnterFrameRegistry::remove(DisplayObject* object) {
         objs.pop_back();
     }
     object->inEnterFrameRegistry_ = false;
+}
+
+void EnterFrameRegistry::forget(const std::vector<DisplayObject*>& objects) {
+    for (DisplayObject* o : objects) o->inEnterFrameRegistry_ = false;
 }
 
 std::size_t EnterFrameRegistry::size() {

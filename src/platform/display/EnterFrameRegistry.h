@@ -6,6 +6,7 @@
 // Order of a broadcast: all enter-frame listeners of all registered objects together, by priority
 // (higher first), then by the order in which they were registered, whatever object they are on.
 // A listener removed before its turn does not run; one added during the broadcast runs next frame.
+// The registry is a part of the session.
 
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     static std::size_t size();
     // Dispatches one enter-frame event to every listener, in the order above.
     static void broadcast();
+    // Marks objects as no longer registered (their registry ends with the session).
+    static void forget(const std::vector<DisplayObject*>& objects);
 };
 
 }  // namespace platform

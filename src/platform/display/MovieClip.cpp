@@ -5,18 +5,25 @@
 
 #include "platform/core/GameCall.h"
 #include "platform/core/ScopedFlag.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/TextField.h"
-#include "platform/library/ClassRegistry.h"
-#include "platform/library/SymbolLibrary.h"
+#include "platform/display/TimelineBuilder.h"
 
 namespace platform {
 
 namespace {
-std::uint64_t gTick = 0;
-// Nesting of timeline builds; a symbol that contains itself stops here.
-int gBuildDepth = 0;
+struct TimelineCounters {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    // Frames begun; a clip moved by code in this frame does not advance in it.
+    std::uint64_t tick = 0;
+    // Nesting of timeline builds; a symbol that contains itself stops here.
+    int buildDepth = 0;
+};
+TimelineCounters& counters() {
+    return Session::current().part<TimelineCounters>();
+}
 constexpr int kMaxBuildDepth = 32;
 // A script loop (frame A jumps to B, B jumps to A, ...) stops after this many scripts in one call.
 constexpr int kMaxScriptChain = 1000;
@@ -33,76 +40,77 @@ const PropertyTable& FrameLabel::classProperties() {
 }
 
 void MovieClip::beginTick() {
-    ++gTick;
+    ++counters().tick;
 }
 
-MovieClip::MovieClip() : movedInTick_(gTick) {
+MovieClip::MovieClip() : movedInTick_(counters().tick) {
     scripts_.resize(1);
 }
 
-MovieClip::MovieClip(std::string_view symbol) : movedInTick_(gTick) {
-    auto def = SymbolLibrary::global().find(symbol);
-    if (!def || def->kind != SymbolKind::Clip) {
+MovieClip::MovieClip(std::string_view symbol) : movedInTick_(counters().tick) {
+    const TimelineBuilder* builder = TimelineBuilder::current();
+    ClipDefRef timeline = builder ? builder->timelineOf(symbol) : nullptr;
+    setSymbolName(std::string(symbol));
+    if (!timeline) {
         trace("library: no clip symbol \"" + std::string(symbol) + "\"");
-        setSymbolName(std::string(symbol));
         scripts_.resize(1);
         return;
     }
-    buildFrom(std::move(def));
+    buildFrom(std::move(timeline));
 }
 
-MovieClip::MovieClip(SymbolDefRef def) : movedInTick_(gTick) {
-    if (!def) {
+MovieClip::MovieClip(std::string symbol, ClipDefRef timeline) : movedInTick_(counters().tick) {
+    if (!timeline) {
         scripts_.resize(1);
         return;
     }
-    buildFrom(std::move(def));
+    setSymbolName(std::move(symbol));
+    buildFrom(std::move(timeline));
 }
 
 MovieClip::~MovieClip() = default;
 
 std::string MovieClip::className() const {
-    return def_ ? def_->name : "MovieClip";
+    return timeline_ ? symbolName() : "MovieClip";
 }
 
-void MovieClip::buildFrom(SymbolDefRef def) {
-    def_ = std::move(def);
-    setSymbolName(def_->name);
-    totalFrames_ = std::max(1, def_->clip.frames);
+void MovieClip::buildFrom(ClipDefRef timeline) {
+    timeline_ = std::move(timeline);
+    totalFrames_ = std::max(1, timeline_->frames);
     scripts_.resize(totalFrames_);
-    placed_.resize(def_->clip.children.size());
-    for (auto& s : def_->clip.shapes) graphics().add(s);
+    placed_.resize(timeline_->children.size());
+    for (auto& s : timeline_->shapes) graphics().add(s);
     syncTimelineChildren();
 }
 
 // --- labels ---
 
 int MovieClip::labelFrame(std::string_view label) const {
-    if (!def_) return 0;
-    for (auto& l : def_->clip.labels)
+    if (!timeline_) return 0;
+    for (auto& l : timeline_->labels)
         if (l.name == label) return l.frame;
     return 0;
 }
 
 std::string MovieClip::currentLabel() const {
     std::string found;
-    if (def_)
-        for (auto& l : def_->clip.labels)
+    if (timeline_)
+        for (auto& l : timeline_->labels)
             if (l.frame <= currentFrame_) found = l.name;
     return found;
 }
 
 std::string MovieClip::currentFrameLabel() const {
-    if (def_)
-        for (auto& l : def_->clip.labels)
+    if (timeline_)
+        for (auto& l : timeline_->labels)
             if (l.frame == currentFrame_) return l.name;
     return {};
 }
 
 ArrayRef MovieClip::currentLabels() const {
     auto a = std::make_shared<Array>();
-    if (def_)
-        for (auto& l : def_->clip.labels) a->push(Value(std::make_shared<FrameLabel>(l.name, l.frame)));
+    if (timeline_)
+        for (auto& l : timeline_->labels) a->push(Value(std::make_shared<FrameLabel>(l.name, l.frame)));
     return a;
 }
 
@@ -156,7 +164,7 @@ void MovieClip::prevFrame() {
 
 void MovieClip::jump(int frame, bool play) {
     playing_ = play;
-    movedInTick_ = gTick;
+    movedInTick_ = counters().tick;
     frame = std::clamp(frame, 1, totalFrames_);
     if (frame == currentFrame_) return;
     enter(frame);
@@ -170,7 +178,7 @@ void MovieClip::enter(int frame) {
 }
 
 void MovieClip::advance() {
-    if (!playing_ || scriptPending_ || movedInTick_ == gTick || totalFrames_ <= 1) return;
+    if (!playing_ || scriptPending_ || movedInTick_ == counters().tick || totalFrames_ <= 1) return;
     enter(currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1);
 }
 
@@ -223,8 +231,8 @@ int MovieClip::insertionIndexFor(std::size_t placement) const {
 }
 
 void MovieClip::syncTimelineChildren() {
-    if (!def_) return;
-    const auto& placements = def_->clip.children;
+    if (!timeline_) return;
+    const auto& placements = timeline_->children;
     // Leaving first, then entering, as the runtime does.
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
@@ -238,13 +246,13 @@ void MovieClip::syncTimelineChildren() {
                 s->value = Value(nullptr);
         if (gone->parent() == this) removeChild(gone);
     }
-    if (gBuildDepth >= kMaxBuildDepth) {
-        trace("library: symbol " + def_->name + " nests too deep (does it contain itself?)");
+    if (counters().buildDepth >= kMaxBuildDepth) {
+        trace("library: symbol " + symbolName() + " nests too deep (does it contain itself?)");
         return;
     }
     struct Depth {
-        Depth() { ++gBuildDepth; }
-        ~Depth() { --gBuildDepth; }
+        Depth() { ++counters().buildDepth; }
+        ~Depth() { --counters().buildDepth; }
     } depth;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
@@ -253,9 +261,10 @@ void MovieClip::syncTimelineChildren() {
         if (!inSpan || placed_[i]) continue;
         DisplayObjectRef child;
         if (!p.symbol.empty()) {
-            child = ClassRegistry::global().createDisplayObject(p.symbol);
+            const TimelineBuilder* builder = TimelineBuilder::current();
+            child = builder ? builder->createChild(p.symbol) : nullptr;
             if (!child) {
-                trace("library: " + def_->name + " places unknown symbol \"" + p.symbol + "\"");
+                trace("library: " + symbolName() + " places unknown symbol \"" + p.symbol + "\"");
                 continue;
             }
         } else if (p.hasText) {

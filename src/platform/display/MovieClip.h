@@ -16,8 +16,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/display/ClipDef.h"
 #include "platform/display/Sprite.h"
-#include "platform/library/SymbolDef.h"
 #include "platform/value/Function.h"
 
 namespace platform {
@@ -26,9 +26,11 @@ class MovieClip : public Sprite {
 public:
     // An empty clip of one frame.
     MovieClip();
-    // The clip of a library symbol; a missing symbol gives an empty clip and one trace line.
+    // The clip of a library symbol, its timeline from the session's TimelineBuilder; a missing
+    // symbol gives an empty clip and one trace line.
     explicit MovieClip(std::string_view symbol);
-    explicit MovieClip(SymbolDefRef def);
+    // The clip of a symbol with this timeline (null: an empty clip).
+    MovieClip(std::string symbol, ClipDefRef timeline);
     ~MovieClip() override;
 
     static const PropertyTable& classProperties();
@@ -64,7 +66,7 @@ public:
     // Pairs of (frame index, function) in one call, as the runtime's addFrameScript takes them.
     void addFrameScript(std::initializer_list<std::pair<int, std::function<void()>>> scripts);
 
-    const SymbolDefRef& definition() const { return def_; }
+    const ClipDefRef& timeline() const { return timeline_; }
     MovieClip* asMovieClip() override { return this; }
 
     // --- frame loop ---
@@ -78,14 +80,14 @@ public:
     void runPendingScript();
 
 private:
-    void buildFrom(SymbolDefRef def);
+    void buildFrom(ClipDefRef timeline);
     void jump(int frame, bool play);
     void enter(int frame);
     void syncTimelineChildren();
     int insertionIndexFor(std::size_t placement) const;
     int labelFrame(std::string_view label) const;
 
-    SymbolDefRef def_;
+    ClipDefRef timeline_;
     int currentFrame_ = 1;
     int totalFrames_ = 1;
     bool playing_ = true;

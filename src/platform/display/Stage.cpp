@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Session.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/geom/Perspective.h"
 
 namespace platform {
 
 namespace {
-double gPointerX = 0, gPointerY = 0;
+// Where the first touch is, in stage coordinates (mouseX / mouseY of every display object).
+struct Pointer {
+    static constexpr SessionTier kSessionTier = SessionTier::Display;
+    double x = 0, y = 0;
+};
+Pointer& pointer() {
+    return Session::current().part<Pointer>();
+}
 
 // Result of picking in a subtree: `hit` when something visible there covers the point; `target`
 // the interactive object that takes it (null: the nearest interactive ancestor decides).
@@ -72,14 +80,14 @@ void Stage::setQuality(const std::string& q) {
 }
 
 double Stage::pointerX() {
-    return gPointerX;
+    return pointer().x;
 }
 double Stage::pointerY() {
-    return gPointerY;
+    return pointer().y;
 }
 void Stage::setPointer(double x, double y) {
-    gPointerX = x;
-    gPointerY = y;
+    pointer().x = x;
+    pointer().y = y;
 }
 
 std::shared_ptr<InteractiveObject> Stage::hitTarget(double x, double y) {

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "platform/core/GameCall.h"
+#include "platform/core/Session.h"
 
 namespace platform {
 
-std::uint64_t EventDispatcher::nextOrder_ = 0;
+namespace {
+// Registration order of listeners across all objects of a session (enter-frame runs by it).
+struct ListenerOrder {
+    static constexpr SessionTier kSessionTier = SessionTier::Basics;
+    std::uint64_t next = 0;
+};
+}  // namespace
 
 namespace {
 // "mouseUp listener of pauseMenu \"soundBut\"": what an error trace says was running.
@@ -23,7 +30,8 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionRe
         if (l.type == type && l.useCapture == useCapture && f && f->sameAs(*listener))
             return;  // already there
     }
-    Listener l{type, useWeakReference ? nullptr : listener, listener, useCapture, priority, nextOrder_++};
+    Listener l{type,     useWeakReference ? nullptr : listener,          listener, useCapture,
+               priority, Session::current().part<ListenerOrder>().next++};
     // Keep the list sorted: priority descending, then registration order.
     auto pos = std::find_if(listeners_.begin(), listeners_.end(),
                             [&](const Listener& x) { return x.priority < priority; });

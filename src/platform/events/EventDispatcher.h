@@ -64,7 +64,6 @@ private:
         FunctionRef lock() const { return strong ? strong : weak.lock(); }
     };
     void invokeListeners(const EventRef& event, bool capturePhase);
-    static std::uint64_t nextOrder_;
     std::vector<Listener> listeners_;
 };
 

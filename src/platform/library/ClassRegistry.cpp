@@ -1,5 +1,6 @@
 #include "platform/library/ClassRegistry.h"
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -11,8 +12,7 @@
 namespace platform {
 
 ClassRegistry& ClassRegistry::global() {
-    static ClassRegistry r;
-    return r;
+    return Session::current().part<ClassRegistry>();
 }
 
 void ClassRegistry::refuse(const std::string& name, const std::string& problem) {
@@ -55,7 +55,7 @@ ObjectRef ClassRegistry::createFromSymbol(const SymbolDefRef& def) const {
     if (auto it = kindFactories_.find(def->kind); it != kindFactories_.end()) return it->second(*def);
     switch (def->kind) {
         case SymbolKind::Clip:
-            return std::make_shared<MovieClip>(def);
+            return std::make_shared<MovieClip>(def->name, ClipDefRef(def, &def->clip));
         case SymbolKind::Shape: {
             auto s = std::make_shared<Shape>();
             for (auto& f : def->clip.shapes) s->graphics().add(f);

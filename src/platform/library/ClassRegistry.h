@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Session.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/library/ClassDefinition.h"
 #include "platform/library/SymbolDef.h"
@@ -27,6 +28,8 @@ public:
     using Factory = ClassDefinition::Factory;
     using KindFactory = std::function<ObjectRef(const SymbolDef&)>;
 
+    static constexpr SessionTier kSessionTier = SessionTier::Library;
+    // The registry of the current session.
     static ClassRegistry& global();
 
     void registerFactory(const std::string& name, Factory factory);

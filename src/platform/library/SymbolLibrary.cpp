@@ -5,15 +5,21 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/library/LibraryReader.h"
+#include "platform/library/LibraryTimelineBuilder.h"
 #include "platform/sound/SoundLibrary.h"
 
 namespace platform {
 
 SymbolLibrary& SymbolLibrary::global() {
-    static SymbolLibrary lib;
-    return lib;
+    return Session::current().part<SymbolLibrary>();
+}
+
+SymbolLibrary::SymbolLibrary() {
+    // Clips of this session take their timelines from here.
+    TimelineBuilder::install(std::make_shared<LibraryTimelineBuilder>());
 }
 
 LibraryLoadResult SymbolLibrary::loadText(std::string_view text, const std::string& source,

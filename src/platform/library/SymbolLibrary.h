@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Session.h"
 #include "platform/library/SymbolDef.h"
 
 namespace platform {
@@ -19,7 +20,13 @@ struct LibraryLoadResult {
 
 class SymbolLibrary {
 public:
+    static constexpr SessionTier kSessionTier = SessionTier::Library;
+    // The library of the current session.
     static SymbolLibrary& global();
+    // Installs the library's timeline builder in the session.
+    SymbolLibrary();
+    SymbolLibrary(const SymbolLibrary&) = delete;
+    SymbolLibrary& operator=(const SymbolLibrary&) = delete;
 
     // Reads and adds one file. A refused file adds nothing; the error is traced and returned.
     LibraryLoadResult loadFile(const std::filesystem::path& file);

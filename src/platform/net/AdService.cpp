@@ -1,13 +1,17 @@
 #include "platform/net/AdService.h"
 
+#include "platform/core/Session.h"
 #include "platform/net/UnsupportedAdBackend.h"
 
 namespace platform {
 
 namespace {
+struct SessionAdBackend {
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    std::shared_ptr<AdBackend> backend = std::make_shared<UnsupportedAdBackend>();
+};
 std::shared_ptr<AdBackend>& current() {
-    static std::shared_ptr<AdBackend> backend = std::make_shared<UnsupportedAdBackend>();
-    return backend;
+    return Session::current().part<SessionAdBackend>().backend;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/net/IOErrorEvent.h"
 #include "platform/net/ImageLoader.h"
@@ -31,8 +32,7 @@ struct NetPoller::Transfer {
 };
 
 NetPoller& NetPoller::global() {
-    static NetPoller poller;
-    return poller;
+    return Session::current().part<NetPoller>();
 }
 
 NetPoller::NetPoller() {

@@ -9,13 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Session.h"
+
 namespace platform {
 
 class ImageLoader;
 
 class NetPoller {
 public:
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    // The poller of the current session; its end cancels what is in flight.
     static NetPoller& global();
+    NetPoller();
     ~NetPoller();
     NetPoller(const NetPoller&) = delete;
     NetPoller& operator=(const NetPoller&) = delete;
@@ -31,7 +36,6 @@ public:
 
 private:
     friend class ImageLoader;
-    NetPoller();
     bool start(const std::shared_ptr<ImageLoader>& loader, const std::string& url);
     void cancel(const ImageLoader* loader);
     void pollOnce();

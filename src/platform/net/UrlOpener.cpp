@@ -1,5 +1,6 @@
 #include "platform/net/UrlOpener.h"
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/net/TraceUrlOpener.h"
 #include "platform/net/WebAddress.h"
@@ -7,9 +8,12 @@
 namespace platform {
 
 namespace {
+struct SessionUrlOpener {
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    std::shared_ptr<UrlOpener> opener = std::make_shared<TraceUrlOpener>();
+};
 std::shared_ptr<UrlOpener>& current() {
-    static std::shared_ptr<UrlOpener> opener = std::make_shared<TraceUrlOpener>();
-    return opener;
+    return Session::current().part<SessionUrlOpener>().opener;
 }
 }  // namespace
 

@@ -1,11 +1,12 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/core/GameCall.h"
+#include "platform/core/Session.h"
 #include "platform/display/EnterFrameRegistry.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TextEvent.h"
-#include "platform/time/FrameServices.h"
+#include "platform/runtime/FrameServices.h"
 
 namespace platform {
 
@@ -17,13 +18,13 @@ Runtime::Runtime(std::shared_ptr<Clock> clock) : stage_(std::make_shared<Stage>(
     } else {
         virtualClock_ = dynamic_cast<VirtualClock*>(clock.get());
     }
-    previousClock_ = setClock(std::move(clock));
+    setClock(std::move(clock));
     Stage::setPointer(0, 0);
 }
 
 Runtime::~Runtime() {
-    resetFrameServices();
-    setClock(std::move(previousClock_));
+    // The run is over: the session tears down everything it holds before the stage goes.
+    Session::current().end();
 }
 
 void Runtime::activate() {

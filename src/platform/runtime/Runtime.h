@@ -9,7 +9,9 @@
 //      run (parents before children, bottom child first),
 //   5. the `onRender` hook (window front end).
 // On the virtual clock the time advances 1000/60 ms after each frame, so the first frame runs at
-// time 0. One runtime at a time: enter-frame listeners and the pointer are process-wide.
+// time 0. One runtime at a time: it owns the process's session (platform/core/Session.h), whose
+// parts (enter-frame listeners, the pointer, timers, the library, ...) it uses, and ends it when it
+// is destroyed.
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +26,8 @@ namespace platform {
 
 class Runtime {
 public:
-    // Without a clock the runtime installs a VirtualClock; the previous clock is restored on
-    // destruction, when the frame services are also reset.
+    // Without a clock the runtime installs a VirtualClock. Destruction ends the session: every
+    // registry, service and engine of the run is torn down, in order, and starts fresh.
     explicit Runtime(std::shared_ptr<Clock> clock = nullptr);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -68,7 +70,6 @@ private:
     void collectClips(const DisplayObjectRef& node);
 
     StageRef stage_;
-    std::shared_ptr<Clock> previousClock_;
     VirtualClock* virtualClock_ = nullptr;
     std::uint64_t frames_ = 0;
     std::vector<Input> queue_;

@@ -2,12 +2,17 @@
 
 #include <map>
 
+#include "platform/core/Session.h"
+
 namespace platform {
 
 namespace {
+struct SoundDefinitions {
+    static constexpr SessionTier kSessionTier = SessionTier::Library;
+    std::map<std::string, SoundDef, std::less<>> defs;
+};
 std::map<std::string, SoundDef, std::less<>>& definitions() {
-    static std::map<std::string, SoundDef, std::less<>> defs;
-    return defs;
+    return Session::current().part<SoundDefinitions>().defs;
 }
 }  // namespace
 

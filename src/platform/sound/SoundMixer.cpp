@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/Session.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
 
 SoundMixer& SoundMixer::global() {
-    static SoundMixer mixer;
-    return mixer;
+    return Session::current().part<SoundMixer>();
+}
+
+SoundMixer::~SoundMixer() {
+    reset();
 }
 
 void SoundMixer::update() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Session.h"
 #include "platform/sound/SoundLog.h"
 
 namespace platform {
@@ -14,7 +15,14 @@ class SoundChannel;
 
 class SoundMixer {
 public:
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    // The mixer of the current session.
     static SoundMixer& global();
+    SoundMixer() = default;
+    // Channels still playing when the session ends stop without an event.
+    ~SoundMixer();
+    SoundMixer(const SoundMixer&) = delete;
+    SoundMixer& operator=(const SoundMixer&) = delete;
 
     // Dispatches SOUND_COMPLETE for every channel whose last loop has ended, earliest first.
     void update();

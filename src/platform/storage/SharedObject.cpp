@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/SharedObjectFlushStatus.h"
@@ -20,9 +21,13 @@ std::optional<std::filesystem::path>& chosenDirectory() {
     return dir;
 }
 
+// The objects of a run by file path; the data folder itself is a setting of the process.
+struct StoredObjects {
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    std::map<std::string, std::shared_ptr<SharedObject>> objects;
+};
 std::map<std::string, std::shared_ptr<SharedObject>>& registry() {
-    static std::map<std::string, std::shared_ptr<SharedObject>> objects;
-    return objects;
+    return Session::current().part<StoredObjects>().objects;
 }
 
 std::filesystem::path defaultDataDirectory() {

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Session.h"
+
 namespace platform {
 
 namespace {
@@ -10,10 +12,15 @@ struct Entry {
     ExitHooks::Id id;
     std::function<void()> hook;
 };
+// Hooks belong to the session: one that ends without running them forgets them.
+struct Hooks {
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    std::vector<Entry> list;
+};
 std::vector<Entry>& entries() {
-    static std::vector<Entry> list;
-    return list;
+    return Session::current().part<Hooks>().list;
 }
+// Ids are never reused, so a stale id from an ended session removes nothing.
 ExitHooks::Id nextId = 1;
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -27,9 +29,18 @@ void applyOptions(PangoContext* context) {
     pango_context_set_round_glyph_positions(context, FALSE);
 }
 
+// Whatever a process laid out is freed at its exit, unless it was released before: the leak
+// checker of the test build reports the font caches otherwise.
+void releaseAtExit() {
+    const FontState& s = state();
+    if (s.map || s.measure || s.draw) TextFonts::release();
+}
+
 PangoFontMap* fontMap() {
     FontState& s = state();
     if (!s.map) {
+        static const bool registered = std::atexit(releaseAtExit) == 0;
+        (void)registered;
         s.map = pango_cairo_font_map_new();
         pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(s.map), 72);
     }

@@ -26,8 +26,9 @@ public:
     // The installed face for a requested family ("monospace" and the mono face's name give the
     // mono face; everything else the sans face).
     static const char* family(std::string_view requested);
-    // Frees the font map and the caches of Pango, Cairo and fontconfig. Call once at exit, after
-    // every text and Cairo object is gone: the leak checker of the test build reports them otherwise.
+    // Frees the font map and the caches of Pango, Cairo and fontconfig, after every text and Cairo
+    // object is gone. Runs by itself at the process's exit when the fonts were used and not
+    // released before.
     static void release();
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Session.h"
+
 namespace platform {
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
@@ -16,9 +18,13 @@ double RealClock::epochMs() const {
 }
 
 namespace {
+// The session's clock: a real one until a front end or a test installs another.
+struct SessionClock {
+    static constexpr SessionTier kSessionTier = SessionTier::Basics;
+    std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
+};
 std::shared_ptr<Clock>& current() {
-    static std::shared_ptr<Clock> c = std::make_shared<RealClock>();
-    return c;
+    return Session::current().part<SessionClock>().clock;
 }
 }  // namespace
 

@@ -1,14 +1,19 @@
 #include "platform/time/RandomSource.h"
 
+#include "platform/core/Session.h"
 #include "platform/time/ScriptedRandom.h"
 #include "platform/time/SeededRandom.h"
 
 namespace platform {
 
 namespace {
+// The session's random source: seed 1 until another is installed, so every session repeats.
+struct SessionRandom {
+    static constexpr SessionTier kSessionTier = SessionTier::Basics;
+    std::shared_ptr<RandomSource> source = std::make_shared<SeededRandom>(1);
+};
 std::shared_ptr<RandomSource>& current() {
-    static std::shared_ptr<RandomSource> source = std::make_shared<SeededRandom>(1);
-    return source;
+    return Session::current().part<SessionRandom>().source;
 }
 }  // namespace
 

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/Session.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Timer.h"
 
 namespace platform {
 
 TimerQueue& TimerQueue::global() {
-    static TimerQueue queue;
-    return queue;
+    return Session::current().part<TimerQueue>();
+}
+
+TimerQueue::~TimerQueue() {
+    clear();
 }
 
 void TimerQueue::schedule(const std::shared_ptr<Timer>& timer, double dueMs) {

@@ -10,14 +10,22 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Session.h"
+
 namespace platform {
 
 class Timer;
 
 class TimerQueue {
 public:
-    // The queue the platform's timers use.
+    static constexpr SessionTier kSessionTier = SessionTier::Services;
+    // The queue the platform's timers use: the current session's.
     static TimerQueue& global();
+    TimerQueue() = default;
+    // Stops what is still scheduled (the session ends).
+    ~TimerQueue();
+    TimerQueue(const TimerQueue&) = delete;
+    TimerQueue& operator=(const TimerQueue&) = delete;
 
     void schedule(const std::shared_ptr<Timer>& timer, double dueMs);
     void unschedule(const Timer* timer);

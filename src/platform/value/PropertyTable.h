@@ -1,9 +1,10 @@
 #pragma once
-// Per-class table of declared properties: name -> getter/setter. A class's table chains to its
-// base class's table, so lookups see inherited properties. Numeric accessors let hot paths
-// (tweens) read and write without boxing into a Value.
+// Per-class table of declared properties: name -> getter/setter. A class's table starts as a copy
+// of its base class's table (built first, and never changed after), so one lookup in one table sees
+// own and inherited properties, and a class may redeclare an inherited one. Lookups take a view of
+// the name and allocate nothing. Numeric accessors let hot paths (tweens) read and write without
+// boxing into a Value.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +27,9 @@ struct PropertyAccessor {
 
 class PropertyTable {
 public:
-    explicit PropertyTable(const PropertyTable* base = nullptr) : base_(base) {}
+    explicit PropertyTable(const PropertyTable* base = nullptr) {
+        if (base) entries_ = base->entries_;
+    }
 
     PropertyTable& add(std::string name, PropertyAccessor accessor) {
         entries_[std::move(name)] = accessor;
@@ -58,22 +61,19 @@ public:
     }
 
     const PropertyAccessor* find(std::string_view name) const {
-        for (const PropertyTable* t = this; t; t = t->base_) {
-            auto it = t->entries_.find(std::string(name));
-            if (it != t->entries_.end()) return &it->second;
-        }
-        return nullptr;
+        auto it = entries_.find(name);
+        return it != entries_.end() ? &it->second : nullptr;
     }
 
-    // Visits own and inherited names (own first).
-    void forEachName(const std::function<void(const std::string&)>& f) const {
-        for (const PropertyTable* t = this; t; t = t->base_)
-            for (auto& [name, _] : t->entries_) f(name);
-    }
+    // Own and inherited properties.
+    std::size_t size() const { return entries_.size(); }
 
 private:
-    const PropertyTable* base_;
-    std::unordered_map<std::string, PropertyAccessor> entries_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, PropertyAccessor, NameHash, std::equal_to<>> entries_;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/time/FrameServices.h"
+#include "platform/runtime/FrameServices.h"
 
 #include "platform/net/NetPoller.h"
 #include "platform/sound/SoundMixer.h"
@@ -10,12 +10,6 @@ void runFrameServices() {
     TimerQueue::global().runDue();
     SoundMixer::global().update();
     NetPoller::poll();
-}
-
-void resetFrameServices() {
-    TimerQueue::global().clear();
-    SoundMixer::global().reset();
-    NetPoller::global().cancelAll();
 }
 
 }  // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/library/LibraryTimelineBuilder.h"
+
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+
+namespace platform {
+
+ClipDefRef LibraryTimelineBuilder::timelineOf(std::string_view symbol) const {
+    SymbolDefRef def = SymbolLibrary::global().find(symbol);
+    if (!def || def->kind != SymbolKind::Clip) return nullptr;
+    // Shares the symbol's ownership: the timeline lives as long as a clip plays it.
+    return ClipDefRef(def, &def->clip);
+}
+
+DisplayObjectRef LibraryTimelineBuilder::createChild(std::string_view symbol) const {
+    return ClassRegistry::global().createDisplayObject(symbol);
+}
+
+}  // namespace platform
