@@ -101,17 +101,28 @@ unsigned WindowFrontEnd::keyCodeOf(int sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<unsigned>(sym - SDLK_a + 'A');
     if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<unsigned>(sym);
     switch (sym) {
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        case SDLK_RETURN: return 13;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_SPACE: return 32;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_DELETE: return 46;
-        default: return 0;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_RETURN:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_SPACE:
+            return 32;
+        case SDLK_LEFT:
+            return 37;
+        case SDLK_UP:
+            return 38;
+        case SDLK_RIGHT:
+            return 39;
+        case SDLK_DOWN:
+            return 40;
+        case SDLK_DELETE:
+            return 46;
+        default:
+            return 0;
     }
 }
 

@@ -67,7 +67,8 @@ platform::EventDispatcherRef AppTracker::stageOf() const {
 void AppTracker::runBuild() {
     jsproxy_ = std::make_shared<JavascriptProxy>(debug_);
     if (visualDebug_) {
-        debug_->layout = std::make_shared<Layout>(debug_, std::dynamic_pointer_cast<platform::DisplayObject>(display_));
+        debug_->layout =
+            std::make_shared<Layout>(debug_, std::dynamic_pointer_cast<platform::DisplayObject>(display_));
         debug_->setActive(visualDebug_);
     }
     auto queue = std::dynamic_pointer_cast<TrackerCache>(tracker_);

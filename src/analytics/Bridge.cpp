@@ -15,14 +15,16 @@ const char* const Bridge::_checkPageScript_js =
     "function(){if(typeof _pageTracker!='undefined'&&_pageTracker._getTracker){return true;}return false;}";
 const char* const Bridge::_checkValidTrackingObject_js =
     "function(acct){if(_AppTracker[acct]&&_AppTracker[acct]._getAccount){return true;}return false;}";
-const char* const Bridge::_createTrackingObject_js = "function(acct){_AppTracker[acct]=_pageTracker._getTracker(acct);}";
+const char* const Bridge::_createTrackingObject_js =
+    "function(acct){_AppTracker[acct]=_pageTracker._getTracker(acct);}";
 const char* const Bridge::_injectTrackingObject_js = "function(){try{_AppTracker}catch(e){_AppTracker={};}}";
 const char* const Bridge::_linkTrackingObject_js =
     "function(container,target){var path=[];var name=target;if(target.indexOf('.')>0){path=target.split('.');"
     "name=path.pop();}var o=window;for(var i=0;i<path.length;i++){o=o[path[i]];}"
     "window[container][target]=o[name];}";
 
-Bridge::Bridge(const std::string& account, DebugConfigurationRef debug, std::shared_ptr<JavascriptProxy> proxy)
+Bridge::Bridge(const std::string& account, DebugConfigurationRef debug,
+               std::shared_ptr<JavascriptProxy> proxy)
     : debug_(std::move(debug)), proxy_(std::move(proxy)), account_(account) {
     std::string message;
     if (!checkPageScript()) {
@@ -62,7 +64,8 @@ platform::Value Bridge::call(const std::string& name, const Args& args) {
     return proxy_->call(function, Args(all.begin() + 1, all.end()));
 }
 
-platform::Value Bridge::forward(const std::string& operation, const std::string& pageMethod, const Args& args) {
+platform::Value Bridge::forward(const std::string& operation, const std::string& pageMethod,
+                                const Args& args) {
     std::string message = operation;
     if (args.empty()) {
         message += "()";
@@ -187,10 +190,11 @@ void Bridge::addItem(const std::string& item, const std::string& sku, const std:
                      const std::string& category, double price, int quantity) {
     forward("addItem", "_addItem", {item, sku, name, category, price, quantity});
 }
-platform::Value Bridge::addTrans(const std::string& orderId, const std::string& affiliation, double total, double tax,
-                                 double shipping, const std::string& city, const std::string& state,
-                                 const std::string& country) {
-    return forward("addTrans", "_addTrans", {orderId, affiliation, total, tax, shipping, city, state, country});
+platform::Value Bridge::addTrans(const std::string& orderId, const std::string& affiliation, double total,
+                                 double tax, double shipping, const std::string& city,
+                                 const std::string& state, const std::string& country) {
+    return forward("addTrans", "_addTrans",
+                   {orderId, affiliation, total, tax, shipping, city, state, country});
 }
 void Bridge::trackTrans() {
     forward("trackTrans", "_trackTrans");

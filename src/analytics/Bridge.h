@@ -50,15 +50,15 @@ public:
     void setAllowLinker(bool enable) override;
     void setCookiePath(const std::string& newCookiePath) override;
     void setDomainName(const std::string& newDomainName) override;
-    void addItem(const std::string& item, const std::string& sku, const std::string& name, const std::string& category,
-                 double price, int quantity) override;
-    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total, double tax,
-                             double shipping, const std::string& city, const std::string& state,
+    void addItem(const std::string& item, const std::string& sku, const std::string& name,
+                 const std::string& category, double price, int quantity) override;
+    platform::Value addTrans(const std::string& orderId, const std::string& affiliation, double total,
+                             double tax, double shipping, const std::string& city, const std::string& state,
                              const std::string& country) override;
     void trackTrans() override;
     std::shared_ptr<EventTracker> createEventTracker(const std::string& objName) override;
-    bool trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label = std::nullopt,
-                    double value = NAN) override;
+    bool trackEvent(const OptionalText& category, const OptionalText& action,
+                    const OptionalText& label = std::nullopt, double value = NAN) override;
     void addIgnoredOrganic(const std::string& newIgnoredOrganicKeyword) override;
     void addIgnoredRef(const std::string& newIgnoredReferrer) override;
     void addOrganic(const std::string& newOrganicEngine, const std::string& newOrganicKeyword) override;
@@ -87,7 +87,8 @@ public:
 private:
     using Args = std::vector<platform::Value>;
     // Reports the call as "name( a, b )" and forwards it to the page method.
-    platform::Value forward(const std::string& operation, const std::string& pageMethod, const Args& args = {});
+    platform::Value forward(const std::string& operation, const std::string& pageMethod,
+                            const Args& args = {});
     platform::Value call(const std::string& name, const Args& args);
     bool checkPageScript();
     bool checkValidTrackingObject(const std::string& account);

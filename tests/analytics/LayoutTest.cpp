@@ -206,7 +206,7 @@ TEST_F(PanelFixture, DebugLogScrollsWithTheArrows) {
     for (int i = 1; i <= 18; ++i) log->write("line " + std::to_string(i));
     auto shown = [&] { return log->text(); };
     EXPECT_EQ(shown().substr(0, 6), "line 3");  // the last 16 of 18
-    runtime.key(38);  // the log has the focus
+    runtime.key(38);                            // the log has the focus
     runtime.frame();
     EXPECT_EQ(shown().substr(0, 6), "line 2");
     log->onKey(40);

@@ -6,8 +6,8 @@ namespace analytics {
 
 Alert::Alert(std::string text, std::vector<AlertAction> actions, std::string tag, std::uint32_t color,
              const Align* align, bool stick, bool onNextLine)
-    : Label(std::move(text), std::move(tag), color != 0 ? color : Style::alertColor, align ? align : &Align::center,
-            stick),
+    : Label(std::move(text), std::move(tag), color != 0 ? color : Style::alertColor,
+            align ? align : &Align::center, stick),
       actionOnNextLine(onNextLine),
       actions_(std::move(actions)) {
     selectable = true;

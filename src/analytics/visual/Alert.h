@@ -12,8 +12,9 @@ namespace analytics {
 
 class Alert : public Label {
 public:
-    Alert(std::string text, std::vector<AlertAction> actions, std::string tag = "uiAlert", std::uint32_t color = 0,
-          const Align* alignement = nullptr, bool stickToEdge = false, bool actionOnNextLine = true);
+    Alert(std::string text, std::vector<AlertAction> actions, std::string tag = "uiAlert",
+          std::uint32_t color = 0, const Align* alignement = nullptr, bool stickToEdge = false,
+          bool actionOnNextLine = true);
 
     void layout() override;
     void onLink(const std::string& link) override;

@@ -43,7 +43,8 @@ void Debug::attach() {
 }
 
 unsigned Debug::forcedWidth() const {
-    if (auto* p = dynamic_cast<const UISprite*>(parent())) return std::min(preferredForcedWidth_, p->forcedWidth());
+    if (auto* p = dynamic_cast<const UISprite*>(parent()))
+        return std::min(preferredForcedWidth_, p->forcedWidth());
     return Label::forcedWidth();
 }
 
@@ -86,8 +87,9 @@ void Debug::show(const std::vector<std::string>& lines) {
 
 void Debug::dispose() {
     auto me = self<Debug>();
-    removeEventListener(platform::KeyboardEvent::KEY_DOWN,
-                        platform::Function::bind<Debug>(me, &kKey, [](Debug&, platform::Args) { return platform::Value(); }));
+    removeEventListener(
+        platform::KeyboardEvent::KEY_DOWN,
+        platform::Function::bind<Debug>(me, &kKey, [](Debug&, platform::Args) { return platform::Value(); }));
     Label::dispose();
 }
 

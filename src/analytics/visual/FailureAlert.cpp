@@ -14,7 +14,8 @@ std::string titled(const DebugConfigurationRef& debug, std::string text) {
 }
 }  // namespace
 
-FailureAlert::FailureAlert(const DebugConfigurationRef& debug, std::string text, std::vector<AlertAction> actions)
+FailureAlert::FailureAlert(const DebugConfigurationRef& debug, std::string text,
+                           std::vector<AlertAction> actions)
     : Alert(titled(debug, std::move(text)), std::move(actions), "uiFailure", Style::failureColor,
             verbose(debug) ? &Align::center : &Align::bottomLeft, !verbose(debug), verbose(debug)) {}
 

@@ -11,9 +11,7 @@ const char kComplete = 0;
 }
 
 Info::Info(std::string text, int timeout)
-    : Label(std::move(text), "uiInfo", Style::infoColor, &Align::top, true), timeout_(timeout) {
-
-}
+    : Label(std::move(text), "uiInfo", Style::infoColor, &Align::top, true), timeout_(timeout) {}
 
 Info::~Info() {
     if (timer_) timer_->stop();
@@ -23,11 +21,12 @@ void Info::attach() {
     Label::attach();
     if (timeout_ == 0) return;
     timer_ = std::make_shared<platform::Timer>(timeout_, 1);
-    timer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE,
-                             platform::Function::bind<Info>(self<Info>(), &kComplete, [](Info& s, platform::Args) {
-                                 s.close();
-                                 return platform::Value();
-                             }));
+    timer_->addEventListener(
+        platform::TimerEvent::TIMER_COMPLETE,
+        platform::Function::bind<Info>(self<Info>(), &kComplete, [](Info& s, platform::Args) {
+            s.close();
+            return platform::Value();
+        }));
     timer_->start();
 }
 

@@ -44,29 +44,30 @@ void Layout::init() {
         // The document is put on the stage after it made its tracker: build the panel then.
         static const char kAdded = 0;
         if (auto display = display_.lock())
-            display->addEventListener(platform::Event::ADDED_TO_STAGE,
-                                      platform::Function::bind<Layout>(shared_from_this(), &kAdded,
-                                                                       [](Layout& l, platform::Args) {
-                                                                           if (!l.mainPanel_) l.init();
-                                                                           return platform::Value();
-                                                                       }));
+            display->addEventListener(
+                platform::Event::ADDED_TO_STAGE,
+                platform::Function::bind<Layout>(shared_from_this(), &kAdded, [](Layout& l, platform::Args) {
+                    if (!l.mainPanel_) l.init();
+                    return platform::Value();
+                }));
         return;
     }
     const unsigned W = static_cast<unsigned>(s->stageWidth() - 20);
     const unsigned H = static_cast<unsigned>(s->stageHeight() - 20);
-    mainPanel_ = UISprite::make<Panel>(kPanelName, W, H, Style::backgroundColor, Style::borderColor, 0.3, &Align::top,
-                                       false);
+    mainPanel_ = UISprite::make<Panel>(kPanelName, W, H, Style::backgroundColor, Style::borderColor, 0.3,
+                                       &Align::top, false);
     mainPanel_->setTitle("Analytics v" + API::version().toString());
     addToStage(mainPanel_);
     bringToFront(mainPanel_);
     if (auto debug = debug_.lock(); debug && debug->minimizedOnStart) mainPanel_->onToggle();
     createVisualDebug();
-    s->addEventListener(platform::KeyboardEvent::KEY_DOWN,
-                        platform::Function::bind<Layout>(shared_from_this(), &kKey, [](Layout& l, platform::Args a) {
-                            if (!a.empty())
-                                if (auto e = a[0].as<platform::KeyboardEvent>()) l.onKey(e->keyCode());
-                            return platform::Value();
-                        }));
+    s->addEventListener(
+        platform::KeyboardEvent::KEY_DOWN,
+        platform::Function::bind<Layout>(shared_from_this(), &kKey, [](Layout& l, platform::Args a) {
+            if (!a.empty())
+                if (auto e = a[0].as<platform::KeyboardEvent>()) l.onKey(e->keyCode());
+            return platform::Value();
+        }));
 }
 
 void Layout::destroy() {
@@ -111,13 +112,14 @@ void Layout::createPanel(const std::string& name, unsigned width, unsigned heigh
     bringToFront(panel);
 }
 
-void Layout::listenForRemoval(const platform::DisplayObjectRef& widget, const char* key, void (Layout::*handler)()) {
-    widget->addEventListener(platform::Event::REMOVED_FROM_STAGE,
-                             platform::Function::bind<Layout>(shared_from_this(), key,
-                                                              [handler](Layout& l, platform::Args) {
-                                                                  (l.*handler)();
-                                                                  return platform::Value();
-                                                              }));
+void Layout::listenForRemoval(const platform::DisplayObjectRef& widget, const char* key,
+                              void (Layout::*handler)()) {
+    widget->addEventListener(
+        platform::Event::REMOVED_FROM_STAGE,
+        platform::Function::bind<Layout>(shared_from_this(), key, [handler](Layout& l, platform::Args) {
+            (l.*handler)();
+            return platform::Value();
+        }));
 }
 
 void Layout::createInfo(const std::string& message) {
@@ -190,7 +192,8 @@ void Layout::createFailureAlert(const std::string& message) {
     if (visualDebug) visualDebug->writeBold(verbose ? filterMaxChars(withoutLineFeeds(text), 66) : text);
 }
 
-void Layout::createGIFRequestAlert(const std::string& message, const std::string& requestUrl, GIFRequest* ref) {
+void Layout::createGIFRequestAlert(const std::string& message, const std::string& requestUrl,
+                                   GIFRequest* ref) {
     std::weak_ptr<GIFRequest> weak;
     if (ref) weak = ref->weak_from_this();
     showGIFRequestAlert(message, requestUrl, weak);
@@ -212,7 +215,8 @@ void Layout::showGIFRequestAlert(const std::string& message, const std::string& 
     addToPanel(kPanelName, alert);
     listenForRemoval(alert, &kGRAlertGone, &Layout::clearGRAlert);
     auto debug = debug_.lock();
-    if (visualDebug) visualDebug->write(debug && debug->verbose() ? filterMaxChars(withoutLineFeeds(text), 66) : text);
+    if (visualDebug)
+        visualDebug->write(debug && debug->verbose() ? filterMaxChars(withoutLineFeeds(text), 66) : text);
 }
 
 void Layout::clearGRAlert() {
@@ -224,7 +228,8 @@ void Layout::clearGRAlert() {
 }
 
 std::string Layout::filterMaxChars(const std::string& message, int maxCharPerLine) const {
-    const std::size_t width = static_cast<std::size_t>(maxCharPerLine == 0 ? maxCharPerLine_ : maxCharPerLine);
+    const std::size_t width =
+        static_cast<std::size_t>(maxCharPerLine == 0 ? maxCharPerLine_ : maxCharPerLine);
     std::string out;
     bool firstPiece = true;
     auto emit = [&](const std::string& piece) {

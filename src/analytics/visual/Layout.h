@@ -35,7 +35,8 @@ public:
     void createAlert(const std::string& message) override;
     void createFailureAlert(const std::string& message) override;
     void createSuccessAlert(const std::string& message) override;
-    void createGIFRequestAlert(const std::string& message, const std::string& requestUrl, GIFRequest* ref) override;
+    void createGIFRequestAlert(const std::string& message, const std::string& requestUrl,
+                               GIFRequest* ref) override;
 
     // Cuts every line longer than the width (0: 85 characters) into pieces of that width.
     std::string filterMaxChars(const std::string& message, int maxCharPerLine = 0) const;
@@ -57,7 +58,8 @@ private:
     void clearGRAlert();
     void showGIFRequestAlert(const std::string& message, const std::string& requestUrl,
                              const std::weak_ptr<GIFRequest>& ref);
-    void listenForRemoval(const platform::DisplayObjectRef& widget, const char* key, void (Layout::*handler)());
+    void listenForRemoval(const platform::DisplayObjectRef& widget, const char* key,
+                          void (Layout::*handler)());
     platform::Stage* stage() const;
 
     int maxCharPerLine_ = 85;

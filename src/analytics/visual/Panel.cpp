@@ -133,9 +133,9 @@ void Panel::close() {
 
 void Panel::dispose() {
     auto me = self<Panel>();
-    title_->removeEventListener(
-        platform::MouseEvent::CLICK,
-        platform::Function::bind<Panel>(me, &kToggle, [](Panel&, platform::Args) { return platform::Value(); }));
+    title_->removeEventListener(platform::MouseEvent::CLICK,
+                                platform::Function::bind<Panel>(
+                                    me, &kToggle, [](Panel&, platform::Args) { return platform::Value(); }));
     UISprite::dispose();
 }
 

@@ -14,7 +14,8 @@ std::string titled(const DebugConfigurationRef& debug, std::string text) {
 }
 }  // namespace
 
-SuccessAlert::SuccessAlert(const DebugConfigurationRef& debug, std::string text, std::vector<AlertAction> actions)
+SuccessAlert::SuccessAlert(const DebugConfigurationRef& debug, std::string text,
+                           std::vector<AlertAction> actions)
     : Alert(titled(debug, std::move(text)), std::move(actions), "uiSuccess", Style::successColor,
             verbose(debug) ? &Align::center : &Align::bottomLeft, !verbose(debug), verbose(debug)) {}
 

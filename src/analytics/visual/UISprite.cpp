@@ -22,7 +22,8 @@ UISprite::UISprite(std::shared_ptr<platform::DisplayObject> target) : alignTarge
 void UISprite::attach() {
     auto me = self<UISprite>();
     static const char added = 0, removed = 0;
-    addEventListener(Event::ADDED_TO_STAGE, Function::bind<UISprite>(me, &added, [](UISprite& s, platform::Args) {
+    addEventListener(Event::ADDED_TO_STAGE,
+                     Function::bind<UISprite>(me, &added, [](UISprite& s, platform::Args) {
                          s.onAddedToStage();
                          return platform::Value();
                      }));
@@ -113,14 +114,16 @@ void UISprite::alignTo(const Align& align, platform::DisplayObject* target) {
         // Only the stage sends resize events, so only widgets aligned to it follow them.
         static const char resized = 0;
         auto me = self<UISprite>();
-        target->addEventListener(Event::RESIZE, Function::bind<UISprite>(me, &resized, [](UISprite& s, platform::Args) {
+        target->addEventListener(Event::RESIZE,
+                                 Function::bind<UISprite>(me, &resized, [](UISprite& s, platform::Args) {
                                      s.resize();
                                      return platform::Value();
                                  }));
         listenResize = true;
     }
     alignement = &align;
-    if (target != parent()) alignTarget = std::static_pointer_cast<platform::DisplayObject>(target->shared_from_this());
+    if (target != parent())
+        alignTarget = std::static_pointer_cast<platform::DisplayObject>(target->shared_from_this());
 }
 
 }  // namespace analytics

@@ -23,11 +23,12 @@ void Warning::attach() {
     Label::attach();
     if (timeout_ == 0) return;
     timer_ = std::make_shared<platform::Timer>(timeout_, 1);
-    timer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE,
-                             platform::Function::bind<Warning>(self<Warning>(), &kComplete, [](Warning& s, platform::Args) {
-                                 s.close();
-                                 return platform::Value();
-                             }));
+    timer_->addEventListener(
+        platform::TimerEvent::TIMER_COMPLETE,
+        platform::Function::bind<Warning>(self<Warning>(), &kComplete, [](Warning& s, platform::Args) {
+            s.close();
+            return platform::Value();
+        }));
     timer_->start();
 }
 

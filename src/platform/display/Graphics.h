@@ -56,8 +56,8 @@ public:
     // Corners of `ellipseWidth` by `ellipseHeight` (one radius: their mean half).
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        double ellipseHeight = NAN);
-    void drawRoundRectComplex(double x, double y, double width, double height, double topLeft, double topRight,
-                              double bottomLeft, double bottomRight);
+    void drawRoundRectComplex(double x, double y, double width, double height, double topLeft,
+                              double topRight, double bottomLeft, double bottomRight);
     void add(const FillShape& s) { shapes_.push_back(s); }
     void clear() { shapes_.clear(); }
 

@@ -125,7 +125,8 @@ void Stage::dispatchKeyDown(unsigned keyCode, unsigned charCode) {
     std::shared_ptr<EventDispatcher> target = focus();
     if (!target || static_cast<InteractiveObject*>(target.get())->stage() != this)
         target = std::static_pointer_cast<EventDispatcher>(shared_from_this());
-    target->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, true, false, charCode, keyCode));
+    target->dispatchEvent(
+        std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, true, false, charCode, keyCode));
 }
 
 }  // namespace platform

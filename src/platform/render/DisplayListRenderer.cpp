@@ -212,14 +212,14 @@ void DisplayListRenderer::drawText(cairo_t* cr, const PlaneMap& plane, const Tex
         // One format: the colour transform tints the text colour.
         Tint ink = Tint::of(field.textColor(), 1, colour);
         if (ink.alpha <= 0) return;
-        text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich, field.wrapWidth(),
-                   &ink, 1);
+        text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
+                   field.wrapWidth(), &ink, 1);
         return;
     }
     // Styled text keeps its colours; only the alpha of the colour transform applies.
     const double alpha = std::clamp(colour.alphaMultiplier + colour.alphaOffset / 255, 0.0, 1.0);
-    text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich, field.wrapWidth(),
-               nullptr, alpha);
+    text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
+               field.wrapWidth(), nullptr, alpha);
 }
 
 void DisplayListRenderer::drawBitmap(cairo_t* cr, const PlaneMap& plane, const Bitmap& bitmap,

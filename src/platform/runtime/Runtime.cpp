@@ -88,7 +88,8 @@ void Runtime::dispatchMouse(const Input& in) {
             // A click on a link "event:..." of a text field sends the field a link event.
             if (auto field = std::dynamic_pointer_cast<TextField>(target))
                 if (auto link = field->linkAt(lx, ly); link && link->rfind("event:", 0) == 0)
-                    field->dispatchEvent(std::make_shared<TextEvent>(TextEvent::LINK, true, false, link->substr(6)));
+                    field->dispatchEvent(
+                        std::make_shared<TextEvent>(TextEvent::LINK, true, false, link->substr(6)));
         }
     }
 }

@@ -157,12 +157,23 @@ std::string HtmlText::escape(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -246,7 +257,8 @@ RichText HtmlText::convert(std::string_view source, const StyleSheet* sheet, con
                         while (stack.size() > k) {
                             flush();
                             if (stack.back().link && !linkStarts.empty()) {
-                                out.links.push_back({linkStarts.back(), out.plain.size(), linkTargets.back()});
+                                out.links.push_back(
+                                    {linkStarts.back(), out.plain.size(), linkTargets.back()});
                                 linkStarts.pop_back();
                                 linkTargets.pop_back();
                             }
@@ -271,7 +283,8 @@ RichText HtmlText::convert(std::string_view source, const StyleSheet* sheet, con
                     linkTargets.push_back(tag.attributes["href"]);
                 } else if (tag.name == "font") {
                     if (tag.attributes.count("color")) own.color = parseColour(tag.attributes["color"]);
-                    if (tag.attributes.count("size")) own.size = std::strtod(tag.attributes["size"].c_str(), nullptr);
+                    if (tag.attributes.count("size"))
+                        own.size = std::strtod(tag.attributes["size"].c_str(), nullptr);
                     if (tag.attributes.count("face")) own.family = tag.attributes["face"];
                 } else if (tag.name == "span" || tag.name == "p") {
                     if (tag.attributes.count("class")) {

@@ -35,8 +35,8 @@ int TextLayout::lineCount() const {
 
 int TextLayout::indexAt(double x, double y) const {
     int index = 0, trailing = 0;
-    if (!pango_layout_xy_to_index(layout_, static_cast<int>(x * PANGO_SCALE), static_cast<int>(y * PANGO_SCALE),
-                                  &index, &trailing))
+    if (!pango_layout_xy_to_index(layout_, static_cast<int>(x * PANGO_SCALE),
+                                  static_cast<int>(y * PANGO_SCALE), &index, &trailing))
         return -1;
     return index;
 }
