@@ -23,6 +23,7 @@
 #include "shell/DocumentCommand.h"
 #include "shell/ShellClasses.h"
 #include "shell/TracingTracker.h"
+#include "worlds/WorldClasses.h"
 
 #ifndef QUORVTOLV_ASSET_DIR
 #define QUORVTOLV_ASSET_DIR "assets"
@@ -89,6 +90,7 @@ int HeadlessCommand::run() {
     };
     shell::registerShellClasses(platform::ClassRegistry::global());
     room::registerRoomClasses(platform::ClassRegistry::global());
+    worlds::registerWorldClasses(platform::ClassRegistry::global());
     const char* debugSetting = std::getenv("QUORVTOLV_ANALYTICS_DEBUG");
     const bool visualDebug = analyticsDebug_ || (debugSetting && std::string(debugSetting) == "1");
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()

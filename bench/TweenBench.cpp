@@ -2,6 +2,9 @@
 // and purging (W4). Allocations are counted by the replaced global operator new.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -43,13 +46,29 @@ std::vector<std::shared_ptr<platform::Shape>> sprites(int n) {
     return v;
 }
 
+// The root time of the current frame in seconds (the roots start with the first tween, at clock 0).
+double rootSeconds() {
+    return platform::getTimer() / 1000.0;
+}
+
+// Quadratic ease-out, the default ease.
+double quadOut(double p) {
+    return 1 - (1 - p) * (1 - p);
+}
+
+// A tweened value against its closed form; a benchmark of a wrong engine stops with an error.
+bool near(double actual, double expected) {
+    return std::abs(actual - expected) <= 1e-6 * std::max(1.0, std::abs(expected));
+}
+
 // Deterministic durations from 0.3 to 1 s.
 double duration(unsigned& seed) {
     seed = seed * 1664525u + 1013904223u;
     return 0.3 + 0.7 * ((seed >> 8) / 16777216.0);
 }
 
-// W1: 10,000 running tweens of x, y and alpha of their own shapes, quadratic-out, 100 s.
+// W1: 10,000 running tweens of x, y and alpha of their own shapes, quadratic-out, 100 s. The end
+// values are checked against the closed form.
 void BM_SteadyFrame(benchmark::State& state) {
     constexpr int kTweens = 10000;
     EngineRun run;
@@ -59,6 +78,14 @@ void BM_SteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) run.frame();  // initialised, purge passed, buffers warm
     std::size_t before = allocationCount();
     for (auto _ : state) run.frame();
+    const double r = quadOut(rootSeconds() / 100);
+    for (int i = 0; i < kTweens; ++i) {
+        const auto& t = *targets[i];
+        if (!near(t.x(), (500 + i % 100) * r) || !near(t.y(), 300 * r) || !near(t.alpha(), 1 - 0.75 * r)) {
+            state.SkipWithError(("wrong values on target " + std::to_string(i)).c_str());
+            return;
+        }
+    }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
                                                             static_cast<double>(state.iterations()));
     state.counters["ns_per_tween"] =
@@ -72,30 +99,51 @@ BENCHMARK(BM_SteadyFrame)
     ->Unit(benchmark::kMicrosecond);
 
 // W2: ~10,000 live tweens of 0.3 to 1 s; each completion starts the next on the same target.
+// The end values are checked against the closed form (x of every target).
 void BM_Churn(benchmark::State& state) {
     constexpr int kTargets = 10000;
     EngineRun run;
     auto targets = sprites(kTargets);
-    std::size_t completed = 0;
+    std::size_t completed = 0, allCompleted = 0;
     unsigned seed = 12345;
+    // What each target's current tween was asked for: start time, duration, start and end x.
+    struct Leg {
+        double start, duration, fromX, toX;
+    };
+    std::vector<Leg> legs(kTargets);
     std::vector<platform::FunctionRef> next(kTargets);
     for (int i = 0; i < kTargets; ++i) {
         next[i] = platform::Function::make([&, i] {
             ++completed;
-            Tween::to(targets[i], duration(seed),
-                      {{"x", (i * 7) % 800},
-                       {"y", (i * 13) % 480},
-                       {"alpha", (i % 2) ? 1 : 0.5},
-                       {"onComplete", next[i]}});
+            ++allCompleted;
+            // x goes back and forth, so that every leg moves it.
+            const double d = duration(seed), from = legs[i].toX,
+                         to = from == (i * 7) % 800 ? from + 50 : (i * 7) % 800;
+            legs[i] = {rootSeconds(), d, from, to};
+            Tween::to(
+                targets[i], d,
+                {{"x", to}, {"y", (i * 13) % 480}, {"alpha", (i % 2) ? 1 : 0.5}, {"onComplete", next[i]}});
         });
-        Tween::to(targets[i], duration(seed),
-                  {{"x", 100}, {"y", 100}, {"alpha", 0.5}, {"onComplete", next[i]}});
+        const double d = duration(seed);
+        legs[i] = {rootSeconds(), d, 0, 100};
+        Tween::to(targets[i], d, {{"x", 100}, {"y", 100}, {"alpha", 0.5}, {"onComplete", next[i]}});
     }
     for (int i = 0; i < 180; ++i) run.frame();
     completed = 0;
     std::size_t before = allocationCount();
     for (auto _ : state) run.frame();
+    const double now = rootSeconds();
+    for (int i = 0; i < kTargets; ++i) {
+        const Leg& leg = legs[i];
+        const double p = std::min(1.0, (now - leg.start) / leg.duration);
+        if (!near(targets[i]->x(), leg.fromX + (leg.toX - leg.fromX) * quadOut(p))) {
+            state.SkipWithError(("wrong x on target " + std::to_string(i)).c_str());
+            break;
+        }
+    }
     state.counters["lifecycles"] = benchmark::Counter(static_cast<double>(completed));
+    // Every lifecycle of the run, the warm-up's too (for per-lifecycle counts of whole-program tools).
+    state.counters["all_lifecycles"] = benchmark::Counter(static_cast<double>(allCompleted));
     state.counters["allocs_per_lifecycle"] =
         benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(completed));
     state.counters["ns_per_lifecycle"] = benchmark::Counter(

@@ -93,16 +93,15 @@ public:
     }
 
     // --- engine state ---
-    // What a frame's walk reads and writes for a running tween fills exactly one cache line
-    // (the render state of tweens, ratio, first property record and inline ease, lives here too),
-    // so the walk over many tweens touches one line of each besides its records and targets.
+    // What a frame's walk reads and writes for a running tween fills exactly two cache lines:
+    // the render state (with the ratio and inline ease of tweens), then the compact field writes,
+    // so the walk over many tweens touches two lines of each besides its targets.
     alignas(64) double _startTime = 0;
     double _timeScale = 1;
     double _time = 0;
     double _totalTime = 0;
     double _duration = 0;
-    double ratio = 0;               // tweens: eased progress of the last render
-    PropTween* _firstPT = nullptr;  // tweens: head of the property records
+    double ratio = 0;  // tweens: eased progress of the last render
     bool _active : 1 = false;
     bool _paused : 1 = false;
     bool _reversed : 1 = false;
@@ -115,7 +114,7 @@ public:
     signed char _easePower = 0;      // tweens: copy of the ease's power
     unsigned char _fieldWrites = 0;  // tweens: entries of _fields in use (0: write through the records)
 
-    // Right after the render line: the writes of a tween whose few records all store plain
+    // Right after the render state: the writes of a tween whose few records all store plain
     // fields, so a running frame reads 24 bytes per property instead of a record's line.
     struct FieldWrite {
         double* field;
@@ -124,6 +123,7 @@ public:
     };
     static constexpr std::size_t kFieldWrites = 3;
     std::array<FieldWrite, kFieldWrites> _fields;
+    PropTween* _firstPT = nullptr;  // tweens: head of the property records (read when not compact)
 
     AnimationRef _next;  // the list holds its children through `_next` (and the timeline's `_first`)
     platform::FunctionRef _onUpdate;

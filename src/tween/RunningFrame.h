@@ -3,11 +3,31 @@
 // initialised, no update callback, a power ease. Only the ratio and the property writes remain,
 // so the timeline's walk runs it in place of the full render.
 
+#include <bit>
+#include <cstdint>
+
 #include "tween/Animation.h"
 #include "tween/Ease.h"
 #include "tween/PropTween.h"
 
 namespace tween {
+
+// Writes the properties of `a` at `ratio`: the compact field writes when there are some, else
+// through the records. A plain field is stored only when its bits change: a property at rest
+// leaves its line clean, and the line is read before it is written, as the change test needs it
+// anyway (the walk asked for it ahead of time).
+[[gnu::always_inline]] inline void writeProperties(Animation& a, double ratio) {
+    if (const unsigned n = a._fieldWrites) {
+        for (unsigned i = 0; i < n; ++i) {
+            const Animation::FieldWrite& w = a._fields[i];
+            const double value = w.c * ratio + w.s;
+            if (std::bit_cast<std::uint64_t>(*w.field) != std::bit_cast<std::uint64_t>(value))
+                *w.field = value;
+        }
+    } else {
+        for (PropTween* pt = a._firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
+    }
+}
 
 // Renders `a` at local `time` when the frame is a common running frame; false (and nothing
 // done) otherwise.
@@ -16,12 +36,7 @@ namespace tween {
           !a._hasOnUpdate && a._time != 0 && a._time != time))
         return false;
     a._totalTime = a._time = time;
-    const double ratio = a.ratio = Ease::powerRatio(a._easeType, a._easePower, time / a._duration);
-    if (const unsigned n = a._fieldWrites) {
-        for (unsigned i = 0; i < n; ++i) *a._fields[i].field = a._fields[i].c * ratio + a._fields[i].s;
-    } else {
-        for (PropTween* pt = a._firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
-    }
+    writeProperties(a, a.ratio = Ease::powerRatio(a._easeType, a._easePower, time / a._duration));
     return true;
 }
 

@@ -21,7 +21,6 @@ namespace {
 // reads ahead of time (the animation's render line, then its property records, then its target).
 inline void prefetchRenderFields(const Animation* a) {
     __builtin_prefetch(&a->_startTime, 1);
-    __builtin_prefetch(&a->_fields.front());
     __builtin_prefetch(&a->_fields.back());
 }
 
@@ -58,20 +57,32 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
     _totalTime = _time = _rawPrevTime = time;
     // The next child is chosen before the current one renders, so a child may remove itself (or
     // be removed) during its render; the chosen one renders even when the current child removed
-    // it (removed children stay alive until the frame ends: the engine defers their release).
+    // it (removed children stay alive until the outermost walk has passed them, or until the frame
+    // ends: the engine defers their release).
     // Children added during the walk are reached unless the walk was at its last child. A
     // clear of the children (engine reset) ends the walk.
-    // The outer walk ends its flags on every way out, an error included.
+    // The walk's flags and the engine's count of walks are put back on every way out, an error
+    // included; only the outer walk of this timeline ends its flags.
     struct WalkEnd {
         SimpleTimeline& timeline;
+        TweenEngine& engine;
         const bool outer;
+        WalkEnd(SimpleTimeline& t, TweenEngine& e) : timeline(t), engine(e), outer(!t.walking_) {
+            timeline.walking_ = true;
+            ++engine.walkDepth;
+        }
+        WalkEnd(const WalkEnd&) = delete;
+        WalkEnd& operator=(const WalkEnd&) = delete;
         ~WalkEnd() {
+            --engine.walkDepth;
             if (!outer) return;
             timeline.walking_ = timeline.walkCleared_ = false;
             timeline.squeezeWalk();
         }
-    } walkEnd{*this, !walking_};
-    walking_ = true;
+    } walkEnd{*this, TweenEngine::instance()};
+    TweenEngine& engine = walkEnd.engine;
+    // Only the outermost walk may let go of what it passed: an enclosing walk may hold any child.
+    const bool releasing = engine.walkDepth == 1;
     constexpr std::size_t kFieldsAhead = 8, kRecordsAhead = 4, kTargetAhead = 2;
     std::size_t i = nextInWalk(0);
     for (std::size_t k = i; k < std::min(walk_.size(), i + kFieldsAhead); ++k)
@@ -84,7 +95,7 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
             prefetchRenderFields(walk_[n + kFieldsAhead]);
         if (n + kRecordsAhead < walk_.size())
             if (const Animation* soon = walk_[n + kRecordsAhead];
-                soon && soon->_firstPT && !soon->_fieldWrites)
+                soon && !soon->_fieldWrites && soon->_firstPT)
                 prefetchRecords(soon->_firstPT);
         if (n + kTargetAhead < walk_.size())
             if (const Animation* soon = walk_[n + kTargetAhead]) prefetchTarget(soon);
@@ -96,6 +107,8 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
                 double total = child->_dirty ? child->totalDuration() : child->_totalDuration;
                 child->render(total - (time - child->_startTime) * child->_timeScale, suppressEvents, force);
             }
+            if (!walkCleared_ && releasing && engine.hasReleases()) engine.releasePassed(next);
+            // (A release may run destructors that reset the engine: the walk ends there too.)
             if (walkCleared_) break;
         }
         child = next;

@@ -10,6 +10,7 @@
 #include "tween/SimpleTimeline.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenError.h"
+#include "tween/TweenList.h"
 #include "tween/TweenPlugin.h"
 #include "tween/VarsView.h"
 
@@ -51,7 +52,17 @@ const EaseRef& Tween::defaultEase() {
 Tween::Tween() {
     _plainFrames = true;
 }
-Tween::~Tween() = default;
+Tween::Cold::~Cold() = default;
+
+Tween::Cold& Tween::cold() {
+    if (!cold_) cold_ = std::make_unique<Cold>();
+    return *cold_;
+}
+
+Tween::~Tween() {
+    // Only a tween the lookup no longer listed (one kept across an engine reset) can go while queued.
+    if (_releaseQueued) TweenEngine::instance().forget(*this);
+}
 
 int Tween::overwriteMode(const Value& value) {
     if (value.isNumber()) return platform::toInt32(value.asNumber());
@@ -131,21 +142,23 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
     if (isTargetList(target)) {
         hasTargets_ = true;
         auto& items = std::static_pointer_cast<platform::Array>(target)->items();
-        multi_.resize(items.size());
+        auto& multi = cold().multi;
+        multi.resize(items.size());
         for (std::size_t i = items.size(); i-- > 0;) {
-            TargetState& st = multi_[i];
+            TargetState& st = multi[i];
             st.target = items[i].isObject() ? items[i].asObject() : nullptr;
             st.siblings = &_register(st.target, self, false);
-            if (_overwrite == 1 && st.siblings->tweens.size() > 1)
+            if (_overwrite == 1 && st.siblings->live > 0)
                 _applyOverwrite(st.target, *this, nullptr, 1, *st.siblings);
         }
+        countLive(1);
     } else {
         TargetState& st = single_;
         st.target = target;
-        TweenList* existing = engine.findList(target.get());
-        bool hadList = existing != nullptr;
         st.siblings = &_register(target, self, false);
-        if (_overwrite == 1 && hadList) _applyOverwrite(target, *this, nullptr, 1, *st.siblings);
+        if (_overwrite == 1 && st.siblings->live > 0)
+            _applyOverwrite(target, *this, nullptr, 1, *st.siblings);
+        countLive(1);
     }
 
     bool immediate = varsView().isTrue(VarKey::immediateRender);
@@ -159,6 +172,28 @@ Tween::TargetState* Tween::stateOf(const Object* t) {
     for (std::size_t i = states.size(); i-- > 0;)
         if (states[i].target.get() == t) return &states[i];
     return nullptr;
+}
+
+void Tween::countLive(int delta) {
+    // (Saturating: a tween kept across an engine reset may be disabled after its lists were cleared.)
+    auto add = [delta](TweenList& list) {
+        list.live = delta > 0 ? list.live + 1 : list.live ? list.live - 1 : 0;
+    };
+    if (!hasTargets_) {
+        if (single_.siblings) add(*single_.siblings);
+        return;
+    }
+    static std::uint32_t stamp = 0;
+    if (++stamp == 0) ++stamp;
+    for (auto& st : cold_->multi) {
+        if (!st.siblings || st.siblings->seenBy == stamp) continue;
+        st.siblings->seenBy = stamp;
+        add(*st.siblings);
+    }
+}
+
+bool Tween::othersLive(const TargetState& state) const {
+    return state.siblings->live > (_gc ? 0u : 1u);
 }
 
 bool Tween::overwrittenPropsSet() const {
@@ -275,7 +310,7 @@ bool Tween::_initProps(TargetState& state) {
                         initPlugins = true;
                     if (plugin->hasEvent(PluginEvent::Disable) || plugin->hasEvent(PluginEvent::Enable))
                         _notifyPluginsOfEnabled = true;
-                    plugins_.push_back(std::move(plugin));
+                    cold().plugins.push_back(std::move(plugin));
                     continue;
                 }
             }
@@ -291,7 +326,7 @@ bool Tween::_initProps(TargetState& state) {
         state.propLookup.set(p, &pt);
     }
     if (state.overwrittenProps && _kill(state.overwrittenProps.get(), state.target)) return _initProps(state);
-    if (_overwrite > 1 && _firstPT && state.siblings && state.siblings->tweens.size() > 1 &&
+    if (_overwrite > 1 && _firstPT && state.siblings && othersLive(state) &&
         _applyOverwrite(state.target, *this, &state.propLookup, _overwrite, *state.siblings)) {
         PropLookup props = state.propLookup;
         _kill(&props, state.target);
@@ -404,7 +439,7 @@ void Tween::renderFull(double time, bool suppressEvents, bool force) {
     if (!_initted && !initOnRender(pass)) return;
     if (!_active && !_paused && _time != prevTime && time >= 0) _active = true;
     if (prevTime == 0) startOnRender(time, suppressEvents, pass);
-    for (PropTween* pt = _firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
+    writeProperties(*this, ratio);
 
     if (_onUpdate) {
         if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
@@ -460,7 +495,7 @@ Animation& Tween::invalidate() {
     _startAt = nullptr;
     _notifyPluginsOfEnabled = _active = _initted = false;
     records_.clear();
-    plugins_.clear();
+    if (cold_) cold_->plugins.clear();
     return *this;
 }
 

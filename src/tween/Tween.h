@@ -96,7 +96,7 @@ public:
     };
     bool hasTargets() const { return hasTargets_; }
     std::span<TargetState> targetStates() {
-        return hasTargets_ ? std::span<TargetState>(multi_) : std::span<TargetState>(&single_, 1);
+        return hasTargets_ ? std::span<TargetState>(cold_->multi) : std::span<TargetState>(&single_, 1);
     }
     PropLookup& propLookup() { return targetStates().front().propLookup; }
     // True when `_overwrittenProps` is set (for a target list: once any entry was made).
@@ -110,6 +110,11 @@ public:
     // Puts "{self}" back where callback parameters held the tween itself, so that a tween the
     // engine lets go of is not kept alive by its own vars.
     void dropSelfReferences();
+
+    // Queued for release from the lookup (TweenEngine::disabled).
+    bool _releaseQueued = false;
+    // True when a tween other than this one, not disabled, is listed for the target of `state`.
+    bool othersLive(const TargetState& state) const;
 
     // Hook through which plugin events reach the plugins of a tween (set by the plugin base).
     static inline bool (*_onPluginEvent)(const std::string& type, Tween& tween) = nullptr;
@@ -153,12 +158,20 @@ protected:
     // Listener events; only TweenPlus has listeners.
     virtual void onTweenEvent(TweenEventKind) {}
     TargetState* stateOf(const platform::Object* target);
+    // Adds `delta` to the live count of each list of the tween's targets, once per list.
+    void countLive(int delta);
 
     bool hasTargets_ = false;
     bool overwrittenArraySet_ = false;
-    TargetState single_;              // a single target
-    std::vector<TargetState> multi_;  // a target list
-    std::vector<std::unique_ptr<TweenPlugin>> plugins_;
+    TargetState single_;  // a single target
+    // What few tweens have, out of line: the states of a target list, the plugins.
+    struct Cold {
+        std::vector<TargetState> multi;
+        std::vector<std::unique_ptr<TweenPlugin>> plugins;
+        ~Cold();
+    };
+    Cold& cold();
+    std::unique_ptr<Cold> cold_;
 
     template <class T>
     friend std::shared_ptr<T> makeTween(const platform::ObjectRef&, double, const platform::ObjectRef&);

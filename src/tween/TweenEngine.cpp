@@ -74,6 +74,7 @@ void TweenEngine::updateRoot() {
     rootFrames_->render((rootFrame_ - rootFrames_->_startTime) * rootFrames_->_timeScale, false, false);
     // Nothing in the game listens to "tick"; skip building the event when nobody does.
     if (ticker_->hasEventListener("tick")) ticker_->dispatchEvent(tickEvent_);
+    releaseDisabled();
     // Animations removed during the walk may go now. Swapping keeps both buffers' capacity, so a
     // steady frame allocates nothing, and a destructor that removes more is harmless.
     std::vector<std::shared_ptr<Animation>> releasing;
@@ -101,6 +102,7 @@ TweenList& TweenEngine::listOf(const platform::ObjectRef& target) {
     if (list->registryIndex < 0) {
         list->registryIndex = static_cast<int>(registry_.size());
         registry_.push_back(target);
+        if (list->tweens.empty()) emptyLists_.push_back(target);
     }
     return *list;
 }
@@ -130,30 +132,82 @@ void TweenEngine::dumpGarbage() {
     purge();
 }
 
-void TweenEngine::purge() {
-    // Purged tweens and targets are released after the walk (their destructors may run game code).
+void TweenEngine::disabled(Tween& tween) {
+    if (tween._releaseQueued) return;
+    tween._releaseQueued = true;
+    disabled_.push_back(&tween);
+}
+
+void TweenEngine::forget(Tween& tween) {
+    std::erase(disabled_, &tween);
+}
+
+void TweenEngine::releasePassed(const Animation* next) {
+    releaseDisabled(next);
+    std::vector<std::shared_ptr<Animation>> releasing;
+    releasing.swap(released_);
+    for (auto& a : releasing)
+        if (a.get() == next) released_.push_back(std::move(a));
+    releasing.clear();
+    if (released_.capacity() < releasing.capacity()) released_.swap(releasing);
+}
+
+void TweenEngine::releaseDisabled(const Animation* keep) {
+    if (disabled_.empty()) return;
+    // Released tweens go after the loop (their destructors may run game code, which may disable
+    // more: those wait for the next call).
     std::vector<std::shared_ptr<Tween>> dying;
     dying.swap(purged_);
-    std::vector<platform::ObjectRef> dyingTargets;
-    for (std::size_t i = registry_.size(); i-- > 0;) {
-        TweenList* list = findList(registry_[i].get());
-        assert(list);
-        auto& tweens = list->tweens;
-        for (std::size_t j = tweens.size(); j-- > 0;) {
-            if (tweens[j]->_gc) {
-                tweens[j]->dropSelfReferences();
-                dying.push_back(std::move(tweens[j]));
+    releasing_.swap(disabled_);
+    for (Tween* t : releasing_) {
+        if (t == keep) {
+            disabled_.push_back(t);
+            continue;
+        }
+        t->_releaseQueued = false;
+        if (!t->_gc) continue;  // enabled again meanwhile
+        std::shared_ptr<Tween> held;
+        for (auto& state : t->targetStates()) {
+            TweenList* list = state.siblings;
+            if (!list) continue;
+            auto& tweens = list->tweens;
+            for (std::size_t j = tweens.size(); j-- > 0;) {
+                if (tweens[j].get() != t) continue;
+                if (!held) held = std::move(tweens[j]);
                 tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(j));
             }
+            if (tweens.empty() && list->registryIndex >= 0) emptyLists_.push_back(state.target);
         }
-        if (tweens.empty()) {
-            dyingTargets.push_back(registry_[i]);
-            unregister(i);
-        }
+        if (!held) continue;
+        if (t->_selfInParams)
+            selfHeld_.push_back(std::move(held));
+        else
+            dying.push_back(std::move(held));
     }
-    dyingTargets.clear();
+    releasing_.clear();
     dying.clear();
     if (purged_.capacity() < dying.capacity()) purged_.swap(dying);
+}
+
+void TweenEngine::purge() {
+    releaseDisabled();
+    std::vector<std::shared_ptr<Tween>> dying;
+    dying.swap(selfHeld_);
+    for (auto& t : dying)
+        if (t->_gc) t->dropSelfReferences();
+    // Dropped targets are released after the walk (their destructors may run game code).
+    std::vector<platform::ObjectRef> candidates;
+    candidates.swap(emptyLists_);
+    std::vector<platform::ObjectRef> dyingTargets;
+    for (auto& target : candidates) {
+        TweenList* list = findList(target.get());
+        if (!list || !list->tweens.empty()) continue;
+        dyingTargets.push_back(target);
+        unregister(static_cast<std::size_t>(list->registryIndex));
+    }
+    candidates.clear();
+    dyingTargets.clear();
+    dying.clear();
 }
 
 void TweenEngine::teardown() {
@@ -169,13 +223,23 @@ void TweenEngine::teardown() {
             doomed.push_back(std::move(t));
         }
         list->tweens.clear();
+        list->live = 0;
         list->registryIndex = -1;
         targets.push_back(target);
     }
     registry_.clear();
     nullTargetList_.registryIndex = -1;
     nullTargetList_.tweens.clear();
+    nullTargetList_.live = 0;
     purged_.clear();
+    for (Tween* t : disabled_) t->_releaseQueued = false;  // the lists held them; `doomed` does now
+    disabled_.clear();
+    for (auto& t : selfHeld_) {
+        t->dropSelfReferences();
+        doomed.push_back(std::move(t));
+    }
+    selfHeld_.clear();
+    emptyLists_.clear();
     if (root_->walking() || rootFrames_->walking()) {
         // A reset from a callback: the walk and the callback's own tween still run; everything
         // goes after the frame.

@@ -50,6 +50,20 @@ public:
     void dumpGarbage();
     // Drops disabled tweens from the lookup, and targets left without tweens.
     void purge();
+    // A tween was disabled: it leaves its targets' lists at the end of the frame (releaseDisabled).
+    void disabled(Tween& tween);
+    // Takes the tweens disabled since the last call (and still disabled) out of their targets'
+    // lists; the engine's references to them go. Runs after each frame's walk and before a purge.
+    // `keep` (the child a walk renders next) stays listed until the next call.
+    void releaseDisabled(const Animation* keep = nullptr);
+    // Between two children of the outermost walk: lets go of what the walk has passed (disabled or
+    // removed animations other than `next`), so that memory is reused while the caches hold it.
+    void releasePassed(const Animation* next);
+    bool hasReleases() const { return !released_.empty() || !disabled_.empty(); }
+    // Walks of timelines under way (nested walks count each).
+    int walkDepth = 0;
+    // A queued tween is being destroyed.
+    void forget(Tween& tween);
     // Registers the purge at the first construction of a tween.
     void ensureGarbageHandler();
 
@@ -88,6 +102,14 @@ private:
     TweenList nullTargetList_;
     std::vector<std::shared_ptr<Animation>> released_;
     std::vector<std::shared_ptr<Tween>> purged_;
+    std::vector<Tween*> disabled_;  // listed, so alive until releaseDisabled takes them out
+    std::vector<Tween*> releasing_;
+    // Released tweens whose callback parameters hold themselves: the purge puts "{self}" back,
+    // as it always did, so a tween restarted before then still finds itself there.
+    std::vector<std::shared_ptr<Tween>> selfHeld_;
+    // Targets whose lists became empty (or were made empty by a query): the purge drops those
+    // still empty.
+    std::vector<platform::ObjectRef> emptyLists_;
 };
 
 }  // namespace tween

@@ -59,6 +59,10 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
         auto states = targetStates();
         for (std::size_t i = states.size(); i-- > 0;)
             states[i].siblings = &_register(states[i].target, self, true);
+        countLive(1);
+    } else if (!enabled && !_gc) {
+        countLive(-1);
+        TweenEngine::instance().disabled(*this);
     }
     Animation::_enabled(enabled, ignoreTimeline);
     if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent)

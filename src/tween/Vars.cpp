@@ -9,11 +9,31 @@ namespace tween {
 namespace {
 
 // Vars dictionaries are made and dropped with every tween: the object and a block of slots come
-// from free lists. Up to kBlockSlots keys share one recycled block; longer ones get their own.
-constexpr std::size_t kBlockSlots = 8;
+// from free lists. The block is the smallest of a few sizes that holds the keys (each size its
+// own free list), so a tween's vars touch no more memory than its keys need; longer ones get a
+// block of their own.
+template <std::size_t N>
 struct SlotBlock {
-    std::array<platform::DynamicSlot, kBlockSlots> slots;
+    std::array<platform::DynamicSlot, N> slots;
 };
+
+template <std::size_t N>
+platform::DynamicSlot* makeBlock(std::shared_ptr<void>& owner) {
+    auto b = std::allocate_shared<SlotBlock<N>>(platform::RecyclingAllocator<SlotBlock<N>>());
+    platform::DynamicSlot* slots = b->slots.data();
+    owner = std::move(b);
+    return slots;
+}
+
+platform::DynamicSlot* makeBlock(std::size_t n, std::shared_ptr<void>& owner) {
+    if (n <= 2) return makeBlock<2>(owner);
+    if (n <= 4) return makeBlock<4>(owner);
+    if (n <= 8) return makeBlock<8>(owner);
+    auto b = std::make_shared<platform::DynamicSlot[]>(n);
+    platform::DynamicSlot* slots = b.get();
+    owner = std::move(b);
+    return slots;
+}
 
 }  // namespace
 
@@ -22,16 +42,7 @@ platform::ObjectRef makeVars(std::initializer_list<VarsEntry> entries) {
     // All slots in one block: one allocation instead of one per key, and the engine's scans of
     // the keys read neighbouring memory. A repeated key keeps its first place and its last value.
     std::shared_ptr<void> owner;
-    platform::DynamicSlot* block = nullptr;
-    if (entries.size() <= kBlockSlots) {
-        auto b = std::allocate_shared<SlotBlock>(platform::RecyclingAllocator<SlotBlock>());
-        block = b->slots.data();
-        owner = std::move(b);
-    } else {
-        auto b = std::make_shared<platform::DynamicSlot[]>(entries.size());
-        block = b.get();
-        owner = std::move(b);
-    }
+    platform::DynamicSlot* block = makeBlock(entries.size(), owner);
     std::size_t used = 0;
     for (const auto& e : entries) {
         platform::DynamicSlot* same = nullptr;
@@ -44,8 +55,16 @@ platform::ObjectRef makeVars(std::initializer_list<VarsEntry> entries) {
             block[used++].value = e.value;
         }
     }
-    vars->reserveSlots(used);
-    for (std::size_t i = 0; i < used; ++i) vars->adoptSlot(platform::DynamicSlotRef(owner, &block[i]));
+    constexpr std::size_t kOnStack = 8;
+    std::array<platform::DynamicSlotRef, kOnStack> onStack;
+    std::vector<platform::DynamicSlotRef> more;
+    platform::DynamicSlotRef* refs = onStack.data();
+    if (used > kOnStack) {
+        more.resize(used);
+        refs = more.data();
+    }
+    for (std::size_t i = 0; i < used; ++i) refs[i] = platform::DynamicSlotRef(owner, &block[i]);
+    vars->adoptSlots(refs, used);
     return vars;
 }
 

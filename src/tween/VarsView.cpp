@@ -83,11 +83,18 @@ std::string_view VarsView::name(VarKey key) {
     return kNames[static_cast<int>(key)];
 }
 
-VarsView::VarsView(const platform::Object& vars) {
-    for (auto& slot : vars.dynamicSlots()) {
-        VarKey k = reservedKey(slot->name);
-        if (k != VarKey::count) values_[static_cast<int>(k)] = &slot->value;
+VarsView::VarsView(const platform::Object& vars) : vars_(&vars) {
+    const auto& slots = vars.dynamicSlots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        VarKey k = reservedKey(slots[i]->name);
+        if (k != VarKey::count)
+            index_[static_cast<int>(k)] = i + 1 < kByName ? static_cast<std::uint8_t>(i + 1) : kByName;
     }
+}
+
+const Value* VarsView::findByName(VarKey key) const {
+    const platform::DynamicSlot* slot = vars_->findSlot(name(key));
+    return slot ? &slot->value : nullptr;
 }
 
 const Value& VarsView::operator[](VarKey key) const {

@@ -56,7 +56,12 @@ public:
     explicit VarsView(const platform::Object& vars);
 
     // The value of a reserved key, or null when the key is absent.
-    const platform::Value* find(VarKey key) const { return values_[static_cast<int>(key)]; }
+    const platform::Value* find(VarKey key) const {
+        const std::uint8_t at = index_[static_cast<int>(key)];
+        if (at == 0) return nullptr;
+        if (at == kByName) return findByName(key);
+        return &vars_->dynamicSlots()[at - 1]->value;
+    }
     // The value of a reserved key (undefined when absent).
     const platform::Value& operator[](VarKey key) const;
     bool isTrue(VarKey key) const;  // == true, as the language compares
@@ -70,7 +75,13 @@ public:
     static VarKey paramsKey(VarKey callback);
 
 private:
-    std::array<const platform::Value*, static_cast<int>(VarKey::count)> values_{};
+    // A key's place among the slots plus one (0: absent), in a byte each so that the view of every
+    // tween stays small; keys past the 254th slot are found by name.
+    static constexpr std::uint8_t kByName = 255;
+    const platform::Value* findByName(VarKey key) const;
+
+    const platform::Object* vars_ = nullptr;
+    std::array<std::uint8_t, static_cast<int>(VarKey::count)> index_{};
 };
 
 // A view kept across calls and built again only when `vars` gains or loses a key (slots are
@@ -78,9 +89,9 @@ private:
 class CachedVarsView {
 public:
     const VarsView& of(const platform::Object& vars) {
-        if (of_ != &vars || version_ != vars.dynamicKeysVersion()) {
+        // Keys versions are never reused, across objects too: the version alone tells the vars.
+        if (version_ != vars.dynamicKeysVersion()) {
             view_ = VarsView(vars);
-            of_ = &vars;
             version_ = vars.dynamicKeysVersion();
         }
         return view_;
@@ -88,7 +99,6 @@ public:
 
 private:
     VarsView view_;
-    const platform::Object* of_ = nullptr;
     std::uint64_t version_ = 0;
 };
 

@@ -60,6 +60,15 @@ void Object::adoptSlot(DynamicSlotRef slot) {
     keysVersion_ = nextKeysVersion();
 }
 
+void Object::adoptSlots(DynamicSlotRef* slots, std::size_t count) {
+    slots_.reserve(slots_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        assert(slots[i] && !findSlot(slots[i]->name));
+        slots_.push_back(std::move(slots[i]));
+    }
+    keysVersion_ = nextKeysVersion();
+}
+
 double Object::toNumber() const {
     return std::numeric_limits<double>::quiet_NaN();
 }

@@ -1,0 +1,87 @@
+#include "WorldTestKit.h"
+
+#include <filesystem>
+
+#include "platform/core/Session.h"
+#include "platform/display/Stage.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+#include "room/GridCells.h"
+#include "room/RoomClasses.h"
+#include "shell/ShellClasses.h"
+#include "shell/WorldStateGrid.h"
+#include "worlds/WorldClasses.h"
+
+namespace worldtest {
+
+void WorldTest::SetUp() {
+    // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
+    platform::Session::current().end();
+    runtime = std::make_unique<platform::Runtime>();
+    auto& library = platform::SymbolLibrary::global();
+    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+    for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+        const auto name = entry.path().filename().string();
+        if (name == "platform_test.json") continue;
+        ASSERT_TRUE(library.loadFile(entry.path()).ok) << name;
+    }
+    auto& registry = platform::ClassRegistry::global();
+    shell::registerShellClasses(registry);
+    room::registerRoomClasses(registry);
+    worlds::registerWorldClasses(registry);
+    trace = std::make_unique<platform::TraceCapture>();
+}
+
+void WorldTest::TearDown() {
+    if (engine) engine->remove();
+    engine = nullptr;
+    doc = nullptr;
+    trace.reset();
+    runtime.reset();
+}
+
+room::DolmTestRef WorldTest::openLevel(int level, int view) {
+    doc = std::make_shared<roomtest::TestDocument>();
+    doc->record.progressArray()->put(level, platform::Value(view));
+    runtime->stage()->addChild(doc);
+    const auto& record = doc->record;
+    engine = room::DolmTest::create(level, record.levelsArray()->at(level).asArray(),
+                                    record.extraArray()->at(level).asArray(),
+                                    record.inventArray()->at(level).asArray(), doc);
+    doc->addChild(engine);
+    return engine;
+}
+
+void WorldTest::show(int view) {
+    engine->makePos(view, -1, -1, true);
+}
+
+std::shared_ptr<worlds::wereld6> WorldTest::world() const {
+    return std::dynamic_pointer_cast<worlds::wereld6>(engine ? engine->wereld : nullptr);
+}
+
+platform::MovieClipRef WorldTest::item(int n) const {
+    if (!engine || n < 0 || static_cast<std::size_t>(n) >= engine->itemArray.size()) return nullptr;
+    return engine->itemArray[static_cast<std::size_t>(n)];
+}
+
+void WorldTest::pointAt(const platform::DisplayObjectRef& object) {
+    ASSERT_TRUE(object);
+    double x = 0, y = 0;
+    object->localToGlobal(0, 0, x, y);
+    platform::Stage::setPointer(x, y);
+}
+
+double WorldTest::state(int view, int item) const {
+    return room::grid::read(engine->setItemArray, view, item);
+}
+
+double WorldTest::worldCell(int view, int index) const {
+    return shell::WorldStateGrid(engine->worldInfoArray).at(view, index);
+}
+
+void WorldTest::setStory(int progress) {
+    doc->record.progressArray()->put(7, platform::Value(progress));
+}
+
+}  // namespace worldtest
