@@ -239,3 +239,19 @@ TEST_F(PanelFixture, WidgetsAlignInTheContentArea) {
     EXPECT_EQ(log->forcedWidth(), 540u);
     EXPECT_DOUBLE_EQ(log->x(), 120);
 }
+
+TEST_F(PanelFixture, PanelWaitsForTheDocumentToReachTheStage) {
+    // The document makes its tracker in its constructor, before it is on the stage.
+    runtime.stage()->removeChild(document);
+    open();
+    EXPECT_EQ(layout->mainPanel(), nullptr);
+    layout->createInfo("early");  // waits for a later info
+    runtime.stage()->addChild(document);
+    ASSERT_TRUE(layout->mainPanel());
+    EXPECT_EQ(layout->mainPanel()->stage(), runtime.stage().get());
+    EXPECT_EQ(count<Info>(), 0);
+    layout->createInfo("later");
+    EXPECT_EQ(first<Info>()->text(), "later");
+    runMs(1000);
+    EXPECT_EQ(first<Info>()->text(), "early");
+}

@@ -105,6 +105,7 @@ void Panel::draw() {
     area.endFill();
     platform::Graphics& line = border_->graphics();
     line.clear();
+    line.endFill();  // an outline only: this stand-in's graphics fill until told otherwise
     line.lineStyle(0.1, borderColor_, 1);
     Background::drawRounded(*this, line, W, H);
     line.lineStyle();
