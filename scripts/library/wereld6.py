@@ -120,10 +120,10 @@ clip("w6Tooth", 3, None, [
     {"shapes": [box(18, 18, "#c0a000")], "frames": [3, 3]},
 ], "A tooth of the dentures: frame 1 up, 2 pressed, 3 locked.")
 clip("w6WheelTooth", 1, [box(10, 14, "#707070")], None, "A tooth of a turning wheel.")
-clip("w6Digit", 1, None, [{"shapes": [rect(-10, -14 + 30 * d, 20, 28, "#ffffff", 0.15) for d in range(11)]}]
-     + [text(str(d % 10), -6, -12 + 30 * d, 16, 20, None, "#000000" if d == 0 else "#606060") for d in range(11)],
-     "A chest strip's column `reeks`: 11 cells of 30 points, digits 0 to 9 and 0 again.")
-clip("w6Strip", 1, [rect(-14, -16, 28, 32, "#f8f0d0")], [
+clip("w6Digit", 1, None, [{"shapes": [rect(-8, -6 + 12 * d, 16, 12, "#ffffff", 0.15) for d in range(11)]}]
+     + [text(str(d % 10), -4, -7 + 12 * d, 9, 14, None, "#000000" if d == 0 else "#707070") for d in range(11)],
+     "A chest strip's column `reeks`: 11 cells of 12 points, digits 0 to 9 and 0 again.")
+clip("w6Strip", 1, [rect(-11, -8, 22, 16, "#f8f0d0")], [
     place("w6Digit", "reeks", 0, 0),
 ], "A digit strip of a chest: its window and the column `reeks` that slides up one cell per step.")
 clip("w6Handle", 10, [box(16, 30, "#606060")], None, "A handle that rattles (plays) when tried.")
@@ -135,7 +135,7 @@ clip("w6Key", 1, [rect(-14, -4, 28, 8, "#d4af37"), ellipse(-20, -7, 14, 14, "#d4
 clip("w6Hatch", 1, [box(70, 50, "#6a4a2a", 0.5)], None, "The hatch `luik` in the ceiling, where the key turns.")
 clip("w6Bubble", 5, None, [
     {"shapes": [ellipse(-40, -25, 80, 50, "#ffffff", 0.9)], "frames": [2, 5]},
-    place("w6Flat", "vlak", -30, 20),
+    place("w6Flat", "vlak", -30, 20, [2, 5]),
     *labels([(2, "fish?"), (3, "hot milk?"), (4, "duck?")], -30, -10, 70),
 ], "The speech bubble `praatWolk`: frame 1 nothing, 2 to 4 the dish she wants.")
 clip("w6Flat", 1, [rect(0, 0, 20, 8, "#ffffff")], None, "The bubble's tail `vlak`.")
@@ -272,11 +272,11 @@ item("w6Memory", 6, 190, 150, "#203040", [(1, "memory: touch"), (2, "look!"), (3
      + [place("w6Picture2", "overDolm", 0, 0, [5, 6])],
      "The memory board: cards c0 to c11; `overDolm` shows when it is solved.")
 item("w6Chest", 4, 130, 90, "#a08040", [(1, "chest: locked"), (2, "unlocked"), (3, "open"), (4, "empty")], [
-    place("w6Strip", "cijfer%d" % n, -40 + 40 * n, 10, [1, 1]) for n in range(3)
+    place("w6Strip", "cijfer%d" % n, -40 + 40 * n, -10, [1, 1]) for n in range(3)
 ] + [place("w6Handle", "klink", 55, 10, [1, 1])],
      "A chest of three digit strips cijfer0 to cijfer2 and a handle `klink`.")
 item("w6Chest4", 4, 200, 110, "#a08040", [(1, "chest: locked"), (2, "unlocked"), (3, "open"), (4, "empty")], [
-    place("w6Strip", "cijfer%d" % n, -60 + 40 * n, 10, [1, 1]) for n in range(4)
+    place("w6Strip", "cijfer%d" % n, -60 + 40 * n, -25, [1, 1]) for n in range(4)
 ] + [place("w6Handle", "klink", 85, 10, [1, 1])],
      "A chest of four digit strips cijfer0 to cijfer3 and a handle `klink`.")
 item("w6Panel", 2, 90, 90, "#909090", [(1, "panel"), (2, "shifted")], [

@@ -64,8 +64,11 @@ void wereld6::hitItem(int view, const platform::MovieClipRef& mc, bool up, int s
     } else if (view == 3 && num == 8) {
         clickMachine(mc, selected);
     } else if (view == 3 && num == 2 && selected == kStrongRope) {
-        if (auto machine = item(8)) engine->setFrame(machine, 2);
-        engine->useItem(mc);
+        // Without the machine on the view the rope stays in the inventory.
+        if (auto machine = item(8)) {
+            engine->setFrame(machine, 2);
+            engine->useItem(mc);
+        }
     } else if (view == 13 && num == 1) {
         clickBrain(mc, selected);
     } else if (view == 13 && num == 2) {

@@ -220,9 +220,9 @@ void wereld6::makePraat(const MovieClipRef& clip, int frame) {
     if (!clip) return;
     auto bubble = clip->requireChild<MovieClip>("praatWolk");
     if (!bubble || bubble->currentFrame() >= 2) return;
-    auto flat = bubble->requireChild<platform::DisplayObject>("vlak");
     bubble->setAlpha(1);
     bubble->gotoAndStop(frame);
+    auto flat = bubble->requireChild<platform::DisplayObject>("vlak");
     bubble->setScaleX(0);
     bubble->setScaleY(0);
     tween::Tween::to(bubble, 0.5, {{"scaleX", 1}});

@@ -1,6 +1,7 @@
 // The world ground: the first world is made by name for every view, keeps its collaborators and
 // companion while it is current and lets go of all of them when the engine removes it.
 #include "WorldTestKit.h"
+#include "worlds/ItemNames.h"
 #include "worlds/ObjectsClass.h"
 
 namespace worldtest {
@@ -74,6 +75,46 @@ TEST_F(WorldGround, ClickedOnWithoutAClipSaysSo) {
     trace->clear();
     EXPECT_FALSE(world()->objectClass->clickedOn(nullptr));
     EXPECT_TRUE(trace->contains("NO ITEM TO CLICK"));
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(WorldGround, EveryItemOfEveryViewCanBeSeenAndTouched) {
+    openLevel(1, 3);
+    settle();
+    const double stripLeft = engine->inventory->x() - 25;
+    for (int view : {1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 24, 31, 34}) {
+        show(view);
+        settle();
+        int items = 0;
+        for (std::size_t n = 0; n < engine->itemArray.size(); ++n) {
+            const auto& clip = engine->itemArray[n];
+            if (!clip) continue;
+            ++items;
+            SCOPED_TRACE(testing::Message() << "view " << view << " item " << n);
+            auto bounds = clip->getBounds(runtime->stage().get());
+            EXPECT_GE(bounds->left(), 0);
+            EXPECT_GE(bounds->top(), 0);
+            EXPECT_LE(bounds->right(), stripLeft) << "clear of the inventory strip";
+            EXPECT_LE(bounds->bottom(), 480);
+            double x = 0, y = 0;
+            clip->localToGlobal(0, 0, x, y);
+            EXPECT_TRUE(clip->hitTestPoint(x, y, true)) << "touched at its centre";
+        }
+        EXPECT_GT(items, 0) << view;
+    }
+}
+
+TEST_F(WorldGround, TheOtherWorldsDoNotNameTheHotPans) {
+    const auto names = worlds::itemNameTable(false);
+    ASSERT_EQ(names.size(), 121u);
+    EXPECT_EQ(names[77], "???");
+    EXPECT_EQ(names[78], "???");
+    EXPECT_EQ(names[59], "pan with warm milk");
 }
 
 }  // namespace

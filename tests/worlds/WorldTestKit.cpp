@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/sound/SoundMixer.h"
 #include "room/GridCells.h"
 #include "room/RoomClasses.h"
 #include "shell/ShellClasses.h"
@@ -25,6 +26,7 @@ void WorldTest::SetUp() {
         if (name == "platform_test.json") continue;
         ASSERT_TRUE(library.loadFile(entry.path()).ok) << name;
     }
+    ASSERT_TRUE(library.loadFile(std::filesystem::path(WORLDS_TEST_DIR) / "test_objects.json").ok);
     auto& registry = platform::ClassRegistry::global();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);
@@ -82,6 +84,36 @@ double WorldTest::worldCell(int view, int index) const {
 
 void WorldTest::setStory(int progress) {
     doc->record.progressArray()->put(7, platform::Value(progress));
+}
+
+}  // namespace worldtest
+
+namespace worldtest {
+
+int WorldTest::played(const std::string& sound) const {
+    return static_cast<int>(platform::SoundMixer::global().log().byName(sound + "MC").size());
+}
+
+void WorldTest::clearSounds() {
+    platform::SoundMixer::global().log().clear();
+}
+
+platform::MovieClipRef WorldTest::addToWorld(const std::string& symbol, int num) {
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(
+        platform::ClassRegistry::global().createDisplayObject(symbol));
+    if (!clip) return nullptr;
+    clip->stop();
+    clip->set("num", platform::Value(num));
+    world()->addChild(clip);
+    return clip;
+}
+
+std::vector<int> WorldTest::inventory() const {
+    std::vector<int> items;
+    if (!engine || !engine->inventNumArray) return items;
+    for (const auto& v : engine->inventNumArray->items())
+        if (v.isNumber() && v.asNumber() > 0) items.push_back(static_cast<int>(v.asNumber()));
+    return items;
 }
 
 }  // namespace worldtest

@@ -36,6 +36,13 @@ protected:
     double state(int view, int item) const;
     double worldCell(int view, int index) const;
     void setStory(int progress);
+    // How often a sound effect (its name without "MC") was played since the last clear.
+    int played(const std::string& sound) const;
+    void clearSounds();
+    // A clip of a test symbol put into the world on show as item `num` (not one of the view's items).
+    platform::MovieClipRef addToWorld(const std::string& symbol, int num);
+    // The inventory strip's item numbers, in slot order, without the empty slots.
+    std::vector<int> inventory() const;
 
     std::unique_ptr<platform::Runtime> runtime;
     std::unique_ptr<platform::TraceCapture> trace;
