@@ -282,9 +282,13 @@ item("w6Chest4", 4, 200, 110, "#a08040", [(1, "chest: locked"), (2, "unlocked"),
 item("w6Panel", 2, 90, 90, "#909090", [(1, "panel"), (2, "shifted")], [
     place("w6Slide", "schuif", 0, 8),
 ], "The shifting panel: its part `schuif` slides.")
+# The value of each tooth, written under it (tooth 10 is the check button).
+TOOTH_VALUES = [0, 2, 5, 3, 4, 3, 2, 1, 6, 2, 0, 4, 1, 2, 10, 1, 2, 1, 5, 1, 1]
 item("w6Dentures", 3, 300, 160, "#e8a0a0", [(1, "dentures"), (3, "solved")],
      [place("w6Tooth", "t%d" % n, -125 + 25 * n, -40) for n in range(11)]
-     + [place("w6Tooth", "t%d" % n, -125 + 25 * (n - 10), 40) for n in range(11, 21)],
+     + [place("w6Tooth", "t%d" % n, -125 + 25 * (n - 10), 40) for n in range(11, 21)]
+     + [text("ok" if n == 10 else str(TOOTH_VALUES[n]), -131 + 25 * n, -26, 9, 20) for n in range(11)]
+     + [text(str(TOOTH_VALUES[n]), -131 + 25 * (n - 10), 54, 9, 20) for n in range(11, 21)],
      "The dentures: teeth t0 to t10 above (t10 is the check button), t11 to t20 below.")
 item("w6Mould", 5, 120, 110, "#807060", [(1, "mould"), (2, "ready"), (3, "gold in"), (4, "casting"),
                                          (5, "cast")], [

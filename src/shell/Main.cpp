@@ -4,6 +4,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/net/AdService.h"
 #include "platform/net/navigateToURL.h"
@@ -18,6 +19,7 @@ namespace shell {
 
 using platform::DisplayObjectRef;
 using platform::Event;
+using platform::MouseEvent;
 using platform::MovieClip;
 using platform::MovieClipRef;
 using platform::Value;
@@ -29,28 +31,10 @@ Main::LoadProgress& loadProgress() {
     return progress;
 }
 
-// Keys of the document's method closures (their identity lets a listener be removed again).
-const char kLoadingKey = 0, kUpdateKey = 0, kActivateKey = 0, kDeactivateKey = 0, kAddedKey = 0;
-const char kContinueKey = 0, kLogoKey = 0, kSplashKey = 0;
-
 }  // namespace
 
 void Main::setLoadProgress(LoadProgress progress) {
     loadProgress() = std::move(progress);
-}
-
-template <class F>
-platform::FunctionRef Main::method(const void* key, F body) {
-    return platform::Function::bind<Main>(self<Main>(), key, [body](Main& m, platform::Args) {
-        body(m);
-        return Value();
-    });
-}
-
-std::shared_ptr<Main> Main::create() {
-    auto main = std::make_shared<Main>();
-    main->construct();
-    return main;
 }
 
 Main::Main()
@@ -64,17 +48,14 @@ Main::~Main() {
     platform::ExitHooks::remove(exitHook_);
 }
 
-void Main::construct() {
-    addFrameScript({{0, [this] { stop(); }}, {2, [this] { stop(); }}});
+void Main::init() {
     readGameNumber();
     if (gameID_ >= 0 && gameID_ < static_cast<int>(settings_.adUnitArrays.size()))
         adUnitArray_ = settings_.adUnitArrays[gameID_];
     adsOn_ = adUnitArray_.has_value() && onMobile_ > 0;
     if (trackingOn_) startTracker();
-    std::weak_ptr<Main> weak = self<Main>();
-    exitHook_ = platform::ExitHooks::add([weak] {
-        if (auto main = weak.lock()) main->tracker_ = nullptr;
-    });
+    exitHook_ = platform::ExitHooks::add(
+        [release = connections_.guard(this, &Main::releaseTracker)] { release->call(); });
     startAdvertising();
     trackThis(1, "open game" + std::to_string(onMobile_));
     listenToApplication();
@@ -116,39 +97,41 @@ void Main::startAdvertising() {
         platform::AdService::init((*adUnitArray_)[3], (*adUnitArray_)[1]);
 }
 
+void Main::releaseTracker() {
+    tracker_ = nullptr;
+}
+
 void Main::listenToApplication() {
-    auto attach = [](Main& m) {
-        if (auto stage = m.stageRef()) {
-            stage->addEventListener(Event::ACTIVATE,
-                                    m.method(&kActivateKey, [](Main& d) { d.onAppActivated(); }));
-            stage->addEventListener(Event::DEACTIVATE,
-                                    m.method(&kDeactivateKey, [](Main& d) { d.onAppDeactivated(); }));
-        }
-    };
     mutedByDeactivation_.reset();
     if (stage()) {
-        attach(*this);
+        listenToStage();
     } else {
         // The runtime adds the document to the stage after making it.
-        addEventListener(Event::ADDED_TO_STAGE, method(&kAddedKey, [attach](Main& m) {
-                             m.removeEventListener(Event::ADDED_TO_STAGE, m.method(&kAddedKey, [](Main&) {}));
-                             attach(m);
-                         }));
+        connections_.listen(this, Event::ADDED_TO_STAGE, this, &Main::addedToStage);
     }
+}
+
+void Main::addedToStage() {
+    connections_.unlisten(this, Event::ADDED_TO_STAGE);
+    listenToStage();
+}
+
+void Main::listenToStage() {
+    auto stage = stageRef();
+    connections_.listen(stage, Event::ACTIVATE, this, &Main::onAppActivated);
+    connections_.listen(stage, Event::DEACTIVATE, this, &Main::onAppDeactivated);
 }
 
 void Main::listenToPreloader() {
     preloader_ = child<MovieClip>("preloader");
     if (preloader_) {
-        if (auto logo = preloader_->getChildByName("logo_knop"))
-            logo->addEventListener("mouseUp", method(&kLogoKey, [](Main& m) { m.logoUp(); }));
+        connections_.listen(preloader_->child("logo_knop"), MouseEvent::MOUSE_UP, this, &Main::logoUp);
         if (auto button = preloader_->child<platform::Sprite>("continueButton")) {
             button->setButtonMode(true);
-            button->addEventListener("mouseUp", method(&kContinueKey, [](Main& m) { m.continueUp(); }));
+            connections_.listen(button, MouseEvent::MOUSE_UP, this, &Main::continueUp);
         }
     }
-    loadingListener_ = method(&kLoadingKey, [](Main& m) { m.loading(); });
-    addEventListener(Event::ENTER_FRAME, loadingListener_);
+    connections_.listen(this, Event::ENTER_FRAME, this, &Main::loading);
 }
 
 void Main::loading() {
@@ -196,7 +179,7 @@ void Main::loading() {
         if (black && black->alpha() > 0) black->setAlpha(black->alpha() + 0.02);
         if (black && black->alpha() >= 1 && currentFrame() == 1) {
             if (!portal) {
-                removeEventListener(Event::ENTER_FRAME, loadingListener_);
+                connections_.unlisten(this, Event::ENTER_FRAME);
                 beginAll();
                 return;
             }
@@ -208,7 +191,7 @@ void Main::loading() {
             splash->setX(platform::Stage::kWidth / 2.0);
             splash->setY(platform::Stage::kHeight / 2.0);
             addChild(splash);
-            splash->addEventListener("mouseUp", method(&kSplashKey, [](Main& m) { m.splashUp(); }));
+            connections_.listen(splash, MouseEvent::MOUSE_UP, this, &Main::splashUp);
         }
     }
     if (portal && currentFrame() == 3 && splashScreen_ &&
@@ -216,7 +199,7 @@ void Main::loading() {
         removeChild(splashScreen_);
         splashScreen_->stop();
         splashScreen_ = nullptr;
-        removeEventListener(Event::ENTER_FRAME, loadingListener_);
+        connections_.unlisten(this, Event::ENTER_FRAME);
         beginAll();
     }
 }
@@ -263,8 +246,7 @@ void Main::beginAll() {
     blackScreen_ = newBlackScreen(false);
     addChild(blackScreen_);
     openScreenNow(kStartScreen);
-    updateListener_ = method(&kUpdateKey, [](Main& m) { m.update(); });
-    addEventListener(Event::ENTER_FRAME, updateListener_);
+    connections_.listen(this, Event::ENTER_FRAME, this, &Main::update);
     if (auto* s = stage()) s->setQuality("high");
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/events/Connections.h"
 #include "platform/storage/SharedObject.h"
 #include "shell/Document.h"
 #include "shell/SaveRecord.h"
@@ -28,12 +29,10 @@ public:
     static constexpr int kFallbackGameID = 6;
     static inline bool DEBUG = false;
 
-    // Makes the document and runs its start-up (the registry's factory for "Main").
-    static std::shared_ptr<Main> create();
-
+    // Made with platform::create<Main>() (the registry's class "Main"): init() runs the start-up.
     Main();
     ~Main() override;
-    std::string className() const override { return "Main"; }
+    void init();
 
     // --- Document ---
     void openScreen(int screen, int level = -1, bool flag = false) override;
@@ -94,11 +93,13 @@ public:
     void onAppDeactivated();
 
 private:
-    void construct();
     void readGameNumber();
     void startTracker();
+    void releaseTracker();
     void startAdvertising();
     void listenToApplication();
+    void addedToStage();
+    void listenToStage();
     void listenToPreloader();
 
     // Preloader.
@@ -113,12 +114,10 @@ private:
     platform::DisplayObjectRef buildScreen(int screen, int level);
     platform::DisplayObjectRef buildRoom(int level);
     void advertise(int screen);
+    void fadedToBlack(const platform::MovieClipRef& layer, int screen, int level, bool flag);
     void removeBlackScreen(const platform::MovieClipRef& layer);
     void removeMenu(const std::shared_ptr<MenuScreen>& menu);
     platform::MovieClipRef newBlackScreen(bool takesInput);
-
-    template <class F>
-    platform::FunctionRef method(const void* key, F body);
 
     ShellSettings settings_;
     int onMobile_;
@@ -157,8 +156,8 @@ private:
     // Lets the tracker go on the way out (it holds the document and saves its records when released).
     std::uint64_t exitHook_ = 0;
 
-    platform::FunctionRef loadingListener_;
-    platform::FunctionRef updateListener_;
+    // Every listener and late call of the document.
+    platform::Connections connections_;
 };
 
 }  // namespace shell

@@ -72,12 +72,14 @@ void Main::openScreen(int screen, int level, bool flag) {
     blackScreen_ = layer;
     layer->setAlpha(0);
     addChild(layer);
-    std::weak_ptr<Main> weak = self<Main>();
-    tween::Tween::to(layer, kFadeSeconds, {{"alpha", 1}, {"onComplete", [weak, layer, screen, level, flag] {
-                                                              auto main = weak.lock();
-                                                              if (main && main->blackScreen_ == layer)
-                                                                  main->openScreenNow(screen, level, flag);
-                                                          }}});
+    tween::Tween::to(
+        layer, kFadeSeconds,
+        {{"alpha", 1},
+         {"onComplete", connections_.guard(this, &Main::fadedToBlack, layer, screen, level, flag)}});
+}
+
+void Main::fadedToBlack(const MovieClipRef& layer, int screen, int level, bool flag) {
+    if (blackScreen_ == layer) openScreenNow(screen, level, flag);
 }
 
 void Main::openScreenNow(int screen, int level, bool) {
@@ -101,19 +103,19 @@ DisplayObjectRef Main::buildScreen(int screen, int level) {
             return buildRoom(level);
         case kPauseScreen:
             trackThis(0, "Pause Screen");
-            return pauseMenu::create(level, main);
+            return platform::create<pauseMenu>(level, main);
         case kStartScreen: {
             trackThis(0, "Start Screen");
-            auto start = startMenu::create(level, main);
+            auto start = platform::create<startMenu>(level, main);
             Sounds::current().playMusic("musicSpace", 1);
             return start;
         }
         case kEndScreen:
             trackThis(0, "End Screen");
-            return endMenu::create(level, main);
+            return platform::create<endMenu>(level, main);
         case kWorldSelect:
             if (gameID_ != 6) return nullptr;
-            return brokSelect::create(record_.progressArray(), level);
+            return platform::create<brokSelect>(record_.progressArray());
         default:
             return nullptr;
     }
@@ -155,11 +157,9 @@ void Main::closeBlackScreen() {
     auto layer = blackScreen_;
     if (!layer) return;
     setChildIndex(layer, numChildren() - 1);
-    std::weak_ptr<Main> weak = self<Main>();
-    tween::Tween::to(layer, kFadeSeconds, {{"alpha", 0}, {"onComplete", [weak, layer] {
-                                                              if (auto main = weak.lock())
-                                                                  main->removeBlackScreen(layer);
-                                                          }}});
+    tween::Tween::to(
+        layer, kFadeSeconds,
+        {{"alpha", 0}, {"onComplete", connections_.guard(this, &Main::removeBlackScreen, layer)}});
 }
 
 void Main::removeBlackScreen(const MovieClipRef& layer) {
@@ -175,9 +175,9 @@ void Main::openMenu(int menu, int) {
     addChild(dimLayer_);
     tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", kDimAlpha}});
     if (menu == 2)
-        runningMenu_ = infoMenu::create();
+        runningMenu_ = platform::create<infoMenu>();
     else
-        runningMenu_ = resetMenu::create();
+        runningMenu_ = platform::create<resetMenu>();
     menuClosing_ = false;
     runningMenu_->setX(kPopUpX);
     runningMenu_->setY(kPopUpHiddenY);
@@ -189,13 +189,10 @@ void Main::closeMenu() {
     if (dimLayer_) tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", 0}});
     if (auto menu = runningMenu_) {
         menuClosing_ = true;
-        std::weak_ptr<Main> weak = self<Main>();
-        tween::Tween::to(
-            menu, kPopUpSeconds,
-            {{"y", kPopUpHiddenY}, {"ease", tween::Back::easeIn}, {"onComplete", [weak, menu] {
-                                                                       if (auto main = weak.lock())
-                                                                           main->removeMenu(menu);
-                                                                   }}});
+        tween::Tween::to(menu, kPopUpSeconds,
+                         {{"y", kPopUpHiddenY},
+                          {"ease", tween::Back::easeIn},
+                          {"onComplete", connections_.guard(this, &Main::removeMenu, menu)}});
     }
 }
 

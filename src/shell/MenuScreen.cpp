@@ -9,10 +9,6 @@ namespace shell {
 using platform::DisplayObjectRef;
 using platform::MouseEvent;
 
-void MenuScreen::onMouseUp(const DisplayObjectRef& button, Handler handler) {
-    connections_.listen(button, MouseEvent::MOUSE_UP, std::move(handler));
-}
-
 void MenuScreen::removeListeners() {
     connections_.disconnect();
 }
@@ -41,29 +37,33 @@ void MenuScreen::removeStoreBox(int onMobile) {
 }
 
 void MenuScreen::wireLink(const DisplayObjectRef& button, LinkButtons::Link link) {
-    onMouseUp(button, [this, link](const platform::EventRef&) {
-        if (auto* main = document()) LinkButtons::open(*main, link);
-    });
+    onMouseUp(button, &MenuScreen::openLink, link);
+}
+
+void MenuScreen::openLink(LinkButtons::Link link) {
+    if (auto* main = document()) LinkButtons::open(*main, link);
+}
+
+void MenuScreen::openOtherGame(const std::string& buttonName) {
+    if (auto* main = document()) LinkButtons::openOther(*main, buttonName);
 }
 
 void MenuScreen::wireStoreBoxes() {
-    auto box = [this](std::string_view name) {
-        auto found = child<platform::DisplayObjectContainer>(name);
-        return found && found->visible() ? found : nullptr;
+    auto shownBox = [this](std::string_view name) {
+        auto box = child<platform::DisplayObjectContainer>(name);
+        return box && box->visible() ? box : nullptr;
     };
-    if (auto download = box("downloadBox")) {
-        wireLink(download->getChildByName("iosButton"), LinkButtons::Link::Social3);
-        wireLink(download->getChildByName("androidButton"), LinkButtons::Link::Social4);
+    if (auto download = shownBox("downloadBox")) {
+        wireLink(download->child("iosButton"), LinkButtons::Link::Social3);
+        wireLink(download->child("androidButton"), LinkButtons::Link::Social4);
     }
-    if (auto rate = box("rateBox")) wireLink(rate->getChildByName("rateButton"), LinkButtons::Link::Rate);
+    if (auto rate = shownBox("rateBox")) wireLink(rate->child("rateButton"), LinkButtons::Link::Rate);
 }
 
 void MenuScreen::wireOtherGames() {
     for (int i = 0; i <= 9; ++i) {
         const std::string name = "otherBut" + std::to_string(i);
-        onMouseUp(getChildByName(name), [this, name](const platform::EventRef&) {
-            if (auto* main = document()) LinkButtons::openOther(*main, name);
-        });
+        onMouseUp(name, &MenuScreen::openOtherGame, name);
     }
 }
 

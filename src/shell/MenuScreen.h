@@ -1,14 +1,15 @@
 #pragma once
 // Base of the shell's menu screens and pop-ups: a library clip whose buttons are named children.
-// Button handlers are weak mouse-up listeners that the screen keeps and takes off in remove().
+// Button handlers are member functions listening through the screen's connections, which
+// remove() ends.
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/Connections.h"
 #include "platform/events/Event.h"
+#include "platform/events/MouseEvent.h"
 #include "shell/LinkButtons.h"
 #include "shell/Screen.h"
 
@@ -18,8 +19,6 @@ class Main;
 
 class MenuScreen : public platform::MovieClip, public Screen {
 public:
-    using Handler = std::function<void(const platform::EventRef&)>;
-
     explicit MenuScreen(std::string_view symbol) : MovieClip(symbol) {}
 
     void update() override {}
@@ -29,10 +28,17 @@ public:
     bool removed() const { return removed_; }
 
 protected:
-    // A weak mouse-up listener on a button; a null button (an optional child that is absent) is skipped.
-    void onMouseUp(const platform::DisplayObjectRef& button, Handler handler);
-    void onMouseUp(std::string_view childName, Handler handler) {
-        onMouseUp(getChildByName(childName), std::move(handler));
+    // A mouse-up listener on a button: a member function of the screen, with values bound to it if
+    // any; a null button (an optional child that is absent) is skipped.
+    //   onMouseUp("continueBut", &startMenu::continueLevel);
+    template <class S, class... P, class... A>
+    void onMouseUp(const platform::DisplayObjectRef& button, void (S::*method)(P...), A&&... bound) {
+        connections_.listen(button, platform::MouseEvent::MOUSE_UP, static_cast<S*>(this), method,
+                            std::forward<A>(bound)...);
+    }
+    template <class S, class... P, class... A>
+    void onMouseUp(std::string_view childName, void (S::*method)(P...), A&&... bound) {
+        onMouseUp(getChildByName(childName), method, std::forward<A>(bound)...);
     }
     void removeListeners();
     void removeFromParent();
@@ -51,6 +57,8 @@ protected:
     void wireStoreBoxes();
     // "otherBut" followed by 0 to 9: the family's games.
     void wireOtherGames();
+    void openLink(LinkButtons::Link link);
+    void openOtherGame(const std::string& buttonName);
 
     // The click of buttons that change screen or close a pop-up.
     static void click();

@@ -8,30 +8,24 @@ namespace shell {
 
 using platform::Value;
 
-std::shared_ptr<brokSelect> brokSelect::create(const platform::ArrayRef& progressArray, int) {
-    auto screen = std::make_shared<brokSelect>();
-    screen->construct(progressArray);
-    return screen;
-}
-
-void brokSelect::construct(const platform::ArrayRef& progressArray) {
+void brokSelect::init() {
+    const auto& progressArray = progressArray_;
     constexpr int story = SaveRecord::kStoryProgress;
     // The first visit of the world select starts the story.
     if (!(progressArray->at(story).toNumber() > 0)) progressArray->put(story, Value(1));
     progress = progressArray->at(story).toInt32();
     gotoAndStop(progressArray->at(story));
     for (int world = 1; world <= 3; ++world)
-        onMouseUp("knop" + std::to_string(world),
-                  [this, world](const platform::EventRef&) { chooseLevel(world); });
+        onMouseUp("knop" + std::to_string(world), &brokSelect::chooseLevel, world);
     menuKnop = std::make_shared<platform::MovieClip>("menuKnopMC");
     menuKnop->setX(25);
     menuKnop->setY(30);
     addChild(menuKnop);
-    onMouseUp(menuKnop, [this](const platform::EventRef&) { openMenu(); });
+    onMouseUp(menuKnop, &brokSelect::openMenu);
     if (progress < 2)
-        if (auto knop2 = getChildByName("knop2")) knop2->setVisible(false);
+        if (auto knop2 = child("knop2")) knop2->setVisible(false);
     if (progress <= 2)
-        if (auto knop3 = getChildByName("knop3")) knop3->setVisible(false);
+        if (auto knop3 = child("knop3")) knop3->setVisible(false);
 }
 
 const char* brokSelect::musicFor(double storyProgress) {
@@ -41,7 +35,7 @@ const char* brokSelect::musicFor(double storyProgress) {
 }
 
 void brokSelect::chooseLevel(int world) {
-    auto button = getChildByName("knop" + std::to_string(world));
+    auto button = child("knop" + std::to_string(world));
     if (world >= 2 && button && !button->visible()) return;
     auto* doc = document();
     if (!doc) return;

@@ -12,10 +12,10 @@ namespace shell {
 class brokSelect : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "brokSelect";
-    static std::shared_ptr<brokSelect> create(const platform::ArrayRef& progressArray, int level = -1);
 
-    brokSelect() : MenuScreen(kSymbol) {}
-    std::string className() const override { return kSymbol; }
+    explicit brokSelect(const platform::ArrayRef& progressArray)
+        : MenuScreen(kSymbol), progressArray_(progressArray) {}
+    void init();
 
     void chooseLevel(int world);
     void openMenu();
@@ -27,7 +27,7 @@ public:
     platform::MovieClipRef menuKnop;
 
 private:
-    void construct(const platform::ArrayRef& progressArray);
+    platform::ArrayRef progressArray_;
 };
 
 }  // namespace shell

@@ -6,18 +6,13 @@ namespace shell {
 
 using Link = LinkButtons::Link;
 
-std::shared_ptr<endMenu> endMenu::create(int level, const std::shared_ptr<Main>& main) {
-    auto screen = std::make_shared<endMenu>();
-    screen->construct(level, main);
-    return screen;
-}
-
-void endMenu::construct(int level, const std::shared_ptr<Main>& main) {
-    levelNum = level;
+void endMenu::init() {
+    auto main = main_.lock();
+    if (!main) return;
     removeStoreBox(main->onMobile());
-    onMouseUp("continueBut", [this](const platform::EventRef&) { openGame(); });
-    onMouseUp("aboutBut", [this](const platform::EventRef&) { openAbout(); });
-    onMouseUp("mainBut", [this](const platform::EventRef&) { clickMain(); });
+    onMouseUp("continueBut", &endMenu::openGame);
+    onMouseUp("aboutBut", &endMenu::openAbout);
+    onMouseUp("mainBut", &endMenu::clickMain);
     wireOtherGames();
     wireLink("facebookButton", Link::Social1);
     wireLink("twitterButton", Link::Social2);

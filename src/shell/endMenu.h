@@ -10,10 +10,10 @@ namespace shell {
 class endMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "endMenu";
-    static std::shared_ptr<endMenu> create(int level, const std::shared_ptr<Main>& main);
 
-    endMenu() : MenuScreen(kSymbol) {}
-    std::string className() const override { return kSymbol; }
+    endMenu(int level, const std::shared_ptr<Main>& main)
+        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    void init();
 
     void clickMain();
     void openAbout();
@@ -22,7 +22,7 @@ public:
     int levelNum = -1;
 
 private:
-    void construct(int level, const std::shared_ptr<Main>& main);
+    std::weak_ptr<Main> main_;
 };
 
 }  // namespace shell

@@ -4,10 +4,8 @@
 
 namespace shell {
 
-std::shared_ptr<infoMenu> infoMenu::create() {
-    auto menu = std::make_shared<infoMenu>();
-    menu->onMouseUp("noBut", [raw = menu.get()](const platform::EventRef&) { raw->clickNo(); });
-    return menu;
+void infoMenu::init() {
+    onMouseUp("noBut", &infoMenu::clickNo);
 }
 
 void infoMenu::clickNo() {

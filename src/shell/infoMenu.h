@@ -10,10 +10,9 @@ namespace shell {
 class infoMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "infoMenu";
-    static std::shared_ptr<infoMenu> create();
 
     infoMenu() : MenuScreen(kSymbol) {}
-    std::string className() const override { return kSymbol; }
+    void init();
     // Only the listeners: the document takes the pop-up off itself.
     void remove() override { removeListeners(); }
 

@@ -16,50 +16,36 @@ MovieClip* switchOf(const platform::EventRef& event) {
 }
 }  // namespace
 
-std::shared_ptr<pauseMenu> pauseMenu::create(int level, const std::shared_ptr<Main>& main) {
-    auto screen = std::make_shared<pauseMenu>();
-    screen->construct(level, main);
-    return screen;
-}
-
-void pauseMenu::construct(int level, const std::shared_ptr<Main>& main) {
-    levelNum = level;
-    main_ = main;
+void pauseMenu::init() {
+    auto main = main_.lock();
+    if (!main) return;
     removeStoreBox(main->onMobile());
-    onMouseUp("continueBut", [this](const platform::EventRef&) { continueLevel(); });
-    onMouseUp("mainBut", [this](const platform::EventRef&) { clickMain(); });
-    onMouseUp("resetBut", [this](const platform::EventRef&) { clickReset(); });
-    onMouseUp("soundBut", [this](const platform::EventRef& e) { clickSound(e); });
-    onMouseUp("musicBut", [this](const platform::EventRef& e) { clickMusic(e); });
-    onMouseUp("walkBut", [this](const platform::EventRef&) {
-        if (auto* doc = document()) LinkButtons::open(*doc, Link::Walk);
-    });
+    onMouseUp("continueBut", &pauseMenu::continueLevel);
+    onMouseUp("mainBut", &pauseMenu::clickMain);
+    onMouseUp("resetBut", &pauseMenu::clickReset);
+    onMouseUp("soundBut", &pauseMenu::clickSound);
+    onMouseUp("musicBut", &pauseMenu::clickMusic);
+    onMouseUp("walkBut", &pauseMenu::openWalkthrough);
     wireLink("quorvBut", Link::Quorv);
     for (const char* name : {"soundBut", "musicBut"})
-        if (auto button = std::dynamic_pointer_cast<platform::Sprite>(getChildByName(name)))
-            button->setButtonMode(true);
+        if (auto button = child<platform::Sprite>(name)) button->setButtonMode(true);
     wireLink("facebookButton", Link::Social1);
     wireLink("twitterButton", Link::Social2);
     if (main->settings().PRASQGAMES)
-        if (auto twitter = getChildByName("twitterButton")) twitter->setVisible(false);
+        if (auto twitter = child("twitterButton")) twitter->setVisible(false);
     wireStoreBoxes();
-    if (auto performance = std::dynamic_pointer_cast<MovieClip>(getChildByName("performanceButton"))) {
+    if (auto performance = child<MovieClip>("performanceButton")) {
         performance->setButtonMode(true);
         // The switches hold their frame (the stand-in clips would otherwise play).
         performance->gotoAndStop(main->high_performance() ? 2 : 1);
-        onMouseUp(performance, [this](const platform::EventRef& e) { togglePerformance(e); });
+        onMouseUp(performance, &pauseMenu::togglePerformance);
     }
-    onMouseUp("infoButton", [this](const platform::EventRef&) { clickInfo(); });
+    onMouseUp("infoButton", &pauseMenu::clickInfo);
     // A tween without properties: the save is flushed one second after the screen was built.
-    std::weak_ptr<pauseMenu> weak = self<pauseMenu>();
-    tween::Tween::to(self<pauseMenu>(), kSaveDelaySeconds, {{"onComplete", [weak] {
-                                                                 if (auto screen = weak.lock())
-                                                                     screen->savingProgress();
-                                                             }}});
-    if (auto sound = std::dynamic_pointer_cast<MovieClip>(getChildByName("soundBut")))
-        sound->gotoAndStop(Sounds::current().soundMute ? 2 : 1);
-    if (auto music = std::dynamic_pointer_cast<MovieClip>(getChildByName("musicBut")))
-        music->gotoAndStop(Sounds::current().musicMute ? 2 : 1);
+    tween::Tween::to(self<pauseMenu>(), kSaveDelaySeconds,
+                     {{"onComplete", connections_.guard(this, &pauseMenu::savingProgress)}});
+    if (auto sound = child<MovieClip>("soundBut")) sound->gotoAndStop(Sounds::current().soundMute ? 2 : 1);
+    if (auto music = child<MovieClip>("musicBut")) music->gotoAndStop(Sounds::current().musicMute ? 2 : 1);
     wireLink("prasqButton", Link::Prasq);
     wireLink("sulveringGames", Link::Sulvering);
 }
@@ -77,6 +63,10 @@ void pauseMenu::continueLevel() {
 void pauseMenu::clickMain() {
     if (auto* doc = document()) doc->openScreen(Document::kStartScreen);
     click();
+}
+
+void pauseMenu::openWalkthrough() {
+    openLink(Link::Walk);
 }
 
 void pauseMenu::clickReset() {

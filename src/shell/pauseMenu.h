@@ -13,16 +13,17 @@ class pauseMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "pauseMenu";
     static constexpr double kSaveDelaySeconds = 1;
-    static std::shared_ptr<pauseMenu> create(int level, const std::shared_ptr<Main>& main);
 
-    pauseMenu() : MenuScreen(kSymbol) {}
-    std::string className() const override { return kSymbol; }
+    pauseMenu(int level, const std::shared_ptr<Main>& main)
+        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    void init();
     void remove() override;
 
     void continueLevel();
     void clickMain();
     void clickReset();
     void clickInfo();
+    void openWalkthrough();
     void clickMusic(const platform::EventRef& event);
     void clickSound(const platform::EventRef& event);
     void togglePerformance(const platform::EventRef& event);
@@ -32,7 +33,6 @@ public:
     int levelNum = -1;
 
 private:
-    void construct(int level, const std::shared_ptr<Main>& main);
     std::weak_ptr<Main> main_;
 };
 

@@ -4,11 +4,9 @@
 
 namespace shell {
 
-std::shared_ptr<resetMenu> resetMenu::create() {
-    auto menu = std::make_shared<resetMenu>();
-    menu->onMouseUp("yesBut", [raw = menu.get()](const platform::EventRef&) { raw->clickYes(); });
-    menu->onMouseUp("noBut", [raw = menu.get()](const platform::EventRef&) { raw->clickNo(); });
-    return menu;
+void resetMenu::init() {
+    onMouseUp("yesBut", &resetMenu::clickYes);
+    onMouseUp("noBut", &resetMenu::clickNo);
 }
 
 void resetMenu::clickYes() {

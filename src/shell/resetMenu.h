@@ -10,10 +10,9 @@ namespace shell {
 class resetMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "resetMenu";
-    static std::shared_ptr<resetMenu> create();
 
     resetMenu() : MenuScreen(kSymbol) {}
-    std::string className() const override { return kSymbol; }
+    void init();
     // Only the listeners: the document takes the pop-up off itself.
     void remove() override { removeListeners(); }
 

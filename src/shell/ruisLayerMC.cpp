@@ -13,10 +13,6 @@ double nearest(double v) {
 }
 }  // namespace
 
-ruisLayerMC::ruisLayerMC() : MovieClip(kSymbol) {
-    addFrameScript(kJumpFrame - 1, [this] { frame17(); });
-}
-
 void ruisLayerMC::frame17() {
     // Frame 0 is clamped to frame 1 by the timeline.
     gotoAndPlay(static_cast<int>(nearest(platform::random() * 20)));

@@ -11,8 +11,7 @@ public:
     static constexpr const char* kSymbol = "ruisLayerMC";
     static constexpr int kJumpFrame = 17;
 
-    ruisLayerMC();
-    std::string className() const override { return kSymbol; }
+    ruisLayerMC() : MovieClip(kSymbol) { onFrame(kJumpFrame, &ruisLayerMC::frame17); }
 
     void frame17();
 };

@@ -11,21 +11,12 @@ namespace shell {
 
 using Link = LinkButtons::Link;
 
-std::shared_ptr<startMenu> startMenu::create(int level, const std::shared_ptr<Main>& main) {
-    auto screen = std::make_shared<startMenu>();
-    screen->construct(level, main);
-    return screen;
-}
-
-void startMenu::construct(int level, const std::shared_ptr<Main>& main) {
-    levelNum = level;
-    main_ = main;
+void startMenu::init() {
+    auto main = main_.lock();
+    if (!main) return;
     removeStoreBox(main->onMobile());
-    onMouseUp("continueBut", [this](const platform::EventRef&) { continueLevel(); });
-    onMouseUp("walkBut", [this](const platform::EventRef&) {
-        platform::trace("walk");
-        if (auto* doc = document()) LinkButtons::open(*doc, Link::Walk);
-    });
+    onMouseUp("continueBut", &startMenu::continueLevel);
+    onMouseUp("walkBut", &startMenu::openWalkthrough);
     wireLink("quorvBut", Link::Quorv);
     wireLink("facebookButton", Link::Social1);
     wireLink("twitterButton", Link::Social2);
@@ -37,9 +28,9 @@ void startMenu::construct(int level, const std::shared_ptr<Main>& main) {
     menuKnop->setX(25);
     menuKnop->setY(30);
     addChild(menuKnop);
-    onMouseUp(menuKnop, [this](const platform::EventRef&) { openMenu(); });
+    onMouseUp(menuKnop, &startMenu::openMenu);
     if (main->settings().PRASQGAMES)
-        if (auto twitter = getChildByName("twitterButton")) twitter->setVisible(false);
+        if (auto twitter = child("twitterButton")) twitter->setVisible(false);
     wireLink("prasqButton", Link::Prasq);
     wireLink("sulveringGames", Link::Sulvering);
     wireLink("otherBut", Link::Other);
@@ -58,26 +49,28 @@ void startMenu::continueLevel() {
     click();
 }
 
+void startMenu::openWalkthrough() {
+    platform::trace("walk");
+    openLink(Link::Walk);
+}
+
 void startMenu::openMenu() {
     if (auto* doc = document()) doc->openScreen(Document::kPauseScreen, -1);
     click();
 }
 
 void startMenu::fadeAchter() {
-    auto background = getChildByName("achter1");
+    auto background = child("achter1");
     if (removed_ || !background) return;
     const double alpha = platform::random() * 0.7 + 0.2;
     const double seconds = std::ceil(platform::random() * 2) + 2;
-    std::weak_ptr<startMenu> weak = self<startMenu>();
-    tween::Tween::to(background, seconds, {{"alpha", alpha}, {"onComplete", [weak] {
-                                                                  if (auto screen = weak.lock())
-                                                                      screen->fadeAchter();
-                                                              }}});
+    tween::Tween::to(background, seconds,
+                     {{"alpha", alpha}, {"onComplete", connections_.guard(this, &startMenu::fadeAchter)}});
 }
 
 void startMenu::remove() {
     // The flicker stops with the screen.
-    if (auto background = getChildByName("achter1")) tween::Tween::killTweensOf(background);
+    if (auto background = child("achter1")) tween::Tween::killTweensOf(background);
     MenuScreen::remove();
 }
 

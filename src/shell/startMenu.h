@@ -12,21 +12,21 @@ namespace shell {
 class startMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "startMenu";
-    static std::shared_ptr<startMenu> create(int level, const std::shared_ptr<Main>& main);
 
-    startMenu() : MenuScreen(kSymbol) {}
-    std::string className() const override { return kSymbol; }
+    startMenu(int level, const std::shared_ptr<Main>& main)
+        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    void init();
     void remove() override;
 
     void continueLevel();
     void openMenu();
+    void openWalkthrough();
     void fadeAchter();
 
     int levelNum = -1;
     platform::MovieClipRef menuKnop;
 
 private:
-    void construct(int level, const std::shared_ptr<Main>& main);
     std::weak_ptr<Main> main_;
 };
 

@@ -98,4 +98,35 @@ TEST(ConnectionsTest, TargetsGoneFirstAndNullTargetsAreFine) {
     EXPECT_EQ(calls, 1);
 }
 
+// Values bound to a handler, and one listener taken off while the others stay.
+class Chooser {
+public:
+    void choose(int world) { chosen.push_back(world); }
+    void tick() { ++ticks; }
+    std::vector<int> chosen;
+    int ticks = 0;
+    Connections connections;
+};
+
+TEST(ConnectionsTest, BoundValuesAndUnlistenOfOneType) {
+    Chooser chooser;
+    auto button1 = std::make_shared<Sprite>();
+    auto button2 = std::make_shared<Sprite>();
+    chooser.connections.listen(button1, "mouseUp", &chooser, &Chooser::choose, 1);
+    chooser.connections.listen(button2, "mouseUp", &chooser, &Chooser::choose, 2);
+    chooser.connections.listen(button1, "enterFrame", &chooser, &Chooser::tick);
+    button2->dispatchEvent("mouseUp");
+    button1->dispatchEvent("mouseUp");
+    EXPECT_EQ(chooser.chosen, (std::vector<int>{2, 1}));
+    chooser.connections.unlisten(button1, "mouseUp");
+    button1->dispatchEvent("mouseUp");
+    button1->dispatchEvent("enterFrame");
+    EXPECT_EQ(chooser.chosen.size(), 2u);
+    EXPECT_EQ(chooser.ticks, 1);
+    EXPECT_EQ(chooser.connections.size(), 2u);
+    auto later = chooser.connections.guard(&chooser, &Chooser::choose, 3);
+    later->call();
+    EXPECT_EQ(chooser.chosen.back(), 3);
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ struct ChildPlacement {
 struct ClipDef {
     int frames = 1;
     std::vector<FrameLabelDef> labels;  // sorted by frame
+    std::vector<int> stops;             // frames whose entry stops the timeline, sorted
     std::vector<FillShape> shapes;
     std::vector<ChildPlacement> children;  // bottom first
 };

@@ -71,7 +71,12 @@ MovieClip::MovieClip(std::string symbol, ClipDefRef timeline) : movedInTick_(cou
 MovieClip::~MovieClip() = default;
 
 std::string MovieClip::className() const {
-    return timeline_ ? symbolName() : "MovieClip";
+    // A code class of a symbol is named like the symbol, also when the library lacks it.
+    return symbolName().empty() ? "MovieClip" : symbolName();
+}
+
+bool MovieClip::stopsAt(int frame) const {
+    return timeline_ && std::binary_search(timeline_->stops.begin(), timeline_->stops.end(), frame);
 }
 
 void MovieClip::buildFrom(ClipDefRef timeline) {
@@ -188,6 +193,7 @@ void MovieClip::runPendingScript() {
     int chain = 0;
     while (scriptPending_) {
         scriptPending_ = false;
+        if (stopsAt(currentFrame_)) playing_ = false;
         FunctionRef script = scripts_[currentFrame_ - 1];
         if (!script) break;
         if (++chain > kMaxScriptChain) {

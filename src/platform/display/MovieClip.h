@@ -60,7 +60,20 @@ public:
     void nextFrame();
     void prevFrame();
 
-    // Frame scripts by frame index (frame number - 1); a null function removes the script.
+    // A frame script by frame number (from 1), as game classes register them:
+    //   onFrame(17, &ruisLayerMC::frame17);
+    // The clip owns its scripts, so a member function of the clip is always safe to call.
+    void onFrame(int frame, std::function<void()> script) { addFrameScript(frame - 1, std::move(script)); }
+    template <class T>
+    requires std::is_base_of_v<MovieClip, T>
+    void onFrame(int frame, void (T::*method)()) {
+        onFrame(frame, [this, method] { (static_cast<T*>(this)->*method)(); });
+    }
+    // Whether entering the frame stops the timeline (the library's "stops").
+    bool stopsAt(int frame) const;
+
+    // Frame scripts by frame index (frame number - 1), as the runtime's addFrameScript takes them;
+    // a null function removes the script.
     void addFrameScript(int frameIndex, FunctionRef script);
     void addFrameScript(int frameIndex, std::function<void()> script);
     // Pairs of (frame index, function) in one call, as the runtime's addFrameScript takes them.

@@ -9,13 +9,14 @@ const std::shared_ptr<Connections::Alive>& Connections::alive() {
 
 void Connections::listen(EventDispatcher* target, const std::string& type, Handler handler, int priority) {
     if (!target || !handler) return;
-    std::weak_ptr<Alive> weak = alive();
-    auto function = Function::make(Function::Body([weak, h = std::move(handler)](Args args) {
-        if (weak.expired()) return Value();
-        h(args.empty() ? nullptr : args[0].as<Event>());
+    // Off as soon as the connection ends, also for a dispatch already on its way.
+    auto on = std::make_shared<bool>(true);
+    auto function = Function::make(Function::Body([on, h = std::move(handler)](Args args) {
+        if (*on) h(args.empty() ? nullptr : args[0].as<Event>());
         return Value();
     }));
     Entry entry;
+    entry.on = on;
     entry.target = target;
     entry.life = target->weak_from_this();
     entry.owned = !entry.life.expired();
@@ -33,17 +34,30 @@ FunctionRef Connections::guard(std::function<void()> body) {
     }));
 }
 
+void Connections::takeOff(const Entry& e) {
+    *e.on = false;
+    if (!e.owned) {
+        e.target->removeEventListener(e.type, e.function);
+    } else if (auto keep = e.life.lock()) {
+        e.target->removeEventListener(e.type, e.function);
+    }
+}
+
+void Connections::unlisten(EventDispatcher* target, const std::string& type) {
+    std::vector<Entry> off;
+    std::erase_if(entries_, [&](Entry& e) {
+        if (e.target != target || e.type != type) return false;
+        off.push_back(std::move(e));
+        return true;
+    });
+    for (auto& e : off) takeOff(e);
+}
+
 void Connections::disconnect() {
     alive_ = nullptr;
     auto entries = std::move(entries_);
     entries_.clear();
-    for (auto& e : entries) {
-        if (!e.owned) {
-            e.target->removeEventListener(e.type, e.function);
-        } else if (auto keep = e.life.lock()) {
-            e.target->removeEventListener(e.type, e.function);
-        }
-    }
+    for (auto& e : entries) takeOff(e);
 }
 
 }  // namespace platform

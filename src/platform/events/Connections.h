@@ -51,6 +51,16 @@ public:
                }),
                priority);
     }
+    // A member function taking bound values given here (a world number, a link).
+    template <class Owner, class... P, class... A>
+    requires(sizeof...(A) > 0 &&
+             sizeof...(A) == sizeof...(P)) void listen(EventDispatcher* target, const std::string& type,
+                                                       Owner* owner, void (Owner::*method)(P...),
+                                                       A&&... bound) {
+        listen(target, type, Handler([owner, method, ... values = std::forward<A>(bound)](const EventRef&) {
+                   (owner->*method)(values...);
+               }));
+    }
     // The same with a target held by a shared pointer.
     template <class T, class... Rest>
     void listen(const std::shared_ptr<T>& target, const std::string& type, Rest&&... rest) {
@@ -60,11 +70,19 @@ public:
     // A function for a tween callback, a timer or any late call: it calls the body while these
     // connections last, and does nothing after disconnect() or the owner's destruction.
     FunctionRef guard(std::function<void()> body);
-    template <class Owner>
-    FunctionRef guard(Owner* owner, void (Owner::*method)()) {
-        return guard(std::function<void()>([owner, method] { (owner->*method)(); }));
+    template <class Owner, class... P, class... A>
+    requires(sizeof...(A) == sizeof...(P)) FunctionRef
+        guard(Owner* owner, void (Owner::*method)(P...), A&&... bound) {
+        return guard(std::function<void()>(
+            [owner, method, ... values = std::forward<A>(bound)] { (owner->*method)(values...); }));
     }
 
+    // Takes the listeners of one type off one target (the others stay).
+    void unlisten(EventDispatcher* target, const std::string& type);
+    template <class T>
+    void unlisten(const std::shared_ptr<T>& target, const std::string& type) {
+        unlisten(static_cast<EventDispatcher*>(target.get()), type);
+    }
     // Takes every listener off its target and ends every guarded call.
     void disconnect();
     // Listeners currently held.
@@ -78,8 +96,10 @@ private:
         bool owned = false;
         std::string type;
         FunctionRef function;
+        std::shared_ptr<bool> on;
     };
     const std::shared_ptr<Alive>& alive();
+    static void takeOff(const Entry& entry);
 
     std::shared_ptr<Alive> alive_;
     std::vector<Entry> entries_;

@@ -251,7 +251,8 @@ public:
     }
 
     bool clip(const json& j, const std::string& path, ClipDef& clip) {
-        if (!checkKeys(j, path, {"kind", "frames", "labels", "shape", "shapes", "children", "comment"}))
+        if (!checkKeys(j, path,
+                       {"kind", "frames", "labels", "stops", "shape", "shapes", "children", "comment"}))
             return false;
         if (auto it = j.find("frames"); it != j.end())
             if (!wholeNumber(*it, path + "/frames", clip.frames, 1, LibraryReader::kMaxFrames)) return false;
@@ -275,6 +276,16 @@ public:
             std::stable_sort(
                 clip.labels.begin(), clip.labels.end(),
                 [](const FrameLabelDef& a, const FrameLabelDef& b) { return a.frame < b.frame; });
+        }
+        if (auto it = j.find("stops"); it != j.end()) {
+            std::string p = path + "/stops";
+            if (!it->is_array()) return fail(p, "expected a list of frame numbers, got " + describe(*it));
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                int frame = 0;
+                if (!wholeNumber((*it)[i], p + "/" + std::to_string(i), frame, 1, clip.frames)) return false;
+                clip.stops.push_back(frame);
+            }
+            std::sort(clip.stops.begin(), clip.stops.end());
         }
         if (!shapes(j, path, clip.shapes)) return false;
         if (auto it = j.find("children"); it != j.end()) {
