@@ -5,6 +5,7 @@
 #include "analytics/Bridge.h"
 #include "analytics/Tracker.h"
 #include "analytics/visual/Layout.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
@@ -14,11 +15,23 @@
 namespace analytics {
 
 namespace {
+// The class settings of the session: its end brings them back.
+struct AppTrackerSettings {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    bool autobuild = true;
+    AppTracker::BridgeFactory bridgeFactory;
+};
+AppTrackerSettings& settings() {
+    return platform::Session::current().part<AppTrackerSettings>();
+}
 AppTracker::BridgeFactory& installedBridgeFactory() {
-    static AppTracker::BridgeFactory factory;
-    return factory;
+    return settings().bridgeFactory;
 }
 }  // namespace
+
+bool& AppTracker::autobuild() {
+    return settings().autobuild;
+}
 
 const Version& AppTracker::version() {
     return API::version();
@@ -39,7 +52,7 @@ AppTracker::AppTracker(platform::ObjectRef display, const std::string& account, 
     debug_ = debug ? debug : std::make_shared<DebugConfiguration>();
     // A configuration made here gets the debug configuration as passed: none when none was given.
     config_ = config ? config : std::make_shared<Configuration>(debug);
-    if (autobuild) runBuild();
+    if (autobuild()) runBuild();
 }
 
 AppTracker::~AppTracker() {

@@ -31,7 +31,8 @@ namespace analytics {
 
 class AppTracker : public AnalyticsTracker {
 public:
-    static inline bool autobuild = true;
+    // Whether a new tracker builds its back end at once (for the session).
+    static bool& autobuild();
     static const Version& version();
     // The address the application's content is loaded from.
     static constexpr const char* kContentAddress = "app:/QuorvTolv";

@@ -10,8 +10,8 @@ namespace analytics {
 Buffer::Buffer(ConfigurationRef config, DebugConfigurationRef debug, bool isVolatile,
                platform::ObjectRef data, RecordStorageRef storage)
     : config_(std::move(config)), debug_(std::move(debug)) {
-    UTMB::defaultTimespan = config_->sessionTimeout;
-    UTMZ::defaultTimespan = config_->conversionTimeout;
+    UTMB::defaultTimespan() = config_->sessionTimeout;
+    UTMZ::defaultTimespan() = config_->conversionTimeout;
     if (isVolatile) {
         obj_ = std::make_shared<platform::Object>();
         if (data)

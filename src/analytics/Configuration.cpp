@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analytics/Timespan.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/value/Value.h"
 
@@ -59,9 +60,14 @@ constexpr std::pair<const char*, const char*> kDefaultEngines[] = {
 
 constexpr const char* kImagePath = "/__utm.gif";
 
+// An address given on the command line or by a test, for the session.
+struct ImageAddressOverride {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    std::string address;
+};
+
 std::string& imageAddressOverride() {
-    static std::string address;
-    return address;
+    return platform::Session::current().part<ImageAddressOverride>().address;
 }
 
 std::string normaliseImageAddress(std::string address) {

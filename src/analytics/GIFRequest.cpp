@@ -6,6 +6,7 @@
 #include "analytics/ImageLoaderHitTransport.h"
 #include "analytics/TextParts.h"
 #include "analytics/Utils.h"
+#include "platform/core/Session.h"
 #include "platform/text/UriCodec.h"
 #include "platform/time/Clock.h"
 #include "platform/value/Value.h"
@@ -14,14 +15,19 @@ namespace analytics {
 
 namespace {
 
+// What a test or the executable installs for the session; its end lets go of them.
+struct HitSeams {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    std::shared_ptr<HitTransport> transport;
+    std::shared_ptr<HitSink> sink;
+};
+
 std::shared_ptr<HitTransport>& defaultTransport() {
-    static std::shared_ptr<HitTransport> transport;
-    return transport;
+    return platform::Session::current().part<HitSeams>().transport;
 }
 
 std::shared_ptr<HitSink>& defaultSink() {
-    static std::shared_ptr<HitSink> sink;
-    return sink;
+    return platform::Session::current().part<HitSeams>().sink;
 }
 
 const std::vector<std::string>& preNames() {

@@ -2,14 +2,20 @@
 
 #include <exception>
 
+#include "platform/core/Session.h"
 #include "platform/system/Capabilities.h"
 
 namespace analytics {
 
 namespace {
+// The page interface of the embedding, for the session.
+struct PageInterface {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    JavascriptProxy::PageCall call;
+};
+
 JavascriptProxy::PageCall& pageInterface() {
-    static JavascriptProxy::PageCall call;
-    return call;
+    return platform::Session::current().part<PageInterface>().call;
 }
 }  // namespace
 

@@ -4,16 +4,26 @@
 #include <cctype>
 
 #include "analytics/Variables.h"
+#include "platform/core/Session.h"
 
 namespace analytics {
 
 namespace {
+struct OrganicSwitch {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    bool throwErrors = false;
+};
+
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 }  // namespace
+
+bool& Organic::throwErrors() {
+    return platform::Session::current().part<OrganicSwitch>().throwErrors;
+}
 
 void OrganicReferrer::setEngine(const std::string& v) {
     engine_ = lower(v);
@@ -26,7 +36,7 @@ void Organic::addSource(const std::string& engine, const std::string& keyword) {
     OrganicReferrer entry(engine, keyword);
     const std::string text = entry.toString();
     if (sourcesCache_.contains(text)) {
-        if (throwErrors) throw OrganicError(text + " already exists, we don't add it.");
+        if (throwErrors()) throw OrganicError(text + " already exists, we don't add it.");
         return;
     }
     sources_.push_back(entry);
@@ -37,7 +47,7 @@ void Organic::addSource(const std::string& engine, const std::string& keyword) {
 void Organic::addIgnored(std::vector<std::string>& list, std::unordered_map<std::string, std::size_t>& cache,
                          const std::string& value) {
     if (cache.contains(value)) {
-        if (throwErrors) throw OrganicError("\"" + value + "\" already exists, we don't add it.");
+        if (throwErrors()) throw OrganicError("\"" + value + "\" already exists, we don't add it.");
         return;
     }
     list.push_back(value);

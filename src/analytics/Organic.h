@@ -20,7 +20,8 @@ public:
 
 class Organic {
 public:
-    static inline bool throwErrors = false;
+    // Whether a duplicate entry raises (for the session).
+    static bool& throwErrors();
 
     void addSource(const std::string& engine, const std::string& keyword);
     void addIgnoredKeyword(const std::string& keyword);

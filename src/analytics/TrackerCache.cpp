@@ -3,9 +3,16 @@
 #include <functional>
 #include <unordered_map>
 
+#include "platform/core/Session.h"
+
 namespace analytics {
 
 namespace {
+
+struct CacheSwitch {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    bool throwError = false;
+};
 
 using platform::Value;
 using Args = std::vector<Value>;
@@ -84,6 +91,10 @@ const std::unordered_map<std::string, Replay>& replays() {
 
 }  // namespace
 
+bool& TrackerCache::CACHE_THROW_ERROR() {
+    return platform::Session::current().part<CacheSwitch>().throwError;
+}
+
 bool TrackerCache::enqueue(const std::optional<std::string>& name, std::vector<platform::Value> args) {
     if (!name) return false;
     ar_.push_back({*name, std::move(args)});
@@ -108,7 +119,7 @@ std::optional<TrackerCache::CallRecord> TrackerCache::element() const {
 }
 
 void TrackerCache::notReady(const char* operation) const {
-    if (CACHE_THROW_ERROR)
+    if (CACHE_THROW_ERROR())
         throw IllegalOperationError(std::string("The tracker is not ready and you can use the '") +
                                     operation + "' method for the moment.");
 }

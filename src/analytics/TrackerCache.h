@@ -27,7 +27,8 @@ public:
         std::vector<platform::Value> args;
     };
 
-    static inline bool CACHE_THROW_ERROR = false;
+    // Whether a call the queue cannot answer raises (for the session).
+    static bool& CACHE_THROW_ERROR();
 
     explicit TrackerCache(AnalyticsAPIRef target = nullptr) : tracker(std::move(target)) {}
 

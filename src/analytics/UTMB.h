@@ -8,13 +8,13 @@ namespace analytics {
 
 class UTMB : public UTMCookie {
 public:
-    // The lifetime in seconds of records made from now on; the record store sets it.
-    static inline double defaultTimespan = Timespan::thirtyminutes;
+    // The lifetime in seconds of records made from now on (for the session); the record store sets it.
+    static double& defaultTimespan();
 
     UTMB()
         : UTMCookie("utmb", "__utmb",
                     {{"domainHash", false}, {"trackCount", false}, {"token", false}, {"lastTime", false}},
-                    defaultTimespan * 1000) {}
+                    defaultTimespan() * 1000) {}
 
     double domainHash() const { return number(0); }
     void setDomainHash(double v) { setNumber(0, v); }

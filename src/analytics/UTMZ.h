@@ -8,8 +8,8 @@ namespace analytics {
 
 class UTMZ : public UTMCookie {
 public:
-    // The lifetime in seconds of records made from now on; the record store sets it.
-    static inline double defaultTimespan = Timespan::sixmonths;
+    // The lifetime in seconds of records made from now on (for the session); the record store sets it.
+    static double& defaultTimespan();
 
     UTMZ()
         : UTMCookie("utmz", "__utmz",
@@ -18,7 +18,7 @@ public:
                      {"campaignSessions", false},
                      {"responseCount", false},
                      {"campaignTracking", true}},
-                    defaultTimespan * 1000) {}
+                    defaultTimespan() * 1000) {}
 
     double domainHash() const { return number(0); }
     void setDomainHash(double v) { setNumber(0, v); }

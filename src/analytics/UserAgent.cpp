@@ -3,9 +3,21 @@
 #include "analytics/Environment.h"
 #include "analytics/TextParts.h"
 #include "analytics/Utils.h"
+#include "platform/core/Session.h"
 #include "platform/system/Capabilities.h"
 
 namespace analytics {
+
+namespace {
+struct AgentSwitch {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    bool minimal = false;
+};
+}  // namespace
+
+bool& UserAgent::minimal() {
+    return platform::Session::current().part<AgentSwitch>().minimal;
+}
 
 UserAgent::UserAgent(const Environment& environment, std::string product, const std::string& version)
     : localInfo_(environment),
@@ -19,7 +31,7 @@ std::string UserAgent::applicationProductToken() const {
 
 std::string UserAgent::applicationComment() const {
     std::vector<std::string> items = {localInfo_.platform().value_or(""), localInfo_.playerType()};
-    if (!minimal) {
+    if (!minimal()) {
         items.push_back(localInfo_.operatingSystem());
         items.push_back(localInfo_.language());
     }
@@ -32,7 +44,7 @@ std::string UserAgent::applicationComment() const {
 }
 
 std::string UserAgent::vmProductToken() const {
-    if (minimal) return "";
+    if (minimal()) return "";
     const std::string& vm = platform::Capabilities::current().vmVersion;
     if (vm.empty()) return "";
     std::string token = "VM/";

@@ -11,7 +11,8 @@ class Environment;
 
 class UserAgent {
 public:
-    static inline bool minimal = false;
+    // Whether the agent text leaves out the platform details (for the session).
+    static bool& minimal();
 
     UserAgent(const Environment& environment, std::string product = "", const std::string& version = "");
 

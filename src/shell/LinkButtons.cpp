@@ -1,54 +1,47 @@
 #include "shell/LinkButtons.h"
 
-#include "platform/core/Trace.h"
 #include "platform/net/navigateToURL.h"
-#include "shell/Main.h"
 
 namespace shell {
 
-LinkAddresses LinkButtons::addresses(const Main& main) {
-    return LinkAddresses(main.settings(), main.gameID(), main.onMobile());
-}
-
-void LinkButtons::openAddress(Main& main, const LinkAddresses::Address& address, bool report) {
+void LinkButtons::openAddress(Document* document, const LinkAddresses::Address& address) {
     if (!address) return;
     platform::navigateToURL(*address, "_blank");
-    if (report) main.trackThis(1, platform::Value(*address).toString());
+    if (document) document->trackThis(1, *address);
 }
 
-void LinkButtons::open(Main& main, Link link) {
-    const LinkAddresses links = addresses(main);
+void LinkButtons::open(Document& document, const LinkAddresses& links, Link link) {
+    Document* reported = &document;
     switch (link) {
         case Link::Rate:
-            return openAddress(main, links.rate(), false);
+            return openAddress(nullptr, links.rate());
         case Link::Social1:
-            return openAddress(main, links.social1(), true);
+            return openAddress(reported, links.social1());
         case Link::Social2:
-            return openAddress(main, links.social2(), true);
+            return openAddress(reported, links.social2());
         case Link::Social3:
-            return openAddress(main, links.social3(), true);
+            return openAddress(reported, links.social3());
         case Link::Social4:
-            return openAddress(main, links.social4(), true);
+            return openAddress(reported, links.social4());
         case Link::Walk:
-            return openAddress(main, links.walk(), true);
+            return openAddress(reported, links.walk());
         case Link::Quorv:
-            return openAddress(main, links.quorv(), true);
+            return openAddress(reported, links.quorv());
         case Link::About:
-            return openAddress(main, links.about(), true);
+            return openAddress(reported, links.about());
         case Link::Prasq:
-            return openAddress(main, links.prasq(), true);
+            return openAddress(reported, links.prasq());
         case Link::Sulvering:
-            return openAddress(main, links.sulvering(), true);
+            return openAddress(reported, links.sulvering());
         case Link::Other:
-            return openAddress(main, links.other(), true);
+            return openAddress(reported, links.other());
         case Link::EndAbout:
-            return openAddress(main, links.endAbout(), true);
+            return openAddress(reported, links.endAbout());
     }
 }
 
-void LinkButtons::openOther(Main& main, const std::string& buttonName) {
-    const int k = LinkAddresses::otherButtonDigit(buttonName);
-    openAddress(main, addresses(main).otherGame(k), false);
+void LinkButtons::openOther(const LinkAddresses& links, const std::string& buttonName) {
+    openAddress(nullptr, links.otherGame(LinkAddresses::otherButtonDigit(buttonName)));
 }
 
 }  // namespace shell

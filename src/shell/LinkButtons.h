@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "shell/Document.h"
 #include "shell/LinkAddresses.h"
 
 namespace shell {
-
-class Main;
 
 class LinkButtons {
 public:
@@ -27,14 +26,13 @@ public:
         EndAbout
     };
 
-    // The addresses for the document's game number and platform code.
-    static LinkAddresses addresses(const Main& main);
-    static void open(Main& main, Link link);
+    // Opens the page of `link` from `links`; a reported link goes to the document's tracking.
+    static void open(Document& document, const LinkAddresses& links, Link link);
     // A button named "otherBut" followed by a digit: the family's game of that number, not reported.
-    static void openOther(Main& main, const std::string& buttonName);
+    static void openOther(const LinkAddresses& links, const std::string& buttonName);
 
 private:
-    static void openAddress(Main& main, const LinkAddresses::Address& address, bool report);
+    static void openAddress(Document* document, const LinkAddresses::Address& address);
 };
 
 }  // namespace shell

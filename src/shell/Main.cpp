@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
@@ -26,9 +27,14 @@ using platform::Value;
 
 namespace {
 
+// A scripted loading percentage is a part of the session: the session's end forgets it.
+struct ScriptedLoadProgress {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    Main::LoadProgress progress;
+};
+
 Main::LoadProgress& loadProgress() {
-    static Main::LoadProgress progress;
-    return progress;
+    return platform::Session::current().part<ScriptedLoadProgress>().progress;
 }
 
 }  // namespace

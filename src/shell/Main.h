@@ -15,6 +15,7 @@
 #include "platform/storage/SharedObject.h"
 #include "shell/Document.h"
 #include "shell/SaveRecord.h"
+#include "shell/ScreenSettings.h"
 #include "shell/ShellSettings.h"
 #include "shell/Tracker.h"
 
@@ -22,7 +23,7 @@ namespace shell {
 
 class MenuScreen;
 
-class Main : public platform::MovieClip, public Document {
+class Main : public platform::MovieClip, public Document, public ScreenSettings {
 public:
     static constexpr const char* kSymbol = "Main";
     // Game number used when the timeline's game number is unusable.
@@ -57,6 +58,10 @@ public:
     }
     void trackThis(int kind, const std::string& name, int value = 0) override;
 
+    // --- ScreenSettings ---
+    LinkAddresses linkAddresses() const override { return LinkAddresses(settings_, gameID_, onMobile_); }
+    bool PRASQGAMES() const override { return settings_.PRASQGAMES; }
+
     // --- screen switching ---
     void openScreenNow(int screen, int level = 1, bool flag = false);
     void closeBlackScreen();
@@ -84,7 +89,7 @@ public:
     platform::MovieClipRef preloader() const { return preloader_; }
 
     // The loading percentage the preloader shows. Everything is local, so it is complete unless a
-    // test scripts it.
+    // test scripts it (for the session).
     using LoadProgress = std::function<double()>;
     static void setLoadProgress(LoadProgress progress);
 

@@ -98,24 +98,26 @@ void Main::openScreenNow(int screen, int level, bool) {
 
 DisplayObjectRef Main::buildScreen(int screen, int level) {
     auto main = self<Main>();
+    const std::weak_ptr<Document> document = main;
+    const std::weak_ptr<const ScreenSettings> settings = main;
     switch (screen) {
         case kRoomScreen:
             return buildRoom(level);
         case kPauseScreen:
             trackThis(0, "Pause Screen");
-            return platform::create<pauseMenu>(level, main);
+            return platform::create<pauseMenu>(level, document, settings);
         case kStartScreen: {
             trackThis(0, "Start Screen");
-            auto start = platform::create<startMenu>(level, main);
+            auto start = platform::create<startMenu>(level, document, settings);
             Sounds::current().playMusic("musicSpace", 1);
             return start;
         }
         case kEndScreen:
             trackThis(0, "End Screen");
-            return platform::create<endMenu>(level, main);
+            return platform::create<endMenu>(level, document, settings);
         case kWorldSelect:
             if (gameID_ != 6) return nullptr;
-            return platform::create<brokSelect>(record_.progressArray());
+            return platform::create<brokSelect>(record_.progressArray(), document);
         default:
             return nullptr;
     }
@@ -175,9 +177,9 @@ void Main::openMenu(int menu, int) {
     addChild(dimLayer_);
     tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", kDimAlpha}});
     if (menu == 2)
-        runningMenu_ = platform::create<infoMenu>();
+        runningMenu_ = platform::create<infoMenu>(self<Main>());
     else
-        runningMenu_ = platform::create<resetMenu>();
+        runningMenu_ = platform::create<resetMenu>(self<Main>());
     menuClosing_ = false;
     runningMenu_->setX(kPopUpX);
     runningMenu_->setY(kPopUpHiddenY);

@@ -1,7 +1,6 @@
 #include "shell/MenuScreen.h"
 
 #include "platform/events/MouseEvent.h"
-#include "shell/Main.h"
 #include "shell/Sounds.h"
 
 namespace shell {
@@ -23,10 +22,6 @@ void MenuScreen::remove() {
     removeFromParent();
 }
 
-Main* MenuScreen::document() const {
-    return dynamic_cast<Main*>(parent());
-}
-
 void MenuScreen::removeStoreBox(int onMobile) {
     auto rateBox = getChildByName("rateBox");
     auto downloadBox = getChildByName("downloadBox");
@@ -41,11 +36,13 @@ void MenuScreen::wireLink(const DisplayObjectRef& button, LinkButtons::Link link
 }
 
 void MenuScreen::openLink(LinkButtons::Link link) {
-    if (auto* main = document()) LinkButtons::open(*main, link);
+    auto doc = document();
+    auto links = settings();
+    if (doc && links) LinkButtons::open(*doc, links->linkAddresses(), link);
 }
 
 void MenuScreen::openOtherGame(const std::string& buttonName) {
-    if (auto* main = document()) LinkButtons::openOther(*main, buttonName);
+    if (auto links = settings()) LinkButtons::openOther(links->linkAddresses(), buttonName);
 }
 
 void MenuScreen::wireStoreBoxes() {

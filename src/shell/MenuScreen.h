@@ -1,8 +1,10 @@
 #pragma once
 // Base of the shell's menu screens and pop-ups: a library clip whose buttons are named children.
 // Button handlers are member functions listening through the screen's connections, which
-// remove() ends.
+// remove() ends. A screen talks to the document through its interface and reads the link settings
+// through theirs; it holds both weakly (the document owns the screen).
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,16 +12,18 @@
 #include "platform/events/Connections.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
+#include "shell/Document.h"
 #include "shell/LinkButtons.h"
 #include "shell/Screen.h"
+#include "shell/ScreenSettings.h"
 
 namespace shell {
 
-class Main;
-
 class MenuScreen : public platform::MovieClip, public Screen {
 public:
-    explicit MenuScreen(std::string_view symbol) : MovieClip(symbol) {}
+    explicit MenuScreen(std::string_view symbol, std::weak_ptr<Document> document = {},
+                        std::weak_ptr<const ScreenSettings> settings = {})
+        : MovieClip(symbol), document_(std::move(document)), settings_(std::move(settings)) {}
 
     void update() override {}
     // Screens: listeners off, then off the document. Pop-ups override it to keep their place
@@ -43,8 +47,10 @@ protected:
     void removeListeners();
     void removeFromParent();
 
-    // The document this screen is shown on (its display parent), or null.
-    Main* document() const;
+    // The document the screen was made for, or null once it is gone.
+    std::shared_ptr<Document> document() const { return document_.lock(); }
+    // The link settings, or null once they are gone.
+    std::shared_ptr<const ScreenSettings> settings() const { return settings_.lock(); }
 
     // The platform boxes: on the web the rate box goes, elsewhere the download box.
     void removeStoreBox(int onMobile);
@@ -67,6 +73,10 @@ protected:
 
     // Every listener and late call of the screen; remove() ends them all.
     platform::Connections connections_;
+
+private:
+    std::weak_ptr<Document> document_;
+    std::weak_ptr<const ScreenSettings> settings_;
 };
 
 }  // namespace shell

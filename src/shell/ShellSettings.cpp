@@ -1,5 +1,7 @@
 #include "shell/ShellSettings.h"
 
+#include "platform/core/Session.h"
+
 namespace shell {
 
 namespace {
@@ -17,9 +19,15 @@ std::array<std::string, 4> adUnits(int game) {
             publisher + "/1000000004"};
 }
 
+// The settings in use are a part of the session: a run starts from the defaults, and its end forgets
+// what the executable or a test installed.
+struct InstalledSettings {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    ShellSettings settings = ShellSettings::defaults();
+};
+
 ShellSettings& installed() {
-    static ShellSettings settings = ShellSettings::defaults();
-    return settings;
+    return platform::Session::current().part<InstalledSettings>().settings;
 }
 
 }  // namespace

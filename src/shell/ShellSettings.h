@@ -42,7 +42,8 @@ struct ShellSettings {
 
     // The shipped placeholder configuration.
     static ShellSettings defaults();
-    // The configuration in use (the defaults until one is installed).
+    // The configuration of the session (the defaults until one is installed; the session's end
+    // brings the defaults back).
     static const ShellSettings& current();
     static void install(ShellSettings settings);
 };

@@ -61,13 +61,15 @@ void Sounds::fadeMusicChannel(const SoundChannelRef& channel, double volume) {
     vars->set("volume", volume);
     if (volume == 0) {
         // A replaced music channel is silent once faded out: stop it, so channels do not pile up.
-        std::weak_ptr<platform::SoundChannel> weak = channel;
-        vars->set("onComplete", platform::Function::make([weak] {
-                      auto faded = weak.lock();
-                      if (faded && faded != Sounds::current().currentMusicChannel()) faded->stop();
-                  }));
+        vars->set("onComplete", connections_.guard(this, &Sounds::stopFadedMusic,
+                                                   std::weak_ptr<platform::SoundChannel>(channel)));
     }
     tween::TweenPlus::to(channel, kFadeSeconds, vars);
+}
+
+void Sounds::stopFadedMusic(const std::weak_ptr<platform::SoundChannel>& channel) {
+    auto faded = channel.lock();
+    if (faded && faded != currentMusicChannel()) faded->stop();
 }
 
 void Sounds::startMusicOn(SoundChannelRef& slot, const SoundRef& sound, double vol) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Session.h"
+#include "platform/events/Connections.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundTransform.h"
@@ -62,7 +63,11 @@ private:
     void stopChannels();
     platform::SoundRef lookUp(const std::string& name);
     void fadeMusicChannel(const platform::SoundChannelRef& channel, double volume);
+    void stopFadedMusic(const std::weak_ptr<platform::SoundChannel>& channel);
     void startMusicOn(platform::SoundChannelRef& slot, const platform::SoundRef& sound, double vol);
+
+    // The fades' late calls; they do nothing once the manager is gone.
+    platform::Connections connections_;
 };
 
 }  // namespace shell

@@ -1,11 +1,18 @@
 #include "shell/Tracker.h"
 
+#include "platform/core/Session.h"
+
 namespace shell {
 
 namespace {
+// The factory is a part of the session: the session's end forgets it.
+struct InstalledFactory {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    Tracker::Factory factory;
+};
+
 Tracker::Factory& installed() {
-    static Tracker::Factory f;
-    return f;
+    return platform::Session::current().part<InstalledFactory>().factory;
 }
 }  // namespace
 

@@ -28,7 +28,8 @@ public:
     // switch; the tracker's default mode and configurations.
     using Factory = std::function<std::shared_ptr<Tracker>(platform::Object& document,
                                                            const platform::Value& account, bool visualDebug)>;
-    // The factory in use; an empty one means there is no tracker.
+    // The factory of the session; an empty one (also after the session's end) means there is no
+    // tracker.
     static const Factory& factory();
     static Factory setFactory(Factory f);
 };

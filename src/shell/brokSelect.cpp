@@ -1,6 +1,5 @@
 #include "shell/brokSelect.h"
 
-#include "shell/Main.h"
 #include "shell/SaveRecord.h"
 #include "shell/Sounds.h"
 
@@ -37,14 +36,14 @@ const char* brokSelect::musicFor(double storyProgress) {
 void brokSelect::chooseLevel(int world) {
     auto button = child("knop" + std::to_string(world));
     if (world >= 2 && button && !button->visible()) return;
-    auto* doc = document();
+    auto doc = document();
     if (!doc) return;
     Sounds::current().playMusic(musicFor(doc->progressArray()->at(SaveRecord::kStoryProgress).toNumber()), 1);
     doc->openScreen(Document::kRoomScreen, world);
 }
 
 void brokSelect::openMenu() {
-    if (auto* doc = document()) doc->openScreen(Document::kPauseScreen, -1);
+    if (auto doc = document()) doc->openScreen(Document::kPauseScreen, -1);
     click();
 }
 

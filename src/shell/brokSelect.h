@@ -13,8 +13,8 @@ class brokSelect : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "brokSelect";
 
-    explicit brokSelect(const platform::ArrayRef& progressArray)
-        : MenuScreen(kSymbol), progressArray_(progressArray) {}
+    brokSelect(const platform::ArrayRef& progressArray, std::weak_ptr<Document> document)
+        : MenuScreen(kSymbol, std::move(document)), progressArray_(progressArray) {}
     void init();
 
     void chooseLevel(int world);

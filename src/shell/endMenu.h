@@ -11,8 +11,8 @@ class endMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "endMenu";
 
-    endMenu(int level, const std::shared_ptr<Main>& main)
-        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    endMenu(int level, std::weak_ptr<Document> document, std::weak_ptr<const ScreenSettings> settings)
+        : MenuScreen(kSymbol, std::move(document), std::move(settings)), levelNum(level) {}
     void init();
 
     void clickMain();
@@ -20,9 +20,6 @@ public:
     void openGame() {}
 
     int levelNum = -1;
-
-private:
-    std::weak_ptr<Main> main_;
 };
 
 }  // namespace shell

@@ -1,7 +1,5 @@
 #include "shell/infoMenu.h"
 
-#include "shell/Main.h"
-
 namespace shell {
 
 void infoMenu::init() {
@@ -9,7 +7,7 @@ void infoMenu::init() {
 }
 
 void infoMenu::clickNo() {
-    if (auto* doc = document()) doc->closeMenu();
+    if (auto doc = document()) doc->closeMenu();
     click();
 }
 

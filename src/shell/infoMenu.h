@@ -11,7 +11,7 @@ class infoMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "infoMenu";
 
-    infoMenu() : MenuScreen(kSymbol) {}
+    explicit infoMenu(std::weak_ptr<Document> document = {}) : MenuScreen(kSymbol, std::move(document)) {}
     void init();
     // Only the listeners: the document takes the pop-up off itself.
     void remove() override { removeListeners(); }

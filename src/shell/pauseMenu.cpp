@@ -1,6 +1,5 @@
 #include "shell/pauseMenu.h"
 
-#include "shell/Main.h"
 #include "shell/Sounds.h"
 #include "tween/Tween.h"
 
@@ -17,9 +16,10 @@ MovieClip* switchOf(const platform::EventRef& event) {
 }  // namespace
 
 void pauseMenu::init() {
-    auto main = main_.lock();
-    if (!main) return;
-    removeStoreBox(main->onMobile());
+    auto doc = document();
+    auto links = settings();
+    if (!doc || !links) return;
+    removeStoreBox(doc->onMobile());
     onMouseUp("continueBut", &pauseMenu::continueLevel);
     onMouseUp("mainBut", &pauseMenu::clickMain);
     onMouseUp("resetBut", &pauseMenu::clickReset);
@@ -31,13 +31,13 @@ void pauseMenu::init() {
         if (auto button = child<platform::Sprite>(name)) button->setButtonMode(true);
     wireLink("facebookButton", Link::Social1);
     wireLink("twitterButton", Link::Social2);
-    if (main->settings().PRASQGAMES)
+    if (links->PRASQGAMES())
         if (auto twitter = child("twitterButton")) twitter->setVisible(false);
     wireStoreBoxes();
     if (auto performance = child<MovieClip>("performanceButton")) {
         performance->setButtonMode(true);
         // The switches hold their frame (the stand-in clips would otherwise play).
-        performance->gotoAndStop(main->high_performance() ? 2 : 1);
+        performance->gotoAndStop(doc->high_performance() ? 2 : 1);
         onMouseUp(performance, &pauseMenu::togglePerformance);
     }
     onMouseUp("infoButton", &pauseMenu::clickInfo);
@@ -51,7 +51,7 @@ void pauseMenu::init() {
 }
 
 void pauseMenu::continueLevel() {
-    if (auto* doc = document()) {
+    if (auto doc = document()) {
         if (levelNum < 0)
             doc->openScreen(Document::kStartScreen);
         else
@@ -61,7 +61,7 @@ void pauseMenu::continueLevel() {
 }
 
 void pauseMenu::clickMain() {
-    if (auto* doc = document()) doc->openScreen(Document::kStartScreen);
+    if (auto doc = document()) doc->openScreen(Document::kStartScreen);
     click();
 }
 
@@ -70,11 +70,11 @@ void pauseMenu::openWalkthrough() {
 }
 
 void pauseMenu::clickReset() {
-    if (auto* doc = document()) doc->openMenu(1);
+    if (auto doc = document()) doc->openMenu(1);
 }
 
 void pauseMenu::clickInfo() {
-    if (auto* doc = document()) doc->openMenu(2);
+    if (auto doc = document()) doc->openMenu(2);
 }
 
 void pauseMenu::clickMusic(const platform::EventRef& event) {
@@ -107,7 +107,7 @@ void pauseMenu::clickSound(const platform::EventRef& event) {
 
 void pauseMenu::togglePerformance(const platform::EventRef& event) {
     auto* button = switchOf(event);
-    auto* doc = document();
+    auto doc = document();
     if (!button || !doc) return;
     if (button->currentFrame() == 1) {
         button->gotoAndStop(2);
@@ -121,7 +121,7 @@ void pauseMenu::togglePerformance(const platform::EventRef& event) {
 void pauseMenu::savingProgress() {
     // Once the screen has left the document, the late save does nothing.
     if (removed_) return;
-    if (auto* doc = document()) doc->saveToDisk();
+    if (auto doc = document()) doc->saveToDisk();
 }
 
 void pauseMenu::remove() {

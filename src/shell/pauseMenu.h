@@ -14,8 +14,8 @@ public:
     static constexpr const char* kSymbol = "pauseMenu";
     static constexpr double kSaveDelaySeconds = 1;
 
-    pauseMenu(int level, const std::shared_ptr<Main>& main)
-        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    pauseMenu(int level, std::weak_ptr<Document> document, std::weak_ptr<const ScreenSettings> settings)
+        : MenuScreen(kSymbol, std::move(document), std::move(settings)), levelNum(level) {}
     void init();
     void remove() override;
 
@@ -31,9 +31,6 @@ public:
 
     // The level to return to; -1 when opened from a menu screen.
     int levelNum = -1;
-
-private:
-    std::weak_ptr<Main> main_;
 };
 
 }  // namespace shell

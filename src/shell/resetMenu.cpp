@@ -1,7 +1,5 @@
 #include "shell/resetMenu.h"
 
-#include "shell/Main.h"
-
 namespace shell {
 
 void resetMenu::init() {
@@ -10,7 +8,7 @@ void resetMenu::init() {
 }
 
 void resetMenu::clickYes() {
-    if (auto* doc = document()) {
+    if (auto doc = document()) {
         doc->resetGame(true);
         doc->openScreen(Document::kStartScreen);
     }
@@ -18,7 +16,7 @@ void resetMenu::clickYes() {
 }
 
 void resetMenu::clickNo() {
-    if (auto* doc = document()) doc->closeMenu();
+    if (auto doc = document()) doc->closeMenu();
     click();
 }
 

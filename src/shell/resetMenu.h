@@ -11,7 +11,7 @@ class resetMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "resetMenu";
 
-    resetMenu() : MenuScreen(kSymbol) {}
+    explicit resetMenu(std::weak_ptr<Document> document = {}) : MenuScreen(kSymbol, std::move(document)) {}
     void init();
     // Only the listeners: the document takes the pop-up off itself.
     void remove() override { removeListeners(); }

@@ -4,7 +4,6 @@
 
 #include "platform/core/Trace.h"
 #include "platform/time/RandomSource.h"
-#include "shell/Main.h"
 #include "tween/Tween.h"
 
 namespace shell {
@@ -12,9 +11,10 @@ namespace shell {
 using Link = LinkButtons::Link;
 
 void startMenu::init() {
-    auto main = main_.lock();
-    if (!main) return;
-    removeStoreBox(main->onMobile());
+    auto doc = document();
+    auto links = settings();
+    if (!doc || !links) return;
+    removeStoreBox(doc->onMobile());
     onMouseUp("continueBut", &startMenu::continueLevel);
     onMouseUp("walkBut", &startMenu::openWalkthrough);
     wireLink("quorvBut", Link::Quorv);
@@ -29,7 +29,7 @@ void startMenu::init() {
     menuKnop->setY(30);
     addChild(menuKnop);
     onMouseUp(menuKnop, &startMenu::openMenu);
-    if (main->settings().PRASQGAMES)
+    if (links->PRASQGAMES())
         if (auto twitter = child("twitterButton")) twitter->setVisible(false);
     wireLink("prasqButton", Link::Prasq);
     wireLink("sulveringGames", Link::Sulvering);
@@ -37,7 +37,7 @@ void startMenu::init() {
 }
 
 void startMenu::continueLevel() {
-    if (auto* doc = document()) {
+    if (auto doc = document()) {
         const int game = doc->gameID();
         if (game == 5 || game == 6)
             doc->openScreen(Document::kWorldSelect);
@@ -55,7 +55,7 @@ void startMenu::openWalkthrough() {
 }
 
 void startMenu::openMenu() {
-    if (auto* doc = document()) doc->openScreen(Document::kPauseScreen, -1);
+    if (auto doc = document()) doc->openScreen(Document::kPauseScreen, -1);
     click();
 }
 

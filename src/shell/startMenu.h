@@ -13,8 +13,8 @@ class startMenu : public MenuScreen {
 public:
     static constexpr const char* kSymbol = "startMenu";
 
-    startMenu(int level, const std::shared_ptr<Main>& main)
-        : MenuScreen(kSymbol), levelNum(level), main_(main) {}
+    startMenu(int level, std::weak_ptr<Document> document, std::weak_ptr<const ScreenSettings> settings)
+        : MenuScreen(kSymbol, std::move(document), std::move(settings)), levelNum(level) {}
     void init();
     void remove() override;
 
@@ -25,9 +25,6 @@ public:
 
     int levelNum = -1;
     platform::MovieClipRef menuKnop;
-
-private:
-    std::weak_ptr<Main> main_;
 };
 
 }  // namespace shell

@@ -34,8 +34,7 @@ protected:
         GIFRequest::setDefaultTransport(transport_);
     }
     void TearDown() override {
-        GIFRequest::setDefaultHitSink(nullptr);
-        GIFRequest::setDefaultTransport(nullptr);
+        // The hit sink and transport, the clock and the stored objects go with the session.
         platform::Session::current().end();
         std::filesystem::remove_all(dir_);
     }
@@ -103,9 +102,8 @@ TEST_F(AppTrackerTest, InvalidAccountErrorLeavesTheConstructor) {
 }
 
 TEST_F(AppTrackerTest, QueuedCallsReplayBeforeReady) {
-    AppTracker::autobuild = false;
+    AppTracker::autobuild() = false;  // for this case: the session ends with it
     AppTracker tracker(document_, "UA-1-2");
-    AppTracker::autobuild = true;
     EXPECT_FALSE(tracker.isReady());
     tracker.trackPageview("A");
     EXPECT_TRUE(tracker.trackEvent("c", "a"));

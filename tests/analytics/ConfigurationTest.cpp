@@ -42,7 +42,7 @@ TEST(ConfigurationTest, DuplicateEngineWithErrorsOnWarnsOnlyWhenActive) {
     auto debug = std::make_shared<DebugConfiguration>();
     debug->traceOutput = true;
     Configuration c(debug);
-    Organic::throwErrors = true;
+    Organic::throwErrors() = true;
     platform::TraceCapture capture;
     c.addOrganicSource("google", "q");
     EXPECT_TRUE(capture.lines().empty());  // not active
@@ -51,7 +51,7 @@ TEST(ConfigurationTest, DuplicateEngineWithErrorsOnWarnsOnlyWhenActive) {
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0], "## google?q already exists, we don't add it. ##");
     EXPECT_EQ(c.organic().count(), 42u);
-    Organic::throwErrors = false;
+    Organic::throwErrors() = false;
 }
 
 TEST(ConfigurationTest, ImageAddressSetting) {

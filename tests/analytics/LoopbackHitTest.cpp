@@ -111,8 +111,8 @@ protected:
         Configuration::setImageAddress(server_.address());
     }
     void TearDown() override {
-        Configuration::setImageAddress("");
-        // Transfers in flight, the time limit, the clock and the stored objects go with the session.
+        // Transfers in flight, the time limit, the image address, the clock and the stored objects
+        // go with the session.
         platform::Session::current().end();
         std::filesystem::remove_all(dir_);
     }

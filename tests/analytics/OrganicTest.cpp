@@ -25,14 +25,14 @@ TEST(OrganicTest, IgnoredEntriesAndErrors) {
     o.addIgnoredKeyword("cheap");
     o.addIgnoredKeyword("cheap");
     EXPECT_EQ(o.ignoredKeywordsCount(), 1u);
-    Organic::throwErrors = true;
+    Organic::throwErrors() = true;
     try {
         o.addIgnoredKeyword("cheap");
         ADD_FAILURE() << "no error";
     } catch (const OrganicError& e) {
         EXPECT_STREQ(e.what(), "\"cheap\" already exists, we don't add it.");
     }
-    Organic::throwErrors = false;
+    Organic::throwErrors() = false;
     o.addIgnoredReferral("Example.com");
     EXPECT_TRUE(o.isIgnoredReferral("Example.com"));
     EXPECT_FALSE(o.isIgnoredReferral("example.com"));

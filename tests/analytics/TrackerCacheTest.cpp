@@ -52,7 +52,7 @@ TEST(TrackerCacheTest, ImmediateAnswersAndTheNotReadyError) {
     EXPECT_EQ(queue.createEventTracker("x"), nullptr);
     EXPECT_EQ(queue.getServiceMode(), nullptr);
     EXPECT_TRUE(queue.isEmpty());
-    TrackerCache::CACHE_THROW_ERROR = true;
+    TrackerCache::CACHE_THROW_ERROR() = true;
     try {
         queue.getAccount();
         ADD_FAILURE() << "no error";
@@ -60,7 +60,7 @@ TEST(TrackerCacheTest, ImmediateAnswersAndTheNotReadyError) {
         EXPECT_STREQ(e.what(),
                      "The tracker is not ready and you can use the 'getAccount' method for the moment.");
     }
-    TrackerCache::CACHE_THROW_ERROR = false;
+    TrackerCache::CACHE_THROW_ERROR() = false;
 }
 
 TEST(TrackerCacheTest, EnqueueAndUnknownNames) {

@@ -5,6 +5,7 @@ the game exits non-zero (a crash, or a sanitizer's report in a sanitizer build) 
 of the kind no input may cause. Prints the frames run and the memory at the start and the end.
 
 usage: run_soak.py GAME [--seconds S] [--frames N] [--seed N] [--memory-every N] [--keep-trace FILE]
+       run_soak.py --self-test
 """
 import argparse
 import re
@@ -12,22 +13,65 @@ import subprocess
 import sys
 import tempfile
 
-# Lines that mean game code failed: an error caught at a call into game code, a script chain cut
-# off, a display object added twice, a cycle in the save.
-FAILURES = re.compile(r"failed|exception|error|stopped after|contains itself", re.IGNORECASE)
+# Lines no input may cause, each with what it means. The first is the runtime's own line for an
+# error caught at a call into game code: "error in <what was running>: <message>".
+FAILURES = [
+    (re.compile(r"^error in .+?: "), "an error raised in game code"),
+    (re.compile(r"stopped after"), "a frame script chain cut off"),
+    (re.compile(r"contains itself"), "a cycle in the save"),
+    (re.compile(r"failed|exception|error", re.IGNORECASE), "a failure of another kind"),
+]
+
+# Lines the patterns must take as failures, as the runtime writes them, and lines they must not.
+SELF_TEST_FAILURES = [
+    'error in mouseUp listener of MovieClip "continueBut": no such child',
+    "error in frame 17 script of ruisLayerMC: bad frame",
+    'error in onComplete callback of a tween of MovieClip "achter1": no screen',
+    "error in frame step onTimers hook: stopped",
+    "error in timer listener of Timer: timer broke",
+    "error in enterFrame listener of Shape: update failed",
+]
+SELF_TEST_PASSES = [
+    "memory after frame 5000: resident 81234 KiB, peak 90210 KiB",
+    'tracker pageview "Start Screen"',
+    "headless: time limit of 20 s reached after frame 4000",
+]
+
+
+def failure_of(line):
+    """What a trace line means when no input may cause it, else None."""
+    for pattern, meaning in FAILURES:
+        if pattern.search(line):
+            return meaning
+    return None
+
+
+def self_test():
+    wrong = [line for line in SELF_TEST_FAILURES if failure_of(line) != FAILURES[0][1]]
+    wrong += [line for line in SELF_TEST_PASSES if failure_of(line)]
+    if wrong:
+        print("FAIL: the failure patterns misread:\n  " + "\n  ".join(wrong))
+        return 1
+    print("ok")
+    return 0
 MEMORY = re.compile(r"^memory after frame (\d+): resident (\d+) KiB, peak (\d+) KiB$")
 TIME_LIMIT = re.compile(r"^headless: time limit of .* reached after frame (\d+)$")
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("game")
+    parser.add_argument("game", nargs="?")
     parser.add_argument("--seconds", type=float, default=0)
     parser.add_argument("--frames", type=int, default=0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--memory-every", type=int, default=10000)
     parser.add_argument("--keep-trace")
+    parser.add_argument("--self-test", action="store_true", help="check the failure patterns and stop")
     args = parser.parse_args()
+    if args.self_test:
+        return self_test()
+    if not args.game:
+        parser.error("give the game to run")
     if not args.seconds and not args.frames:
         parser.error("give --seconds or --frames")
     frames = args.frames or 2_000_000_000
@@ -52,8 +96,8 @@ def main():
                 print("soak: " + line, flush=True)
             elif match := TIME_LIMIT.match(line):
                 last_frame = int(match.group(1))
-            elif FAILURES.search(line) and len(failures) < 20:
-                failures.append(line)
+            elif len(failures) < 20 and (meaning := failure_of(line)):
+                failures.append("%s (%s)" % (line, meaning))
         errors = process.stderr.read()
         code = process.wait()
         if kept:

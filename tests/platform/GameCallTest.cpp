@@ -25,12 +25,9 @@ FunctionRef counting(int& count) {
     return Function::make([&count] { ++count; });
 }
 
+// The runtime ends the session when it goes: the library and the classes a case added go with it.
 class GameCallTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SymbolLibrary::global().clear();
-        ClassRegistry::global().clear();
-    }
     // Counts the frames that reach the enter-frame step.
     void countFrames() { ticker->addEventListener(Event::ENTER_FRAME, counting(framesRun), false, -100); }
 

@@ -2,20 +2,30 @@
 #include <gmock/gmock.h>
 
 #include "ShellTestKit.h"
+#include "platform/core/Session.h"
 #include "platform/library/ClassRegistry.h"
 #include "shell/RoomArgs.h"
-#include "tween/TweenEngine.h"
 
 namespace {
 
 using shelltest::ShellTest;
 
+class FakeRoom;
+
+// The room made last, kept for the session (its end lets go).
+struct LastRoom {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    std::shared_ptr<FakeRoom> room;
+};
+std::shared_ptr<FakeRoom>& lastRoom() {
+    return platform::Session::current().part<LastRoom>().room;
+}
+
 // Stands in for the room engine: keeps what it was given.
 class FakeRoom : public platform::MovieClip {
 public:
     explicit FakeRoom(const shell::RoomArgs& args) : args(args) {}
-    static inline std::shared_ptr<FakeRoom> last;
-    void init() { last = self<FakeRoom>(); }
+    void init() { lastRoom() = self<FakeRoom>(); }
     shell::RoomArgs args;
 };
 
@@ -25,32 +35,29 @@ protected:
         ShellTest::SetUp();
         platform::ClassRegistry::global().registerWith<FakeRoom, shell::RoomArgs>("DolmTest");
     }
-    void TearDown() override {
-        FakeRoom::last = nullptr;
-        ShellTest::TearDown();
-    }
 };
 
 TEST_F(RoomArgsTest, TheRoomGetsTheLevelItsSharedSaveViewsAndTheDocumentWeakly) {
     auto main = startGame();
     main->openScreen(2, 2);
     seconds(1.1);
-    ASSERT_TRUE(FakeRoom::last);
-    const auto& args = FakeRoom::last->args;
-    EXPECT_EQ(main->runningLevel(), FakeRoom::last);
+    ASSERT_TRUE(lastRoom());
+    const shell::RoomArgs args = lastRoom()->args;
+    EXPECT_EQ(main->runningLevel(), lastRoom());
     EXPECT_EQ(args.level, 2);
     EXPECT_EQ(args.items.array(), main->record().levelsArray()->at(2).asArray());
     EXPECT_EQ(args.world.array(), main->record().extraArray()->at(2).asArray());
     EXPECT_EQ(args.inventory.array(), main->record().inventArray()->at(2).asArray());
     EXPECT_EQ(args.document.lock().get(), static_cast<shell::Document*>(main.get()));
     // What the room writes is what the save stores.
-    FakeRoom::last->args.items.set(3, 9, 2);
+    lastRoom()->args.items.set(3, 9, 2);
     EXPECT_EQ(main->record().levelsArray()->at(2).asArray()->at(3).asArray()->at(9), platform::Value(2));
     // The room does not keep the document alive.
     std::weak_ptr<shell::Main> weak = main;
     runtime->stage()->removeChild(main);
     main = nullptr;
-    tween::TweenEngine::reset();
+    // Once the run's engines and parts let go, nothing holds the document.
+    platform::Session::current().end();
     EXPECT_TRUE(args.document.expired());
 }
 

@@ -31,9 +31,7 @@ void ShellTest::SetUp() {
     std::filesystem::create_directories(dataDir);
     saveFile = dataDir / "QuorvTolvSave4.json";
     platform::SharedObject::setDataDirectory(dataDir);
-    shell::ShellSettings::install(shell::ShellSettings::defaults());
     shell::Tracker::setFactory(shell::TracingTracker::factory());
-    shell::Main::setLoadProgress(nullptr);
     ads = std::make_shared<platform::FakeAdBackend>();
     ads->supported = false;
     platform::AdService::setBackend(ads);
@@ -44,9 +42,9 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
     trace.reset();
-    // Ends the session: sounds, tweens, timers, stored objects, registries and the library go.
+    // Ends the session: sounds, tweens, timers, stored objects, registries, the library and the
+    // shell's installed settings, tracker factory and loading script go.
     runtime.reset();
-    shell::Tracker::setFactory(nullptr);
     std::filesystem::remove_all(dataDir);
 }
 

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
@@ -16,12 +17,13 @@ namespace {
 
 class TweenErrorTest : public ::testing::Test {
 protected:
-    void SetUp() override { TweenEngine::reset(); }
-    void TearDown() override {
-        runtime.reset();
-        TweenEngine::reset();
+    // A fresh session for each case; the runtime ends it again when it goes, tween engine included.
+    void SetUp() override {
+        platform::Session::current().end();
+        runtime = std::make_unique<platform::Runtime>();
     }
-    std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>();
+    void TearDown() override { runtime.reset(); }
+    std::unique_ptr<platform::Runtime> runtime;
     platform::TraceCapture trace;
 };
 

@@ -1,0 +1,65 @@
+"""Helpers of the stand-in library scripts of the second and third worlds (wereld6_2.py,
+wereld6_3.py): an item is a clip of its own whose frames are the item's states, drawn as a
+coloured placeholder (its hit shape) with a label per state and the named parts the rules touch,
+and placed on the world clip's frame of its view as the child "d" + number."""
+import json
+import os
+
+def rect(x, y, w, h, fill):
+    return {"rect": [x, y, w, h], "fill": fill}
+
+def ell(x, y, w, h, fill):
+    return {"ellipse": [x, y, w, h], "fill": fill}
+
+class Lib:
+    def __init__(self, world, frames, comment):
+        self.world = world
+        self.symbols = {}
+        self.placements = []
+        self.symbols[world] = {"kind": "clip", "frames": frames, "comment": comment, "children": self.placements}
+
+    def part(self, name, frames, shapes=None, children=None, comment=None):
+        sym = {"kind": "clip"}
+        if comment: sym["comment"] = comment
+        if frames > 1: sym["frames"] = frames
+        if shapes: sym["shapes"] = shapes
+        if children: sym["children"] = children
+        self.symbols[name] = sym
+        return name
+
+    def item(self, view, num, label, x, y, size, fill, frames=1, children=(), shape_at=(0, 0), states=None,
+             symbol=None, ellipse=False, comment=None):
+        """An item: a clip with its own hit shape, a label per frame and the named parts."""
+        w, h = size
+        ox, oy = shape_at
+        symname = symbol or f"{self.world}::{label.replace(' ', '_')}"
+        if symname not in self.symbols:
+            own = (ell if ellipse else rect)(ox - w / 2, oy - h / 2, w, h, fill)
+            kids = list(children)
+            for f in range(1, frames + 1):
+                text = label if frames == 1 else f"{label} {f}"
+                if states and f in states: text = f"{label}: {states[f]}"
+                kids.append({"text": text, "frames": [f, f] if frames > 1 else None, "x": ox - w / 2 + 3,
+                             "y": oy - h / 2 + 2, "width": max(40, w - 6), "size": 10})
+            for k in kids:
+                if k.get("frames") is None: k.pop("frames", None)
+            self.part(symname, frames, [own], kids, comment)
+        self.placements.append({"name": f"d{num}", "symbol": symname, "frames": [view, view], "x": x, "y": y})
+
+    def dump(self, name, comment):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "library", name)
+        with open(path, "w") as out:
+            json.dump({"comment": comment, "symbols": self.symbols}, out, indent=1)
+            out.write("\n")
+
+def sub(name, shape, x=0, y=0, frames=None, **extra):
+    d = {"name": name, "shape": shape, "x": x, "y": y}
+    if frames: d["frames"] = frames
+    d.update(extra)
+    return d
+
+def subsym(name, symbol, x=0, y=0, frames=None, **extra):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames: d["frames"] = frames
+    d.update(extra)
+    return d
