@@ -77,9 +77,9 @@ TEST_F(AppTrackerTest, AnyModeButBridgeIsStandalone) {
 TEST_F(AppTrackerTest, BridgeModeCannotBuildWithoutAHostingPage) {
     EXPECT_THROW(AppTracker(document_, "UA-1-2", TrackerMode::BRIDGE), BridgeError);
     // Without autobuild the failed build leaves the call queue in place; it may be tried again.
-    AppTracker::autobuild = false;
+    AppTracker::autobuild() = false;
     AppTracker tracker(document_, "UA-1-2", TrackerMode::BRIDGE);
-    AppTracker::autobuild = true;
+    AppTracker::autobuild() = true;
     tracker.trackPageview("A");
     EXPECT_THROW(tracker.build(), BridgeError);
     EXPECT_FALSE(tracker.isReady());
