@@ -3,9 +3,6 @@
 // initialised, no update callback, a power ease. Only the ratio and the property writes remain,
 // so the timeline's walk runs it in place of the full render.
 
-#include <bit>
-#include <cstdint>
-
 #include "tween/Animation.h"
 #include "tween/Ease.h"
 #include "tween/PropTween.h"
@@ -13,17 +10,12 @@
 namespace tween {
 
 // Writes the properties of `a` at `ratio`: the compact field writes when there are some, else
-// through the records. A plain field is stored only when its bits change: a property at rest
-// leaves its line clean, and the line is read before it is written, as the change test needs it
-// anyway (the walk asked for it ahead of time).
+// through the records. Plain fields are stored without reading them first: a store does not wait
+// for its line, where a load (to skip an unchanged value) would stall the walk on every target
+// the prefetch has not brought in yet.
 [[gnu::always_inline]] inline void writeProperties(Animation& a, double ratio) {
     if (const unsigned n = a._fieldWrites) {
-        for (unsigned i = 0; i < n; ++i) {
-            const Animation::FieldWrite& w = a._fields[i];
-            const double value = w.c * ratio + w.s;
-            if (std::bit_cast<std::uint64_t>(*w.field) != std::bit_cast<std::uint64_t>(value))
-                *w.field = value;
-        }
+        for (unsigned i = 0; i < n; ++i) *a._fields[i].field = a._fields[i].c * ratio + a._fields[i].s;
     } else {
         for (PropTween* pt = a._firstPT; pt; pt = pt->_next) pt->write(pt->c * ratio + pt->s);
     }

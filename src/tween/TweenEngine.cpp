@@ -144,12 +144,12 @@ void TweenEngine::forget(Tween& tween) {
 
 void TweenEngine::releasePassed(const Animation* next) {
     releaseDisabled(next);
-    std::vector<std::shared_ptr<Animation>> releasing;
-    releasing.swap(released_);
-    for (auto& a : releasing)
+    // The two buffers trade places, so both keep their capacity. What the destructors remove
+    // (they may run game code) joins `released_` and stays, like `next`, until the walk passes it.
+    passed_.swap(released_);
+    for (auto& a : passed_)
         if (a.get() == next) released_.push_back(std::move(a));
-    releasing.clear();
-    if (released_.capacity() < releasing.capacity()) released_.swap(releasing);
+    passed_.clear();
 }
 
 void TweenEngine::releaseDisabled(const Animation* keep) {

@@ -101,6 +101,7 @@ private:
     std::vector<platform::ObjectRef> registry_;
     TweenList nullTargetList_;
     std::vector<std::shared_ptr<Animation>> released_;
+    std::vector<std::shared_ptr<Animation>> passed_;  // what releasePassed lets go of
     std::vector<std::shared_ptr<Tween>> purged_;
     std::vector<Tween*> disabled_;  // listed, so alive until releaseDisabled takes them out
     std::vector<Tween*> releasing_;

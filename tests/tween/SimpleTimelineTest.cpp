@@ -141,4 +141,37 @@ TEST_F(SimpleTimelineTest, ResetInsideACallbackEndsTheWalkAndLeavesAWorkingEngin
     EXPECT_EQ(after, 2);
 }
 
+TEST_F(SimpleTimelineTest, ReleaseThatKillsTheNextChildKeepsItAliveUntilTheWalkHasPassedIt) {
+    TweenEngine::instance().ensureRoots();
+    SimpleTimeline& root = *TweenEngine::instance().rootTimeline();
+    // One completion kills two tweens, so the engine holds several removed children at once.
+    TweenRef y = Tween::to(sprite(), 1, {{"x", 1}}), z = Tween::to(sprite(), 1, {{"x", 1}});
+    Tween::to(sprite(), 0.01, {{"x", 1}, {"onComplete", [y, z] {
+                                              y->kill();
+                                              z->kill();
+                                          }}});
+    y = z = nullptr;
+    // A tween ends, and letting go of it kills the timeline the walk renders next (its last owner
+    // is the root).
+    auto next = std::make_shared<SimpleTimeline>();
+    std::weak_ptr<SimpleTimeline> weakNext = next;
+    struct KillsOnRelease {
+        std::weak_ptr<SimpleTimeline> timeline;
+        ~KillsOnRelease() {
+            if (auto t = timeline.lock()) t->kill();
+        }
+    };
+    auto guard = std::make_shared<KillsOnRelease>(KillsOnRelease{weakNext});
+    Tween::to(sprite(), 0.05, {{"x", 1}, {"onComplete", [guard] {}}});
+    guard = nullptr;
+    root.add(next, root._time);
+    next = nullptr;
+    int later = 0;
+    Tween::to(sprite(), 1, {{"x", 1}, {"onUpdate", [&] { ++later; }}});
+    run(0.1);
+    EXPECT_TRUE(weakNext.expired());  // gone with the frame that killed it
+    EXPECT_GT(later, 0);              // the walk went on past it
+    EXPECT_EQ(TweenEngine::instance().walkDepth, 0);
+}
+
 }  // namespace
