@@ -167,16 +167,17 @@ clip("w6Drawer", 6, [box(70, 24, "#9a7a5a")], labels(
 clip("w6Shadow", 1, [box(70, 10, "#202020", 0.6)], None, "The shadow `schaduw` in a fire box's opening.")
 clip("w6Food", 5, None, labels([(2, "raw duck"), (3, "grilled duck"), (4, "raw fish"), (5, "grilled fish")],
                                -30, -6, 70, 9), "What lies in the oven `food`: its frame is the content.")
-clip("w6Glow", 2, None, [{"shapes": [box(60, 8, "#ff6000", 0.8)], "frames": [2, 2]}],
-     "The oven's glow `light`: frame 2 lit.")
+clip("w6Glow", 1, [box(60, 8, "#ff6000", 0.8)], None,
+     "The oven's glow `light`: shown while the fire burns.")
 clip("w6Picture", 16, None, [text(str(n), -7, -9, 14, 20, [n, n]) for n in range(1, 17)],
      "The picture `object` of a memory card: its frame is the picture number.")
 clip("w6Background", 16, [box(30, 36, "#f0e0a0")], None, "The background `achtergrond` of a card's picture.")
 clip("w6Card", 2, None, [
+    place("w6Background", "achtergrond", 0, 0),
+    place("w6Picture", "object", 0, 0),
     {"shapes": [box(34, 40, "#3050a0")], "frames": [1, 1]},
-    place("w6Background", "achtergrond", 0, 0, [2, 2]),
-    place("w6Picture", "object", 0, 0, [2, 2]),
-], "A memory card: frame 1 face down, frame 2 face up.")
+], "A memory card: frame 1 face down (its back covers the picture, which the card keeps while it "
+   "turns), frame 2 face up.")
 clip("w6Picture2", 1, [box(150, 110, "#ffffff", 0.9)], [text("the dolm", -30, -8, 12, 80)],
      "The finished picture `overDolm` of the solved memory game.")
 clip("w6Glow2", 1, [ellipse(-20, -14, 40, 28, "#ffff80", 0.8)], None, "The brain's glow `binnen`.")
@@ -351,7 +352,8 @@ SYMBOLS["wereld6"] = {
 
 SOUNDS = ["woosh1", "woosh2", "woosh3", "woosh4", "matches", "unlockDoor", "lockedDoor", "lockSound",
           "clickSound", "electro", "error", "scary5", "bing", "chewing", "breien", "old_woman", "old_woman2",
-          "scissors", "tokWood1", "tokWood2", "tokWood3"]
+          "scissors", "tokWood1", "tokWood2", "tokWood3", "creak", "waterBubbles", "sizzle", "beam",
+          "metalRattle", "slideSound"]
 for sound in SOUNDS:
     SYMBOLS[sound + "MC"] = {"kind": "sound", "ms": 400}
 

@@ -1,18 +1,80 @@
 // The brain and the shifting panel of view 13, and the ceiling item of views 5 to 9.
+#include "room/DolmTest.h"
+#include "tween/Tween.h"
+#include "tween/TweenPlus.h"
 #include "worlds/wereld6.h"
 
 namespace worlds {
 
-void wereld6::clickBrain(const platform::MovieClipRef& brain, int selected) {
-    (void)brain, (void)selected;
+using platform::MovieClip;
+using platform::MovieClipRef;
+
+namespace {
+
+// The web of the ceiling: row 5, entry 10 (2 burnt, 10 the key behind it taken).
+constexpr int kWebRow = 5;
+constexpr int kWebEntry = 10;
+
+// The brain's glow flashes and fades over 3 s.
+void flash(const MovieClipRef& brain) {
+    if (auto glow = brain ? brain->requireChild<platform::DisplayObject>("binnen") : nullptr) {
+        glow->setAlpha(1);
+        tween::Tween::to(glow, 3, {{"alpha", 0}});
+    }
 }
 
-void wereld6::clickShift(const platform::MovieClipRef& panel, int selected) {
-    (void)panel, (void)selected;
+}  // namespace
+
+void wereld6::clickBrain(const MovieClipRef& brain, int selected) {
+    (void)selected;
+    auto engine = this->engine();
+    if (!engine || !brain) return;
+    switch (brain->currentFrame()) {
+        case 1:
+            engine->setFrame(brain, 2);
+            engine->setOverLay(1, 1000);
+            flash(brain);
+            playSound("beam");
+            break;
+        case 2:
+            engine->setOverLay(1, 1000);
+            engine->setFrame(brain, 3);
+            playSound("tokWood1");
+            break;
+        case 5:
+            engine->setOverLay(1, 1000);
+            engine->setFrame(brain, 6);
+            break;
+        default:
+            break;
+    }
 }
 
-void wereld6::makePlafond(const platform::MovieClipRef& ceiling) {
-    (void)ceiling;
+void wereld6::clickShift(const MovieClipRef& panel, int selected) {
+    (void)selected;
+    auto engine = this->engine();
+    if (!engine || !panel || panel->currentFrame() != 1) return;
+    auto chest = item(4);
+    auto brain = item(1);
+    if (chest && chest->currentFrame() >= 2 && brain && brain->currentFrame() == 4) {
+        engine->setFrame(panel, 2);
+        engine->setFrame(brain, 5);
+        flash(brain);
+        playSound("tokWood3");
+    } else {
+        if (auto slide = panel->requireChild<platform::DisplayObject>("schuif"))
+            tween::TweenPlus::to(slide, 0.2, {{"x", 25}, {"repeat", 1}, {"yoyo", true}});
+        playSound("woosh2");
+    }
+}
+
+void wereld6::makePlafond(const MovieClipRef& ceiling) {
+    if (!ceiling) return;
+    const double web = worldInfo(kWebRow, kWebEntry);
+    if (web >= 2)
+        if (auto part = ceiling->requireChild<platform::DisplayObject>("web")) part->setVisible(false);
+    if (web >= 10)
+        if (auto key = ceiling->requireChild<platform::DisplayObject>("sleutel")) key->setVisible(false);
 }
 
 }  // namespace worlds

@@ -239,8 +239,20 @@ void wereld6::closePraat(const MovieClipRef& clip) {
     if (!bubble) return;
     if (auto flat = bubble->requireChild<platform::DisplayObject>("vlak"))
         tween::Tween::to(flat, 0.1, {{"rotation", -90}});
-    tween::Tween::to(bubble, 0.5, {{"scaleX", 1.1}, {"scaleY", 1.1}, {"ease", tween::Back::easeIn}});
-    tween::Tween::to(bubble, 0, {{"delay", 0.5}, {"scaleX", 0}, {"scaleY", 0}});
+    // The bubble vanishes when its swell ends. (A separate zero-length tween due at the same moment
+    // could run first when the two times round apart, and the swell's last step would then show
+    // the bubble again for good.)
+    std::weak_ptr<MovieClip> weakBubble = bubble;
+    tween::Tween::to(bubble, 0.5,
+                     {{"scaleX", 1.1},
+                      {"scaleY", 1.1},
+                      {"ease", tween::Back::easeIn},
+                      {"onComplete", connections_.guard([weakBubble] {
+                           if (auto shrunk = weakBubble.lock()) {
+                               shrunk->setScaleX(0);
+                               shrunk->setScaleY(0);
+                           }
+                       })}});
 }
 
 }  // namespace worlds
