@@ -1,6 +1,7 @@
 #include "HeadlessCommand.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/net/SpawnUrlOpener.h"
@@ -41,6 +42,8 @@ void HeadlessCommand::addOptions(CLI::App& app) {
     app.add_option("--symbol", options_.symbol, "Show a library symbol on the stage instead of the game");
     app.add_option("--document", document_, "Class of the document the game starts with");
     app.add_flag("--fake-tracker", fakeTracker_, "Trace tracker calls instead of sending them");
+    app.add_flag("--analytics-debug", analyticsDebug_,
+                 "Show the tracker's visual debug panel (also QUORVTOLV_ANALYTICS_DEBUG=1)");
     app.add_flag("--sound-report", soundReport_, "Trace every sound channel played, after the last frame");
     app.add_option("--library", options_.libraryDir, "Folder of the symbol library")
         ->check(CLI::ExistingDirectory);
@@ -88,8 +91,10 @@ int HeadlessCommand::run() {
     shell::registerShellClasses(platform::ClassRegistry::global());
     room::registerRoomClasses(platform::ClassRegistry::global());
     worlds::registerWorldClasses(platform::ClassRegistry::global());
+    const char* debugSetting = std::getenv("QUORVTOLV_ANALYTICS_DEBUG");
+    const bool visualDebug = analyticsDebug_ || (debugSetting && std::string(debugSetting) == "1");
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
-                                            : shell::AppTrackerAdapter::factory());
+                                            : shell::AppTrackerAdapter::factory(visualDebug));
     std::shared_ptr<shell::Document> document;
     if (options_.symbol.empty()) {
         runner.onStart = [&](platform::Runtime& runtime) {

@@ -25,6 +25,7 @@ private:
     platform::HeadlessOptions options_;
     std::string document_ = "Main";
     bool fakeTracker_ = false;
+    bool analyticsDebug_ = false;
     bool soundReport_ = false;
     std::uint64_t seed_ = 0;
     CLI::Option* seedOption_ = nullptr;

@@ -96,6 +96,36 @@ void WindowFrontEnd::run() {
     close();
 }
 
+unsigned WindowFrontEnd::keyCodeOf(int sym) {
+    // The runtime's key codes: letters and digits as their capital ASCII codes.
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<unsigned>(sym - SDLK_a + 'A');
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<unsigned>(sym);
+    switch (sym) {
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_RETURN:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_SPACE:
+            return 32;
+        case SDLK_LEFT:
+            return 37;
+        case SDLK_UP:
+            return 38;
+        case SDLK_RIGHT:
+            return 39;
+        case SDLK_DOWN:
+            return 40;
+        case SDLK_DELETE:
+            return 46;
+        default:
+            return 0;
+    }
+}
+
 void WindowFrontEnd::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -114,6 +144,9 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) mouse(kUp, event.button.x, event.button.y);
+            break;
+        case SDL_KEYDOWN:
+            if (unsigned code = keyCodeOf(event.key.keysym.sym); code != 0) runtime_.key(code);
             break;
         default:
             break;

@@ -48,6 +48,9 @@ public:
     // Where the stage lands in window coordinates (mouse events use these).
     const platform::Viewport& windowViewport() const { return mouseView_; }
 
+    // The runtime's key code of an SDL key (0: not delivered).
+    static unsigned keyCodeOf(int sym);
+
 private:
     void handle(const SDL_Event& event);
     void mouse(int kind, double wx, double wy);

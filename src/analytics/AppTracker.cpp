@@ -2,7 +2,9 @@
 
 #include "analytics/API.h"
 #include "analytics/AnalyticsEvent.h"
+#include "analytics/Bridge.h"
 #include "analytics/Tracker.h"
+#include "analytics/visual/Layout.h"
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
@@ -77,8 +79,11 @@ platform::EventDispatcherRef AppTracker::stageOf() const {
 
 void AppTracker::runBuild() {
     jsproxy_ = std::make_shared<JavascriptProxy>(debug_);
-    // No visual debug panel is built in this program: the layout slot stays empty.
-    if (visualDebug_) debug_->setActive(visualDebug_);
+    if (visualDebug_) {
+        debug_->layout =
+            std::make_shared<Layout>(debug_, std::dynamic_pointer_cast<platform::DisplayObject>(display_));
+        debug_->setActive(visualDebug_);
+    }
     auto queue = std::dynamic_pointer_cast<TrackerCache>(tracker_);
     AnalyticsAPIRef backEnd = mode_ == TrackerMode::BRIDGE ? bridgeFactory() : trackerFactory();
     if (queue && !queue->isEmpty()) {
@@ -124,8 +129,7 @@ AnalyticsAPIRef AppTracker::trackerFactory() {
 AnalyticsAPIRef AppTracker::bridgeFactory() {
     debug_->info("AppTracker (Bridge) v" + version().toString() + "\naccount: " + account_);
     if (auto& factory = installedBridgeFactory()) return factory(*this);
-    platform::trace("analytics: the bridge mode is not available here; tracking standalone");
-    return trackerFactory();
+    return std::make_shared<Bridge>(account_, debug_, jsproxy_);
 }
 
 void AppTracker::addEventListener(const std::string& type, const platform::FunctionRef& listener,

@@ -37,8 +37,8 @@ public:
     // The address the application's content is loaded from.
     static constexpr const char* kContentAddress = "app:/QuorvTolv";
 
-    // Builds the back end for the bridge mode; none is installed in this program, so "Bridge"
-    // falls back to the standalone back end with one trace line.
+    // Replaces the back end of the bridge mode (tests); by default it is a Bridge, whose
+    // construction fails where no hosting page is reachable, as in this application.
     using BridgeFactory = std::function<AnalyticsAPIRef(AppTracker& facade)>;
     static void setBridgeFactory(BridgeFactory factory);
 

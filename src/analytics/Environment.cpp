@@ -35,7 +35,7 @@ const Protocols& Environment::protocol() {
     const std::string page = dom_ ? pageText(dom_->protocol()) : "";
     const std::string own = toLowerText(found->toString()) + ":";
     if (!page.empty() && page != own && debug_)
-        debug_->warning("Protocol mismatch: SWF=" + own + ", DOM=" + page);
+        debug_->warning("Protocol mismatch: content=" + own + ", DOM=" + page);
     protocol_ = found;
     return *protocol_;
 }

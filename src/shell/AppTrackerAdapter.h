@@ -21,7 +21,8 @@ public:
     const std::shared_ptr<analytics::AppTracker>& appTracker() const { return tracker_; }
 
     // Makes an AppTracker; its InvalidAccountError passes to the document, which catches it.
-    static Factory factory();
+    // `visualDebug` shows the tracker's debug panel whatever the document asks for.
+    static Factory factory(bool visualDebug = false);
 
 private:
     std::shared_ptr<analytics::AppTracker> tracker_;

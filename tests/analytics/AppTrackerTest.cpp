@@ -6,6 +6,7 @@
 #include "analytics/API.h"
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/AppTracker.h"
+#include "analytics/Bridge.h"
 #include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
@@ -65,14 +66,24 @@ TEST_F(AppTrackerTest, DefaultsBuildAStandaloneBackEndAtOnce) {
     EXPECT_TRUE(transport_->loads.empty());  // no address: built and counted, not sent
 }
 
-TEST_F(AppTrackerTest, AnyModeButBridgeIsStandaloneAndBridgeFallsBack) {
-    for (const char* mode : {"", "bridge", "Bridge"}) {
-        platform::TraceCapture capture;
+TEST_F(AppTrackerTest, AnyModeButBridgeIsStandalone) {
+    for (const char* mode : {"", "bridge", "standalone"}) {
         AppTracker tracker(document_, "UA-1-2", mode);
         EXPECT_TRUE(tracker.isReady());
-        EXPECT_EQ(tracker.buffer() != nullptr, true) << mode;
-        EXPECT_EQ(capture.contains("bridge mode is not available"), std::string(mode) == "Bridge");
+        EXPECT_NE(tracker.buffer(), nullptr) << mode;
     }
+}
+
+TEST_F(AppTrackerTest, BridgeModeCannotBuildWithoutAHostingPage) {
+    EXPECT_THROW(AppTracker(document_, "UA-1-2", TrackerMode::BRIDGE), BridgeError);
+    // Without autobuild the failed build leaves the call queue in place; it may be tried again.
+    AppTracker::autobuild() = false;
+    AppTracker tracker(document_, "UA-1-2", TrackerMode::BRIDGE);
+    AppTracker::autobuild() = true;
+    tracker.trackPageview("A");
+    EXPECT_THROW(tracker.build(), BridgeError);
+    EXPECT_FALSE(tracker.isReady());
+    EXPECT_EQ(tracker.buffer(), nullptr);
 }
 
 TEST_F(AppTrackerTest, InfoLineOfTheStandaloneBuild) {

@@ -65,8 +65,9 @@ TEST(DisplayObjectTest, WidthAndHeightFollowBoundsAndScale) {
     auto text = std::make_shared<TextField>();
     text->setText("abcd\nab");
     text->setFontSize(10);
-    EXPECT_DOUBLE_EQ(text->textWidth(), 24);
-    EXPECT_DOUBLE_EQ(text->textHeight(), 24);
+    // Laid out in the sans face at 10 units: the longest line's width, two lines' height.
+    EXPECT_NEAR(text->textWidth(), 24.3, 0.1);
+    EXPECT_NEAR(text->textHeight(), 23.3, 0.1);
     text->setWidth(48);  // resizes the box, not the scale
     EXPECT_DOUBLE_EQ(text->scaleX(), 1);
     EXPECT_DOUBLE_EQ(text->width(), 48);

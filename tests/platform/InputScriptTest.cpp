@@ -25,10 +25,14 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
 211 call saveGame 2 -1 14
 212 hash
 150 hash now
+213 key 32
+150 key space
 )",
                                      "tour.txt");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 8u);
+    ASSERT_EQ(c.size(), 9u);
+    EXPECT_EQ(c[8].kind, InputCommand::Kind::Key);
+    EXPECT_EQ(c[8].x, 32);
     EXPECT_EQ(c[7].kind, InputCommand::Kind::Hash);
     EXPECT_EQ(c[7].frame, 212);
     EXPECT_EQ(c[5].kind, InputCommand::Kind::Deactivate);
@@ -45,13 +49,14 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
     const char* expected[] = {
         "input: tour.txt:8: frame \"0\" is not a whole number from 1; line skipped",
         "input: tour.txt:9: frame \"12x\" is not a whole number from 1; line skipped",
-        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, screenshot, hash, activate, "
+        "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, key, screenshot, hash, activate, "
         "deactivate, call); line skipped",
         "input: tour.txt:11: tap takes x and y; line skipped",
         "input: tour.txt:12: x and y must be numbers; line skipped",
         "input: tour.txt:13: screenshot takes one file name; line skipped",
         "input: tour.txt:14: tap takes x and y; line skipped",
         "input: tour.txt:18: hash takes nothing; line skipped",
+        "input: tour.txt:20: key takes a key code; line skipped",
     };
     ASSERT_EQ(traces.lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(traces.lines()[i], expected[i]);

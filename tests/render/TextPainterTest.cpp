@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/TextPainter.h"
+#include "platform/text/HtmlText.h"
 
 using namespace platform;
 
@@ -15,5 +15,5 @@ TEST(TextPainterTest, ValidUtf8KeepsWellFormedTextAndReplacesTheRest) {
         {"\xF4\x90\x80\x80", "????"},     // past U+10FFFF
         {std::string("a\0b", 3), "a?b"},  // NUL would end the text early
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(TextPainter::validUtf8(in), out);
+    for (const auto& [in, out] : cases) EXPECT_EQ(HtmlText::validUtf8(in), out);
 }

@@ -290,4 +290,10 @@ const PropertyTable& DisplayObject::classProperties() {
     return table;
 }
 
+void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask) {
+    if (auto old = mask_.lock()) old->isMask_ = false;
+    mask_ = mask;
+    if (mask) mask->isMask_ = true;
+}
+
 }  // namespace platform

@@ -58,6 +58,11 @@ public:
     void setVisible(bool v) { visible_ = v; }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
+    // The object whose shapes would clip this one. A mask is not drawn itself (this stand-in does
+    // not clip by it).
+    std::shared_ptr<DisplayObject> mask() const { return mask_.lock(); }
+    void setMask(const std::shared_ptr<DisplayObject>& mask);
+    bool isMask() const { return isMask_; }
 
     // Size of the bounds in the parent's space; setting scales the object to that size.
     virtual double width() const;
@@ -142,6 +147,8 @@ private:
     double rotationX_ = 0, rotationY_ = 0;
     bool visible_ = true;
     bool inEnterFrameRegistry_ = false;
+    std::weak_ptr<DisplayObject> mask_;
+    bool isMask_ = false;
     std::string name_;
     std::string symbolName_;
     ColorTransformValues colorTransform_;

@@ -1,21 +1,53 @@
 #include "platform/display/Graphics.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool FillShape::contains(double px, double py) const {
-    if (kind == Kind::Rect) return Rect{x, y, width, height}.contains(px, py);
+    if (!filled) return false;
+    if (kind != Kind::Ellipse) return Rect{x, y, width, height}.contains(px, py);
     double rx = width / 2, ry = height / 2;
     if (rx <= 0 || ry <= 0) return false;
     double dx = (px - (x + rx)) / rx, dy = (py - (y + ry)) / ry;
     return dx * dx + dy * dy <= 1;
 }
 
+void Graphics::push(FillShape s, bool placeholder) {
+    s.color = fillColor_;
+    s.alpha = fillAlpha_;
+    s.filled = filling_;
+    s.lineThickness = lineThickness_;
+    s.lineColor = lineColor_;
+    s.lineAlpha = lineAlpha_;
+    s.placeholder = placeholder && lineThickness_ == 0 && filling_;
+    if (!s.filled && s.lineThickness == 0) return;  // nothing would show
+    shapes_.push_back(s);
+}
+
 void Graphics::drawRect(double x, double y, double width, double height) {
-    shapes_.push_back({FillShape::Kind::Rect, x, y, width, height, fillColor_, fillAlpha_});
+    push({FillShape::Kind::Rect, x, y, width, height}, true);
 }
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
-    shapes_.push_back({FillShape::Kind::Ellipse, x, y, width, height, fillColor_, fillAlpha_});
+    push({FillShape::Kind::Ellipse, x, y, width, height}, true);
+}
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                             double ellipseHeight) {
+    if (std::isnan(ellipseHeight)) ellipseHeight = ellipseWidth;
+    const double r = (ellipseWidth + ellipseHeight) / 4;
+    drawRoundRectComplex(x, y, width, height, r, r, r, r);
+}
+
+void Graphics::drawRoundRectComplex(double x, double y, double width, double height, double topLeft,
+                                    double topRight, double bottomLeft, double bottomRight) {
+    FillShape s{FillShape::Kind::RoundRect, x, y, width, height};
+    s.radii[0] = topLeft;
+    s.radii[1] = topRight;
+    s.radii[2] = bottomLeft;
+    s.radii[3] = bottomRight;
+    push(s, false);
 }
 
 bool Graphics::bounds(Rect& out) const {

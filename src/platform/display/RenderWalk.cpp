@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 void walk(const DisplayObject& o, const Affine3D& parentWorld, const ColorTransformValues& parentColor,
           int depth, bool isRoot, const std::function<void(const RenderItem&)>& visit) {
-    if (!o.visible()) return;
+    if (!o.visible() || o.isMask()) return;
     RenderItem item;
     item.object = &o;
     item.world = isRoot ? o.localTransform() : parentWorld * o.localTransform();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/Session.h"
+#include "platform/events/KeyboardEvent.h"
 #include "platform/geom/Perspective.h"
 
 namespace platform {
@@ -118,6 +119,14 @@ const PropertyTable& Stage::classProperties() {
         return t;
     }();
     return table;
+}
+
+void Stage::dispatchKeyDown(unsigned keyCode, unsigned charCode) {
+    std::shared_ptr<EventDispatcher> target = focus();
+    if (!target || static_cast<InteractiveObject*>(target.get())->stage() != this)
+        target = std::static_pointer_cast<EventDispatcher>(shared_from_this());
+    target->dispatchEvent(
+        std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, true, false, charCode, keyCode));
 }
 
 }  // namespace platform

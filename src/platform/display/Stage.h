@@ -38,9 +38,16 @@ public:
     // The stage itself when nothing else is hit.
     std::shared_ptr<InteractiveObject> hitTarget(double x, double y);
 
+    // The object keyboard events go to (none: the stage).
+    std::shared_ptr<InteractiveObject> focus() const { return focus_.lock(); }
+    void setFocus(const std::shared_ptr<InteractiveObject>& object) { focus_ = object; }
+    // Sends a key press to the focus while it is on this stage, else to the stage.
+    void dispatchKeyDown(unsigned keyCode, unsigned charCode = 0);
+
 private:
     double frameRate_ = kFrameRate;
     std::string quality_ = "high";
+    std::weak_ptr<InteractiveObject> focus_;
 };
 
 using StageRef = std::shared_ptr<Stage>;

@@ -3,45 +3,142 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/HtmlText.h"
+#include "platform/text/TextFonts.h"
+#include "platform/text/TextLayout.h"
+
 namespace platform {
 
-namespace {
-// Visits the length in code points of each line ("\n", "\r" and "\r\n" end a line).
-template <class F>
-void forEachLineLength(const std::string& s, F f) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == '\n' || c == '\r') {
-            f(n);
-            n = 0;
-            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else if ((c & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    f(n);
+const std::string& TextField::text() const {
+    return isHtml_ ? richText().plain : text_;
 }
-}  // namespace
+
+void TextField::setText(std::string t) {
+    text_ = std::move(t);
+    isHtml_ = false;
+    html_.clear();
+    changed();
+}
+
+void TextField::appendText(const std::string& t) {
+    if (isHtml_) {
+        setText(text() + t);
+        return;
+    }
+    text_ += t;
+    changed();
+}
+
+void TextField::setHtmlText(std::string html) {
+    html_ = std::move(html);
+    isHtml_ = true;
+    changed();
+}
+
+void TextField::setStyleSheet(StyleSheetRef sheet) {
+    sheet_ = std::move(sheet);
+    changed();
+}
+
+void TextField::setFontSize(double s) {
+    fontSize_ = s;
+    changed();
+}
+
+void TextField::setFontFamily(std::string family) {
+    fontFamily_ = std::move(family);
+    changed();
+}
+
+void TextField::setTextColor(std::uint32_t c) {
+    textColor_ = c;
+    changed();
+}
+
+void TextField::setAutoSize(AutoSize a) {
+    autoSize_ = a;
+    changed();
+}
+
+void TextField::setWordWrap(bool on) {
+    wordWrap_ = on;
+    changed();
+}
+
+void TextField::changed() {
+    rich_.reset();
+    measured_ = false;
+    if (autoSize_ == AutoSize::Left) {
+        const RichText& r = richText();
+        if (!wordWrap_) boxWidth_ = textWidth() + r.marginLeft + r.marginRight + 2 * kGutter;
+        boxHeight_ = textHeight() + 2 * kGutter;
+    }
+}
+
+const RichText& TextField::richText() const {
+    if (!rich_) {
+        TextStyle base;
+        base.color = textColor_;
+        base.family = fontFamily_;
+        base.size = fontSize_;
+        rich_ = isHtml_ ? HtmlText::convert(html_, sheet_.get(), base) : HtmlText::plain(text_, base);
+    }
+    return *rich_;
+}
+
+double TextField::wrapWidth() const {
+    if (!wordWrap_) return 0;
+    const RichText& r = richText();
+    return std::max(1.0, boxWidth_ - 2 * kGutter - r.marginLeft - r.marginRight);
+}
+
+void TextField::measure() const {
+    if (measured_) return;
+    measured_ = true;
+    const RichText& r = richText();
+    if (r.plain.empty()) {
+        textWidth_ = textHeight_ = 0;
+        lines_ = 1;
+        return;
+    }
+    const TextLayout layout(TextFonts::measureContext(), r, wrapWidth());
+    textWidth_ = layout.width();
+    textHeight_ = layout.height();
+    lines_ = layout.lineCount();
+}
 
 double TextField::textWidth() const {
-    std::size_t longest = 0;
-    forEachLineLength(text_, [&](std::size_t n) { longest = std::max(longest, n); });
-    return static_cast<double>(longest) * kCharWidthPerSize * fontSize_;
-}
-
-int TextField::numLines() const {
-    int lines = 0;
-    forEachLineLength(text_, [&](std::size_t) { ++lines; });
-    return lines;
+    measure();
+    return textWidth_;
 }
 
 double TextField::textHeight() const {
-    return text_.empty() ? 0 : numLines() * kLineHeightPerSize * fontSize_;
+    measure();
+    return textHeight_;
+}
+
+int TextField::numLines() const {
+    measure();
+    return lines_;
+}
+
+std::optional<std::string> TextField::linkAt(double x, double y) const {
+    const RichText& r = richText();
+    if (r.links.empty()) return std::nullopt;
+    const TextLayout layout(TextFonts::measureContext(), r, wrapWidth());
+    const int index = layout.indexAt(x - kGutter - r.marginLeft, y - kGutter);
+    if (index < 0) return std::nullopt;
+    for (const TextLink& link : r.links)
+        if (static_cast<std::size_t>(index) >= link.begin && static_cast<std::size_t>(index) < link.end)
+            return link.href;
+    return std::nullopt;
 }
 
 void TextField::setWidth(double w) {
-    if (std::isfinite(w) && scaleX() != 0) boxWidth_ = std::max(0.0, w / std::abs(scaleX()));
+    if (std::isfinite(w) && scaleX() != 0) {
+        boxWidth_ = std::max(0.0, w / std::abs(scaleX()));
+        if (wordWrap_) changed();
+    }
 }
 
 void TextField::setHeight(double h) {
@@ -65,6 +162,10 @@ const PropertyTable& TextField::classProperties() {
         text.get = [](const Object& o) { return Value(static_cast<const T&>(o).text()); };
         text.set = [](Object& o, const Value& v) { static_cast<T&>(o).setText(v.toString()); };
         t.add("text", text);
+        PropertyAccessor html;
+        html.get = [](const Object& o) { return Value(static_cast<const T&>(o).htmlText()); };
+        html.set = [](Object& o, const Value& v) { static_cast<T&>(o).setHtmlText(v.toString()); };
+        t.add("htmlText", html);
         PropertyAccessor tw, th;
         tw.get = [](const Object& o) { return Value(static_cast<const T&>(o).textWidth()); };
         tw.getNumber = [](const Object& o) { return static_cast<const T&>(o).textWidth(); };

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/RenderWalk.h"
@@ -19,13 +21,52 @@ namespace {
 
 constexpr int kEllipseSegments = 64;
 constexpr double kOutlineDarkening = 0.6;
-// Gap between a text field's box and its text, as the runtime keeps it.
-constexpr double kTextGutter = 2;
 constexpr double kLabelInset = 3;
+
+// A rounded rectangle as a closed polyline in local units (each corner an arc of 8 steps).
+std::vector<std::pair<double, double>> roundRectPoints(const FillShape& s) {
+    constexpr int kCornerSteps = 8;
+    const double limit = std::min(s.width, s.height) / 2;
+    auto radius = [&](int i) { return std::clamp(s.radii[i], 0.0, limit); };
+    // Corners in drawing order: top-right, bottom-right, bottom-left, top-left.
+    const struct {
+        double cx, cy, r, start;
+    } corners[4] = {
+        {s.x + s.width - radius(1), s.y + radius(1), radius(1), -std::numbers::pi / 2},
+        {s.x + s.width - radius(3), s.y + s.height - radius(3), radius(3), 0},
+        {s.x + radius(2), s.y + s.height - radius(2), radius(2), std::numbers::pi / 2},
+        {s.x + radius(0), s.y + radius(0), radius(0), std::numbers::pi},
+    };
+    std::vector<std::pair<double, double>> points;
+    for (const auto& c : corners) {
+        if (c.r <= 0) {
+            points.emplace_back(c.cx, c.cy);
+            continue;
+        }
+        for (int k = 0; k <= kCornerSteps; ++k) {
+            const double t = c.start + std::numbers::pi / 2 * k / kCornerSteps;
+            points.emplace_back(c.cx + c.r * std::cos(t), c.cy + c.r * std::sin(t));
+        }
+    }
+    return points;
+}
 
 // Adds the outline of a shape to the current path in canvas pixels; false when it cannot be drawn.
 bool addShapePath(cairo_t* cr, const PlaneMap& plane, const FillShape& s) {
     if (!(s.width > 0 && s.height > 0)) return false;
+    if (s.kind == FillShape::Kind::RoundRect) {
+        cairo_new_sub_path(cr);
+        for (const auto& [x, y] : roundRectPoints(s)) {
+            double dx = 0, dy = 0;
+            if (!plane.map(x, y, dx, dy)) {
+                cairo_new_path(cr);
+                return false;
+            }
+            cairo_line_to(cr, dx, dy);
+        }
+        cairo_close_path(cr);
+        return true;
+    }
     if (plane.flat()) {
         cairo_set_matrix(cr, &plane.matrix());
         if (s.kind == FillShape::Kind::Rect) {
@@ -129,20 +170,35 @@ void DisplayListRenderer::drawGraphics(cairo_t* cr, const PlaneMap& plane, const
                                        const ColorTransformValues& colour, const std::string& label) {
     if (graphics.empty()) return;
     const double outlineWidth = std::max(1.0, view_.scale);
+    bool placeholders = false;
     for (const FillShape& s : graphics.shapes()) {
         Tint fill = Tint::of(s.color, s.alpha, colour);
-        if (fill.alpha <= 0) continue;
+        Tint line = Tint::of(s.lineColor, s.lineAlpha, colour);
+        const bool filled = s.filled && fill.alpha > 0;
+        const bool lined = s.lineThickness > 0 && line.alpha > 0;
+        if (!filled && !lined) continue;
         cairo_new_path(cr);
         if (!addShapePath(cr, plane, s)) continue;
-        cairo_set_source_rgba(cr, fill.red, fill.green, fill.blue, fill.alpha);
-        cairo_fill_preserve(cr);
-        Tint edge = fill.darker(kOutlineDarkening);
-        cairo_set_source_rgba(cr, edge.red, edge.green, edge.blue, edge.alpha);
-        cairo_set_line_width(cr, outlineWidth);
-        cairo_stroke(cr);
+        if (filled) {
+            cairo_set_source_rgba(cr, fill.red, fill.green, fill.blue, fill.alpha);
+            cairo_fill_preserve(cr);
+        }
+        if (s.placeholder) {
+            placeholders = true;
+            Tint edge = fill.darker(kOutlineDarkening);
+            cairo_set_source_rgba(cr, edge.red, edge.green, edge.blue, edge.alpha);
+            cairo_set_line_width(cr, outlineWidth);
+            cairo_stroke_preserve(cr);
+        }
+        if (lined) {
+            cairo_set_source_rgba(cr, line.red, line.green, line.blue, line.alpha);
+            cairo_set_line_width(cr, std::max(1.0, s.lineThickness * view_.scale));
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
     }
     Rect box;
-    if (labels_ && !label.empty() && graphics.bounds(box)) {
+    if (labels_ && placeholders && !label.empty() && graphics.bounds(box)) {
         const FillShape& first = graphics.shapes().front();
         drawLabel(cr, plane, box, label, Tint::of(first.color, first.alpha, colour));
     }
@@ -150,11 +206,20 @@ void DisplayListRenderer::drawGraphics(cairo_t* cr, const PlaneMap& plane, const
 
 void DisplayListRenderer::drawText(cairo_t* cr, const PlaneMap& plane, const TextField& field,
                                    const ColorTransformValues& colour) {
-    Tint ink = Tint::of(field.textColor(), 1, colour);
-    if (ink.alpha <= 0) return;
     Rect box{0, 0, field.boxWidth(), field.boxHeight()};
-    text_.draw(cr, plane, box, kTextGutter, field.text(), field.fontSize(),
-               field.fontSize() * TextField::kLineHeightPerSize, ink, TextPainter::Face::Mono);
+    const RichText& rich = field.richText();
+    if (!field.isHtml()) {
+        // One format: the colour transform tints the text colour.
+        Tint ink = Tint::of(field.textColor(), 1, colour);
+        if (ink.alpha <= 0) return;
+        text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
+                   field.wrapWidth(), &ink, 1);
+        return;
+    }
+    // Styled text keeps its colours; only the alpha of the colour transform applies.
+    const double alpha = std::clamp(colour.alphaMultiplier + colour.alphaOffset / 255, 0.0, 1.0);
+    text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
+               field.wrapWidth(), nullptr, alpha);
 }
 
 void DisplayListRenderer::drawBitmap(cairo_t* cr, const PlaneMap& plane, const Bitmap& bitmap,
@@ -172,8 +237,7 @@ void DisplayListRenderer::drawLabel(cairo_t* cr, const PlaneMap& plane, const Re
     // Too small to carry a readable label.
     if (box.width < 2 * kLabelInset + kLabelSize || box.height < 2 * kLabelInset + kLabelSize) return;
     Tint ink = fill.contrasting();
-    text_.draw(cr, plane, box, kLabelInset, label, kLabelSize, kLabelSize * 1.2, ink,
-               TextPainter::Face::Sans);
+    text_.drawLabel(cr, plane, box, kLabelInset, label, kLabelSize, ink);
 }
 
 }  // namespace platform

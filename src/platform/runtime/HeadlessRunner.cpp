@@ -81,6 +81,9 @@ void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<
         case InputCommand::Kind::Up:
             runtime.up(c.x, c.y);
             break;
+        case InputCommand::Kind::Key:
+            runtime.key(static_cast<unsigned>(c.x));
+            break;
         case InputCommand::Kind::Screenshot:
             shots.push_back(c.file);
             break;

@@ -55,6 +55,13 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.kind = verb == "activate" ? InputCommand::Kind::Activate : InputCommand::Kind::Deactivate;
         return {};
     }
+    if (verb == "key") {
+        int code = 0;
+        if (w.size() != 3 || !toInt(w[2], code) || code < 0) return "key takes a key code";
+        cmd.kind = InputCommand::Kind::Key;
+        cmd.x = code;
+        return {};
+    }
     if (verb == "call") {
         if (w.size() < 3) return "call takes a name and its arguments";
         cmd.kind = InputCommand::Kind::Call;
@@ -71,7 +78,7 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.kind = InputCommand::Kind::Up;
     else
         return "unknown event \"" + std::string(verb) +
-               "\" (tap, down, move, up, screenshot, hash, activate, deactivate, call)";
+               "\" (tap, down, move, up, key, screenshot, hash, activate, deactivate, call)";
     if (w.size() != 4) return std::string(verb) + " takes x and y";
     if (!toNumber(w[2], cmd.x) || !toNumber(w[3], cmd.y)) return "x and y must be numbers";
     return {};

@@ -4,6 +4,7 @@
 //   130 down 20 20         press
 //   131 move 60 20         move
 //   140 up 60 20           release
+//   150 key 32             a key press by its key code (32 space, 8 backspace, 38 and 40 arrows)
 //   200 screenshot a.png   write a screenshot after frame 200 is drawn
 //   200 hash               trace the display list's hash after frame 200 (determinism checks)
 //   210 deactivate         the application loses focus (210 activate: gets it back)
@@ -20,7 +21,7 @@
 namespace platform {
 
 struct InputCommand {
-    enum class Kind { Tap, Down, Move, Up, Screenshot, Hash, Activate, Deactivate, Call };
+    enum class Kind { Tap, Down, Move, Up, Key, Screenshot, Hash, Activate, Deactivate, Call };
     int frame = 1;
     Kind kind = Kind::Tap;
     double x = 0, y = 0;

@@ -3,7 +3,9 @@
 #include "platform/core/GameCall.h"
 #include "platform/core/Session.h"
 #include "platform/display/EnterFrameRegistry.h"
+#include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/events/TextEvent.h"
 #include "platform/runtime/FrameServices.h"
 
 namespace platform {
@@ -62,6 +64,10 @@ void Runtime::deliverInput() {
 }
 
 void Runtime::dispatchMouse(const Input& in) {
+    if (in.kind == InputKind::Key) {
+        stage_->dispatchKeyDown(static_cast<unsigned>(in.x));
+        return;
+    }
     Stage::setPointer(in.x, in.y);
     if (in.kind == InputKind::Down) buttonDown_ = true;
     if (in.kind == InputKind::Up) buttonDown_ = false;
@@ -76,9 +82,15 @@ void Runtime::dispatchMouse(const Input& in) {
     if (in.kind == InputKind::Up) {
         bool same = downTarget_.lock() == target;
         downTarget_.reset();
-        if (same)
+        if (same) {
             target->dispatchEvent(
                 std::make_shared<MouseEvent>(MouseEvent::CLICK, true, false, lx, ly, in.x, in.y, false));
+            // A click on a link "event:..." of a text field sends the field a link event.
+            if (auto field = std::dynamic_pointer_cast<TextField>(target))
+                if (auto link = field->linkAt(lx, ly); link && link->rfind("event:", 0) == 0)
+                    field->dispatchEvent(
+                        std::make_shared<TextEvent>(TextEvent::LINK, true, false, link->substr(6)));
+        }
     }
 }
 

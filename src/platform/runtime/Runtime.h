@@ -42,6 +42,8 @@ public:
     void down(double x, double y) { queue_.push_back({InputKind::Down, x, y}); }
     void move(double x, double y) { queue_.push_back({InputKind::Move, x, y}); }
     void up(double x, double y) { queue_.push_back({InputKind::Up, x, y}); }
+    // A key press (runtime key code), delivered to the stage's focus at the start of the next frame.
+    void key(unsigned keyCode) { queue_.push_back({InputKind::Key, static_cast<double>(keyCode), 0}); }
 
     // Application focus changes, dispatched on the stage at once.
     void activate();
@@ -57,7 +59,7 @@ public:
     std::function<void(const Stage&)> onRender;
 
 private:
-    enum class InputKind { Down, Move, Up };
+    enum class InputKind { Down, Move, Up, Key };
     struct Input {
         InputKind kind;
         double x, y;
