@@ -29,10 +29,15 @@ TEST_F(Mould, RulesByFrame) {
         release(1, c.onFlap ? platform::DisplayObjectRef(part(1, "klep")) : nullptr);
         EXPECT_EQ(item(1)->currentFrame(), c.after) << c.frame << " " << c.selected;
         EXPECT_EQ(state(31, 1), c.after);
+        // An item handed to the strip sounds the strip's own "ting" or "tong" as well.
+        auto heard = sounds();
+        const auto stripSounds =
+            std::erase_if(heard, [](const std::string& s) { return s == "ting" || s == "tong"; });
+        EXPECT_EQ(stripSounds, c.gives ? 1u : 0u);
         if (c.sound) {
-            EXPECT_EQ(sounds(), std::vector<std::string>{c.sound});
+            EXPECT_EQ(heard, std::vector<std::string>{c.sound});
         } else {
-            EXPECT_TRUE(sounds().empty());
+            EXPECT_TRUE(heard.empty());
         }
         if (c.selected > 0) {
             EXPECT_EQ(holds(c.selected), c.after != 3) << "the gold is used when it fills";
