@@ -15,8 +15,8 @@ namespace {
 constexpr int kWebRow = 5;
 constexpr int kWebEntry = 10;
 
-// The brain's glow flashes and fades over 3 s.
-void flash(const MovieClipRef& brain) {
+// The brain's glow lights up and fades over 3 s.
+void glowUp(const MovieClipRef& brain) {
     if (auto glow = brain ? brain->requireChild<platform::DisplayObject>("binnen") : nullptr) {
         glow->setAlpha(1);
         tween::Tween::to(glow, 3, {{"alpha", 0}});
@@ -33,7 +33,7 @@ void wereld6::clickBrain(const MovieClipRef& brain, int selected) {
         case 1:
             engine->setFrame(brain, 2);
             engine->setOverLay(1, 1000);
-            flash(brain);
+            glowUp(brain);
             playSound("beam");
             break;
         case 2:
@@ -59,7 +59,7 @@ void wereld6::clickShift(const MovieClipRef& panel, int selected) {
     if (chest && chest->currentFrame() >= 2 && brain && brain->currentFrame() == 4) {
         engine->setFrame(panel, 2);
         engine->setFrame(brain, 5);
-        flash(brain);
+        glowUp(brain);
         playSound("tokWood3");
     } else {
         if (auto slide = panel->requireChild<platform::DisplayObject>("schuif"))

@@ -112,7 +112,7 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
     auto headOf = [&](const char* part) {
         if (auto head = demon->childPath<MovieClip>(std::string(part) + ".hoofd")) head->play();
     };
-    auto redFlash = [&] { engine->createParticle(Value("particleRed"), 600, 600, true, "fadeOut"); };
+    auto redBurst = [&] { engine->createParticle(Value("particleRed"), 600, 600, true, "fadeOut"); };
     switch (lines->currentFrame()) {
         case 2:
             playSound("talkLeave");
@@ -120,7 +120,7 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
         case 3:
             playSound("demon2");
             headOf("binnen");
-            redFlash();
+            redBurst();
             break;
         case 4:
             playSound("talkBlood");
@@ -128,7 +128,7 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
         case 5:
             playSound("parrot");
             headOf("orrick");
-            redFlash();
+            redBurst();
             break;
         case 6:
             playSound("talkMemories");
@@ -136,7 +136,7 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
         case 7:
             playSound("demon1");
             headOf("binnen");
-            redFlash();
+            redBurst();
             break;
         case 8:
             playSound("talkBehind");
@@ -145,7 +145,7 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
             playSound("scary2");
             playSound("demon2");
             headOf("binnen");
-            redFlash();
+            redBurst();
             break;
         case 10:
             playSound("talkTouch");
