@@ -39,6 +39,13 @@ bool DocumentCommand::run(Document& document, const std::vector<std::string>& wo
         document.resetGame(n >= 1 && a[0] != 0, n == 2 ? a[1] : -1);
     } else if (op == "saveToDisk" && n == 0) {
         document.saveToDisk();
+    } else if (op == "traceProgress" && n == 0) {
+        // Reads only: a script can follow the story step and the levels' last views as the game goes.
+        std::string line = "progress";
+        if (auto progress = document.progressArray())
+            for (const auto& entry : progress->items())
+                line += " " + platform::numberToString(entry.toNumber());
+        platform::trace(line);
     } else if (op == "storyProgress" && n == 1) {
         document.progressArray()->put(7, Value(a[0]));
     } else {
