@@ -39,15 +39,14 @@ bool DocumentCommand::run(Document& document, const std::vector<std::string>& wo
         document.resetGame(n >= 1 && a[0] != 0, n == 2 ? a[1] : -1);
     } else if (op == "saveToDisk" && n == 0) {
         document.saveToDisk();
-    } else if (op == "traceProgress" && n == 0) {
-        // Reads only: a script can follow the story step and the levels' last views as the game goes.
-        std::string line = "progress";
-        if (auto progress = document.progressArray())
-            for (const auto& entry : progress->items())
-                line += " " + platform::numberToString(entry.toNumber());
-        platform::trace(line);
     } else if (op == "storyProgress" && n == 1) {
         document.progressArray()->put(7, Value(a[0]));
+    } else if (op == "savedView" && n == 1) {
+        // Reads only: the view a level's room saved last (each view build saves it).
+        platform::trace("document: level " + words[1] + " saved view " +
+                        document.progressArray()->at(a[0]).toString());
+    } else if (op == "storyStep" && n == 0) {
+        platform::trace("document: story step " + document.progressArray()->at(7).toString());
     } else {
         platform::trace("unknown document call: " + joined(words));
         return false;

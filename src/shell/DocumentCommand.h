@@ -2,7 +2,7 @@
 // A document call written as text, for input scripts of the headless runner: the calls that the
 // room engine and the worlds make ("saveGame 2 -1 -1 -1 14", "openScreen 3 1", "saveToDisk").
 // Arguments are numbers; a list argument cannot be written, so grids and inventories stay -1.
-// "traceProgress" writes the progress array as one trace line ("progress 0 5 3 0 0 0 0 2 0 0").
+// Two reads trace the save for scenario checks: "savedView L" and "storyStep".
 
 #include <string>
 #include <vector>
