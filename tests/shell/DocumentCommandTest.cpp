@@ -15,6 +15,10 @@ TEST_F(DocumentCommandTest, ScriptedCallsReachTheDocument) {
     EXPECT_EQ(main->record().levelsArray()->at(1).asArray()->at(3).asArray()->at(9), Value(2));
     EXPECT_TRUE(DocumentCommand::run(*main, {"storyProgress", "3"}));
     EXPECT_EQ(main->progressArray()->at(7), Value(3));
+    EXPECT_TRUE(DocumentCommand::run(*main, {"savedView", "2"}));
+    EXPECT_TRUE(DocumentCommand::run(*main, {"storyStep"}));
+    EXPECT_TRUE(trace->contains("document: level 2 saved view 14"));
+    EXPECT_TRUE(trace->contains("document: story step 3"));
     EXPECT_TRUE(DocumentCommand::run(*main, {"saveToDisk"}));
     EXPECT_TRUE(std::filesystem::exists(saveFile));
     EXPECT_TRUE(DocumentCommand::run(*main, {"openScreen", "3", "2"}));
