@@ -1,6 +1,7 @@
 #include "shell/DocumentCommand.h"
 
 #include "platform/core/Trace.h"
+#include "shell/SaveRecord.h"
 
 namespace shell {
 
@@ -33,6 +34,11 @@ bool DocumentCommand::run(Document& document, const std::vector<std::string>& wo
             return false;
         }
         document.saveGame(a[0], std::nullopt, std::nullopt, std::nullopt, a[4]);
+    } else if (op == "saveInventory" && n >= 1) {
+        // The level's inventory becomes the items given, in slots 1 on (slot 0 is not a strip slot).
+        InventoryList inventory(platform::Array::filled(SaveRecord::kInventorySlots, Value(0)));
+        for (std::size_t i = 1; i < n; ++i) inventory.set(static_cast<int>(i), a[i]);
+        document.saveGame(a[0], std::nullopt, std::nullopt, inventory, Document::kUnchanged);
     } else if (op == "saveOtherLevel" && n == 4) {
         document.saveOtherLevel(a[0], a[1], a[2], a[3]);
     } else if (op == "resetGame" && n <= 2) {

@@ -26,6 +26,23 @@ TEST_F(DocumentCommandTest, ScriptedCallsReachTheDocument) {
     EXPECT_EQ(main->runningLevel()->className(), "pauseMenu");
 }
 
+TEST_F(DocumentCommandTest, AnInventoryIsWrittenAsItsItems) {
+    auto main = startGame();
+    EXPECT_TRUE(DocumentCommand::run(*main, {"saveInventory", "1", "57", "8"}));
+    for (int level : {1, 4}) {
+        auto inventory = main->record().inventArray()->at(level).asArray();
+        ASSERT_TRUE(inventory);
+        EXPECT_EQ(inventory->length(), 103u);
+        EXPECT_EQ(inventory->at(0), Value(0));
+        EXPECT_EQ(inventory->at(1), Value(57));
+        EXPECT_EQ(inventory->at(2), Value(8));
+        EXPECT_EQ(inventory->at(3), Value(0));
+    }
+    EXPECT_TRUE(DocumentCommand::run(*main, {"saveInventory", "1"}));
+    EXPECT_EQ(main->record().inventArray()->at(1).asArray()->at(1), Value(0));
+    EXPECT_FALSE(DocumentCommand::run(*main, {"saveInventory"}));
+}
+
 TEST_F(DocumentCommandTest, UnknownCallsAreTraced) {
     auto main = makeMain();
     EXPECT_FALSE(DocumentCommand::run(*main, {"launch", "1"}));
