@@ -29,6 +29,12 @@ class Script:
         self.pos = 0                 # the strip's scroll position
         self.selected = None
 
+    def restart(self):
+        """A new run of the game: a new script from frame 5; the strip keeps what it holds."""
+        self.frame = 5
+        self.lines = []
+        self.entered()
+
     def entered(self):
         """A level's room is new: its strip stands at the top and nothing is selected."""
         self.pos = 0
@@ -215,10 +221,125 @@ def level1_to_level2(s):
     s.entered()
 
 
+def level2_detective(s):
+    """Level 2: the farm, the television, the phone and the clock, the detective (story step 4)."""
+    s.note("level 2 opens at wall 3: the parrot drops its droppings")
+    s.move(at(-170, 60))                        # view 13
+    s.tap(at(0, 10, 1, 0, -10), 40)
+    s.tap(at(0, 10, 1, 0, 70), 40)
+    s.got(12)
+    s.down()                                    # wall 3
+    s.right()                                   # wall 4
+    s.note("wall 4: the cupboard holds hair and a pan, the cabinet the binoculars")
+    cupboard, cabinet = at(-170, 80), at(205, 70)
+    s.tap(cupboard, 30)
+    s.tap(cupboard, 40)
+    s.got(5)
+    s.tap(cupboard, 40)
+    s.got(56)
+    s.tap(cabinet, 30)
+    s.tap(cabinet, 40)
+    s.got(60)
+    s.note("the television's knob twice; back once and twice more: the phone is called")
+    tv, knob = at(-170, -60), at(0, 0, 1, 40, 30)
+    s.move(tv)                                  # view 34
+    s.tap(knob, 30)
+    s.tap(knob, 30)
+    s.down()
+    s.move(tv)
+    s.tap(knob, 30)
+    s.tap(knob, 30)
+    s.down()
+    s.note("the phone of view 24: the receiver, the eight lines of the call, the hang-up")
+    s.move(at(120, -20))
+    s.tap((375, 235), 50)
+    for line in range(9):
+        s.tap((375, 235), 30)
+    s.down()
+    s.note("the woman on the television makes the clock case tremble; four more builds show her")
+    s.move(tv)
+    s.tap(knob, 40)
+    for n in range(2):
+        s.down()
+        s.move(tv)
+    s.down()
+    s.note("the clock of view 14: hands to 6 and 2; wall 4 then unlocks the case, which opens")
+    s.move(at(-20, -125))
+    for n in range(6):
+        s.tap(at(0, 0, 1, -90, 100), 20)
+    for n in range(2):
+        s.tap(at(0, 0, 1, 90, 100), 20)
+    s.down()
+    s.tap(at(-20, 10), 40)
+    s.tap(at(-20, 10), 40)
+    s.note("the television to its end: ten turns and the flash")
+    s.move(tv)
+    for n in range(11):
+        s.tap(knob, 25)
+    s.down()
+    s.note("the body is pushed out of the chest; on wall 1 its item opens and moves level 1's piece")
+    for n in range(5):
+        s.tap(at(60, 110), 25)
+    s.right()                                   # wall 1
+    s.tap(at(-200, 80), 30)
+    s.tap(at(-200, 80), 30)
+    s.right()                                   # wall 2
+    s.note("the spinning wheel of view 12 spins the hair into wool")
+    s.move(at(-150, 20))
+    wheel, flat = at(0, 0, 1, -60, -20), at(0, 0, 1, 60, 60)
+    s.use_on(5, wheel)
+    s.tap(flat, 400)
+    s.tap(wheel, 30)
+    s.tap(wheel, 40)
+    s.got(6)
+    s.down()                                    # wall 2
+    s.note("the flower pot of view 32: droppings and water; grass grows by the next visit")
+    pot_view, pot = at(40, 60), at(0, 40)
+    s.move(pot_view)
+    s.use_on(12, pot)
+    s.use_on(77, pot, 40)
+    s.got(56)
+    s.down()
+    s.move(pot_view)
+    s.select(51)
+    s.tap(pot, 40)
+    s.got(13)
+    s.down()
+    s.left()                                    # wall 1
+    s.note("the cow eats the grass and chews; the full udder is milked into the pan")
+    cow = at(-20, 10, 1, -60, -20)
+    s.use_on(13, cow)
+    s.tap(cow, 30)
+    s.tap(cow, 30)
+    s.move(at(-20, 10, 1, 0, 44))               # view 11
+    s.use_on(56, at(0, 110))
+    for teat in (4, 2, 1, 2, 3, 4):
+        s.tap(at(0, -50, 1, (-90, -30, 30, 90)[teat - 1], 40), 20)
+    s.tap(at(0, 110), 40)
+    s.got(58)
+    s.down()                                    # wall 1
+    s.left()                                    # wall 4
+    s.left()                                    # wall 3
+    s.note("the tower's window with the binoculars: the detective; the demon takes him (story step 4)")
+    s.move(at(160, 20))                         # view 23
+    s.move((375, 240))                          # view 43
+    s.select(60)
+    s.move(at(0, 0, 1, -100, 0))                # view 53
+    s.tap((375, 240), 220)
+    s.tap((375, 240), 340)
+    s.down()                                    # wall 3
+    s.left()                                    # wall 2
+    s.left()                                    # wall 1
+    s.note("back to level 1")
+    s.tap(at(220, -100), LEVEL)
+    s.entered()
+
+
 # The stages of the story: the level each one starts in, and what is played. Each ends in the next
 # level (or on the end screen).
 STAGES = [
     (1, level1_to_level2),
+    (2, level2_detective),
 ]
 
 
@@ -242,10 +363,12 @@ def quit_room(s):
 
 
 def resumed_stages():
-    """One run per stage: a new start, the world select, the stage, and a quit to the pause screen."""
+    """One run per stage: a new start, the world select, the stage, and a quit to the pause screen.
+    The strip's contents carry over from run to run, as the save keeps them."""
     frames = []
+    s = Script()
     for index, (level, stage) in enumerate(STAGES):
-        s = Script()
+        s.restart()
         start_game(s)
         enter_level(s, level)
         s.raw("call storyStep")
