@@ -165,7 +165,10 @@ void BM_ResidentAfterViewBuilds(benchmark::State& state) {
         double after100 = 0;
         for (int i = 1; i <= 10000; ++i) {
             session.engine->makePos(i % 4 + 1, 1, -1, true);
-            if (i % 12 == 0) session.runtime->frame();
+            // A build is always followed by frames (its move runs for half a second). Completed
+            // tweens, and the clips of the views they moved, are released by the tween engine's
+            // purge every 60 frames, so fewer frames per build would count retired views as held.
+            session.runtime->frame();
             if (i == 100) after100 = residentKilobytes();
         }
         state.counters["rss_kb_after_100"] = after100;

@@ -13,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/RandomSource.h"
 #include "room/ParticleFactory.h"
+#include "room/ParticleType.h"
 #include "room/RoomFx.h"
 #include "room/RoomFxClasses.h"
 
@@ -37,9 +38,11 @@ public:
     double currentPos() const override { return 3; }
     int levelNum() const override { return 1; }
     bool gameEnded() const override { return false; }
+    void startLock(int, bool) override {}
+    void setGameLocked(bool) override {}
+    int overlayMode() const override { return 0; }
+    void setOverlayMode(int) override {}
     platform::DisplayObject* blackLayer() const override { return nullptr; }
-    platform::DisplayObject* itemClip(int) const override { return nullptr; }
-    shell::Document* document() const override { return nullptr; }
     double fingerX() const override { return 400; }
     double fingerY() const override { return 240; }
     double worldInfo(int, int) const override { return 0; }
@@ -70,7 +73,8 @@ void BM_FrameWithAmbientParticles(benchmark::State& state) {
             // creations every few seconds are part of the ambient cost).
             if (frame++ % 256 == 0)
                 for (int n = room::ParticleFactory::countParticles(world); n < count; ++n)
-                    fx.particles().createParticle(room::ParticleType::kFluff, platform::random() * 800 - 95,
+                    fx.particles().createParticle(platform::Value(room::ParticleType::kFluff),
+                                                  platform::random() * 800 - 95,
                                                   platform::random() * 480 - 50, true, "none");
             runtime->frame();
             fx.update();

@@ -121,8 +121,11 @@ L.item(4, 2, "wire", 175, -20, (30, 40), "#404040")
 L.item(4, 3, "clock face", -20, -125, (50, 40), "#e0d0a0", ellipse=True)
 L.item(4, 4, "cabinet", 205, 70, (70, 90), "#7a6a5a", frames=3, states={1: "shut", 2: "unlocked", 3: "open"},
        children=[sub("ding60", rect(-20, -10, 40, 20, "#303030"), 0, 0, frames=[3, 3])])
+# The case carries the clock's face too: its hands show the time set in view 14.
 L.item(4, 5, "clock case", -20, 10, (70, 140), "#8a6a4a", frames=5,
-       states={1: "shut", 2: "trembles", 3: "unlocked", 4: "open", 5: "empty"})
+       states={1: "shut", 2: "trembles", 3: "unlocked", 4: "open", 5: "empty"},
+       children=[sub("wijzer1", rect(-2, -16, 4, 16, "#202020"), 0, -40),
+                 sub("wijzer2", rect(-1, -22, 2, 22, "#600000"), 0, -40)])
 tv_parts = [sub("knop", ell(-12, -12, 24, 24, "#202020"), 40, 30), sub("vrouw", rect(-15, -30, 30, 60, "#e0e0f0"), 0, -265)]
 L.item(4, 7, "phone", 120, -20, (60, 50), "#303030", frames=2, states={1: "rest", 2: "ringing"},
        children=[subsym("binnen", "DolmTheBrok_clips::telefoon_403", 0, -10, frames=[1, 1]),

@@ -206,7 +206,10 @@ std::shared_ptr<EventTracker> Bridge::createEventTracker(const std::string& objN
 bool Bridge::trackEvent(const OptionalText& category, const OptionalText& action, const OptionalText& label,
                         double value) {
     auto textOf = [](const OptionalText& t) { return t ? platform::Value(*t) : platform::Value(nullptr); };
-    Args args{textOf(category), textOf(action)};
+    Args args;
+    args.reserve(4);
+    args.push_back(textOf(category));
+    args.push_back(textOf(action));
     if (label && !label->empty()) {
         args.push_back(*label);
         if (!std::isnan(value)) args.emplace_back(value);

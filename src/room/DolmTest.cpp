@@ -25,8 +25,9 @@ constexpr int kGameWithoutIntro = 6;
 }  // namespace
 
 std::string DolmTest::worldClassName(int gameID, int level) {
-    std::string name = "wereld" + std::to_string(gameID);
-    if (gameID != 1 && level >= 2) name += "_" + std::to_string(level);
+    std::string name = "wereld";
+    name += std::to_string(gameID);
+    if (gameID != 1 && level >= 2) name.append("_").append(std::to_string(level));
     return name;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/DocumentCommand.h"
 
 #include "platform/core/Trace.h"
+#include "shell/SaveRecord.h"
 
 namespace shell {
 
@@ -33,6 +34,11 @@ bool DocumentCommand::run(Document& document, const std::vector<std::string>& wo
             return false;
         }
         document.saveGame(a[0], std::nullopt, std::nullopt, std::nullopt, a[4]);
+    } else if (op == "saveInventory" && n >= 1) {
+        // The level's inventory becomes the items given, in slots 1 on (slot 0 is not a strip slot).
+        InventoryList inventory(platform::Array::filled(SaveRecord::kInventorySlots, Value(0)));
+        for (std::size_t i = 1; i < n; ++i) inventory.set(static_cast<int>(i), a[i]);
+        document.saveGame(a[0], std::nullopt, std::nullopt, inventory, Document::kUnchanged);
     } else if (op == "saveOtherLevel" && n == 4) {
         document.saveOtherLevel(a[0], a[1], a[2], a[3]);
     } else if (op == "resetGame" && n <= 2) {
@@ -41,6 +47,12 @@ bool DocumentCommand::run(Document& document, const std::vector<std::string>& wo
         document.saveToDisk();
     } else if (op == "storyProgress" && n == 1) {
         document.progressArray()->put(7, Value(a[0]));
+    } else if (op == "savedView" && n == 1) {
+        // Reads only: the view a level's room saved last (each view build saves it).
+        platform::trace("document: level " + words[1] + " saved view " +
+                        document.progressArray()->at(a[0]).toString());
+    } else if (op == "storyStep" && n == 0) {
+        platform::trace("document: story step " + document.progressArray()->at(7).toString());
     } else {
         platform::trace("unknown document call: " + joined(words));
         return false;

@@ -28,7 +28,7 @@ constexpr int kPictures = 8;
 constexpr int kIdle = 1, kMemorising = 2, kPlaying = 3, kSolved = 5, kSolvedShifted = 6;
 
 MovieClipRef card(const MovieClipRef& board, int index) {
-    return board->child<MovieClip>("c" + std::to_string(index));
+    return board->child<MovieClip>(std::string("c").append(std::to_string(index)));
 }
 
 ArrayRef arrayField(const MovieClipRef& board, const char* name) {

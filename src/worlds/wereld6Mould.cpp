@@ -136,7 +136,9 @@ void wereld6::clickGebit(const MovieClipRef& dentures, int selected) {
     (void)selected;
     auto engine = this->engine();
     if (!engine || !dentures || dentures->currentFrame() > 1) return;
-    auto tooth = [&](int n) { return dentures->child<MovieClip>("t" + std::to_string(n)); };
+    auto tooth = [&](int n) {
+        return dentures->child<MovieClip>(std::string("t").append(std::to_string(n)));
+    };
 
     auto numbers = std::make_shared<platform::Array>();
     for (double v : kToothValues) numbers->push(Value(v));
@@ -199,7 +201,8 @@ void wereld6::clickGebit(const MovieClipRef& dentures, int selected) {
 }
 
 void wereld6::wiebel(const MovieClipRef& dentures, int n) {
-    auto t = n > 0 && dentures ? dentures->child<MovieClip>("t" + std::to_string(n)) : nullptr;
+    auto t =
+        n > 0 && dentures ? dentures->child<MovieClip>(std::string("t").append(std::to_string(n))) : nullptr;
     if (!t) return;
     if (!hasNumberField(*t, "startRot")) t->set("startRot", Value(t->rotation()));
     const double start = t->get("startRot").asNumber();

@@ -27,10 +27,14 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
 150 hash now
 213 key 32
 150 key space
+214 seed 7
+150 seed -1
 )",
                                      "tour.txt");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 9u);
+    ASSERT_EQ(c.size(), 10u);
+    EXPECT_EQ(c[9].kind, InputCommand::Kind::Seed);
+    EXPECT_EQ(c[9].x, 7);
     EXPECT_EQ(c[8].kind, InputCommand::Kind::Key);
     EXPECT_EQ(c[8].x, 32);
     EXPECT_EQ(c[7].kind, InputCommand::Kind::Hash);
@@ -50,13 +54,14 @@ TEST(InputScriptTest, ParsesEventsSortsByFrameAndSkipsMalformedLines) {
         "input: tour.txt:8: frame \"0\" is not a whole number from 1; line skipped",
         "input: tour.txt:9: frame \"12x\" is not a whole number from 1; line skipped",
         "input: tour.txt:10: unknown event \"jump\" (tap, down, move, up, key, screenshot, hash, activate, "
-        "deactivate, call); line skipped",
+        "deactivate, seed, call); line skipped",
         "input: tour.txt:11: tap takes x and y; line skipped",
         "input: tour.txt:12: x and y must be numbers; line skipped",
         "input: tour.txt:13: screenshot takes one file name; line skipped",
         "input: tour.txt:14: tap takes x and y; line skipped",
         "input: tour.txt:18: hash takes nothing; line skipped",
         "input: tour.txt:20: key takes a key code; line skipped",
+        "input: tour.txt:22: seed takes a whole number from 0; line skipped",
     };
     ASSERT_EQ(traces.lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(traces.lines()[i], expected[i]);

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "GridCells.h"
 #include "ScriptedWorld.h"
 #include "platform/core/Session.h"
 #include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
-#include "room/GridCells.h"
 #include "room/RoomClasses.h"
 #include "shell/ShellClasses.h"
 
@@ -91,7 +91,7 @@ platform::MovieClipRef RoomTest::plane(const char* name) const {
 }
 
 double RoomTest::cell(int view, int item) const {
-    return room::grid::read(engine->setItemArray, view, item);
+    return roomtest::grid::read(engine->setItemArray, view, item);
 }
 
 }  // namespace roomtest

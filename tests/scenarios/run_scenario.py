@@ -10,8 +10,7 @@ A case folder holds `case.json` and, per run, an input script and an expected tr
    "save_after": {"absent": true} | {"equals": {...}, "cells": {"levelsArray/1/3/9": 2}, "lengths": {...},
                                      "moved_aside": true, "moved_aside_equals": "stored.json",
                                      "unchanged": true}}
-A case may name "runner": "scenario_world" to run on the test build whose first world is a scripted
-one (the third argument). A run may also hold "save" (the same checks after that run) and "counts" ({"pattern": n}).
+A run may also hold "save" (the same checks after that run) and "counts" ({"pattern": n}).
 
 Runs share one data folder, so a second run starts from what the first one saved. An expected trace
 lists lines that must appear in this order (others may come between them); a line starting with
@@ -85,8 +84,6 @@ def check_save(rule, data_dir, previous, case_dir):
 def main():
     runner, case_dir = sys.argv[1], pathlib.Path(sys.argv[2])
     case = json.loads((case_dir / "case.json").read_text())
-    if case.get("runner") == "scenario_world":
-        runner = sys.argv[3]
     data_dir = tempfile.mkdtemp(prefix="scenario-")
     try:
         if "save_before" in case:

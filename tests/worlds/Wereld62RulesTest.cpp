@@ -1,6 +1,6 @@
 // The second world: its set-up by story step and the rule table of its items.
+#include "GridCells.h"
 #include "LaterWorldKit.h"
-#include "room/GridCells.h"
 #include "worlds/wereld6_2.h"
 
 namespace worldtest {
@@ -122,7 +122,7 @@ TEST_F(Level2, PushingTheBodyOpensTheWayInLevelOne) {
     EXPECT_EQ(item(1)->currentFrame(), 4);
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 5);
-    EXPECT_EQ(room::grid::read(doc->record.levelsArray()->at(1).asArray(), 3, 9), 2)
+    EXPECT_EQ(roomtest::grid::read(doc->record.levelsArray()->at(1).asArray(), 3, 9), 2)
         << "level 1's item changes without level 1 on show";
 }
 

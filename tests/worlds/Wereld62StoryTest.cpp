@@ -117,6 +117,18 @@ TEST_F(Level2Story, MissingClockHandsAreTracedAndSkipped) {
     EXPECT_EQ(worldCell(2, 1), 0) << "no hand, no step";
 }
 
+TEST_F(Level2Story, ClockCaseOnWallFourShowsTheHands) {
+    openAt(2, 4, 2);
+    engine->worldInfoArray->at(2).asArray()->put(1, platform::Value(6));
+    engine->worldInfoArray->at(2).asArray()->put(2, platform::Value(2));
+    show(4);
+    auto hand1 = item(5)->child<platform::DisplayObject>("wijzer1");
+    auto hand2 = item(5)->child<platform::DisplayObject>("wijzer2");
+    ASSERT_TRUE(hand1 && hand2);
+    EXPECT_EQ(hand2->rotation(), 60);
+    EXPECT_FALSE(trace->contains("missing child")) << "the case's set-up finds the hands it turns";
+}
+
 TEST_F(Level2Story, ClockCaseTremblesAroundItsPlace) {
     openAt(2, 4, 2);
     show(4);

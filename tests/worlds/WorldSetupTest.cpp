@@ -1,7 +1,7 @@
 // The first world's side of the view build and of the frame step: story frames, tilt marks, the
 // ceiling's turn, the machine, the steered piece and the speech bubble.
+#include "GridCells.h"
 #include "WorldTestKit.h"
-#include "room/GridCells.h"
 
 namespace worldtest {
 namespace {
@@ -18,7 +18,7 @@ protected:
     // Stores a frame for an item of a view and (re)builds that view.
     void build(int view, std::initializer_list<std::pair<int, int>> frames = {}) {
         for (const auto& [item, frame] : frames)
-            room::grid::write(engine->setItemArray, view, item, platform::Value(frame));
+            roomtest::grid::write(engine->setItemArray, view, item, platform::Value(frame));
         show(view);
     }
     MovieClipRef part(const MovieClipRef& clip, const char* name) const {

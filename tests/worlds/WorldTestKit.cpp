@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "GridCells.h"
 #include "platform/core/Session.h"
 #include "platform/display/Stage.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/sound/SoundMixer.h"
-#include "room/GridCells.h"
 #include "room/RoomClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/WorldStateGrid.h"
@@ -75,7 +75,7 @@ void WorldTest::pointAt(const platform::DisplayObjectRef& object) {
 }
 
 double WorldTest::state(int view, int item) const {
-    return room::grid::read(engine->setItemArray, view, item);
+    return roomtest::grid::read(engine->setItemArray, view, item);
 }
 
 double WorldTest::worldCell(int view, int index) const {

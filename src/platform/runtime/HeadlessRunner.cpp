@@ -96,6 +96,9 @@ void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<
         case InputCommand::Kind::Deactivate:
             runtime.deactivate();
             break;
+        case InputCommand::Kind::Seed:
+            setRandomSeed(static_cast<std::uint64_t>(c.x));
+            break;
         case InputCommand::Kind::Call:
             if (onCall)
                 onCall(runtime, c.words);

@@ -62,6 +62,13 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.x = code;
         return {};
     }
+    if (verb == "seed") {
+        int seed = 0;
+        if (w.size() != 3 || !toInt(w[2], seed) || seed < 0) return "seed takes a whole number from 0";
+        cmd.kind = InputCommand::Kind::Seed;
+        cmd.x = seed;
+        return {};
+    }
     if (verb == "call") {
         if (w.size() < 3) return "call takes a name and its arguments";
         cmd.kind = InputCommand::Kind::Call;
@@ -78,7 +85,7 @@ std::string parseLine(const std::vector<std::string_view>& w, InputCommand& cmd)
         cmd.kind = InputCommand::Kind::Up;
     else
         return "unknown event \"" + std::string(verb) +
-               "\" (tap, down, move, up, key, screenshot, hash, activate, deactivate, call)";
+               "\" (tap, down, move, up, key, screenshot, hash, activate, deactivate, seed, call)";
     if (w.size() != 4) return std::string(verb) + " takes x and y";
     if (!toNumber(w[2], cmd.x) || !toNumber(w[3], cmd.y)) return "x and y must be numbers";
     return {};

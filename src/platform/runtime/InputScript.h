@@ -8,6 +8,8 @@
 //   200 screenshot a.png   write a screenshot after frame 200 is drawn
 //   200 hash               trace the display list's hash after frame 200 (determinism checks)
 //   210 deactivate         the application loses focus (210 activate: gets it back)
+//   215 seed 7             the random source starts again from this seed (a chance-driven puzzle
+//                          then plays out the same whatever ran before it)
 //   220 call saveToDisk    an application call, handed to the runner's application as words
 // "#" starts a comment; blank lines are skipped. A malformed line is reported with its line
 // number (one trace line) and skipped; the rest of the script still runs.
@@ -21,7 +23,7 @@
 namespace platform {
 
 struct InputCommand {
-    enum class Kind { Tap, Down, Move, Up, Key, Screenshot, Hash, Activate, Deactivate, Call };
+    enum class Kind { Tap, Down, Move, Up, Key, Screenshot, Hash, Activate, Deactivate, Seed, Call };
     int frame = 1;
     Kind kind = Kind::Tap;
     double x = 0, y = 0;

@@ -1,8 +1,8 @@
-#include "room/GridCells.h"
+#include "GridCells.h"
 
 #include "shell/GridCells.h"
 
-namespace room::grid {
+namespace roomtest::grid {
 
 double read(const platform::ArrayRef& grid, int rowIndex, int column) {
     const auto row = shell::cells::at(grid.get(), rowIndex).asArray();
@@ -14,4 +14,4 @@ void write(const platform::ArrayRef& grid, int rowIndex, int column, const platf
     shell::cells::put(*shell::cells::rowFor(*grid, rowIndex), column, value);
 }
 
-}  // namespace room::grid
+}  // namespace roomtest::grid
