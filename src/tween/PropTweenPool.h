@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "tween/PropTween.h"
@@ -18,15 +20,16 @@ public:
     PropTweenPool() = default;
     PropTweenPool(const PropTweenPool&) = delete;
     PropTweenPool& operator=(const PropTweenPool&) = delete;
+    ~PropTweenPool() { destroyExtras(); }
 
     PropTween& acquire() {
         if (used_ < kInline) {
-            PropTween& r = inline_[used_];
-            r = PropTween{};
-            extras_[used_] = PropTweenExtra{};
-            r.extra = &extras_[used_];
+            // The inline storage is built on first use: a new tween does not write (and a dying
+            // one does not read) the lines of records it never made.
+            PropTween* r = ::new (static_cast<void*>(&inline_[used_])) PropTween{};
+            r->extra = ::new (static_cast<void*>(&extras_[used_])) PropTweenExtra{};
             ++used_;
-            return r;
+            return *r;
         }
         overflow_.push_back(std::make_unique<Spilled>());
         Spilled& spilled = *overflow_.back();
@@ -34,7 +37,7 @@ public:
         return spilled.record;
     }
     void clear() {
-        for (std::size_t i = 0; i < used_; ++i) extras_[i] = PropTweenExtra{};
+        destroyExtras();
         used_ = 0;
         overflow_.clear();
     }
@@ -44,9 +47,21 @@ private:
         PropTween record;
         PropTweenExtra extra;
     };
-    std::array<PropTween, kInline> inline_;  // hot: read by every render
+    // Raw storage of one object (built by acquire, ended by clear or the destructor).
+    template <class T>
+    struct alignas(T) Storage {
+        unsigned char bytes[sizeof(T)];
+    };
+    static_assert(std::is_trivially_destructible_v<PropTween>);
+
+    void destroyExtras() {
+        for (std::size_t i = 0; i < used_; ++i)
+            std::launder(reinterpret_cast<PropTweenExtra*>(&extras_[i]))->~PropTweenExtra();
+    }
+
+    std::array<Storage<PropTween>, kInline> inline_;  // hot: read by every render
     std::size_t used_ = 0;
-    std::array<PropTweenExtra, kInline> extras_;
+    std::array<Storage<PropTweenExtra>, kInline> extras_;
     std::vector<std::unique_ptr<Spilled>> overflow_;
 };
 

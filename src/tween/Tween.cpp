@@ -75,6 +75,19 @@ int Tween::overwriteMode(const Value& value) {
     return 0;
 }
 
+int Tween::defaultOverwriteMode() {
+    // Parsed again only when the default changes: most tweens name no overwrite mode of their own.
+    thread_local bool known = false;
+    thread_local std::string parsed;
+    thread_local int mode = 0;
+    if (!known || parsed != defaultOverwrite) {
+        mode = overwriteMode(Value(defaultOverwrite));
+        parsed = defaultOverwrite;
+        known = true;
+    }
+    return mode;
+}
+
 TweenRef Tween::to(const ObjectRef& target, double duration, const ObjectRef& vars) {
     return makeTween<Tween>(target, duration, vars);
 }
@@ -136,7 +149,7 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
     _ease = defaultEase();
     const VarsView& v = varsView();
     const Value* ow = v.find(VarKey::overwrite);
-    _overwrite = ow ? overwriteMode(*ow) : overwriteMode(Value(defaultOverwrite));
+    _overwrite = ow ? overwriteMode(*ow) : defaultOverwriteMode();
 
     auto self = selfAs<Tween>();
     if (isTargetList(target)) {

@@ -75,6 +75,8 @@ public:
     static bool isTargetList(const platform::ObjectRef& target);
     // The mode number of an overwrite value (number, or text such as "auto" and "none").
     static int overwriteMode(const platform::Value& value);
+    // The mode of `defaultOverwrite`.
+    static int defaultOverwriteMode();
 
     Tween();
     ~Tween() override;
