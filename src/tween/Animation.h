@@ -95,8 +95,11 @@ public:
     // --- engine state ---
     // What a frame's walk reads and writes for a running tween fills exactly two cache lines:
     // the render state (with the ratio and inline ease of tweens), then the compact field writes,
-    // so the walk over many tweens touches two lines of each besides its targets.
-    alignas(64) double _startTime = 0;
+    // so the walk over many tweens touches two lines of each besides its targets. The render state
+    // starts 112 bytes into the object (right after the dispatcher); tweens are made in 64-byte
+    // aligned blocks whose 16-byte reference counts come first (makeTween), which puts it on a line
+    // boundary and lets the counts share a line with the object's header instead of one of their own.
+    double _startTime = 0;
     double _timeScale = 1;
     double _time = 0;
     double _totalTime = 0;
@@ -142,8 +145,9 @@ public:
     std::uint32_t _walkIndex = 0;         // place in the parent's walk order
     bool _selfInParams = false;           // some callback parameters hold the animation itself
 
-    platform::ObjectRef vars;
     platform::Value data;
+    // `vars` and its view share a line (callbacks and the first renders read both).
+    platform::ObjectRef vars;
 
     // The reserved keys of `vars`; valid until the next change of `vars`' keys.
     const VarsView& varsView() { return varsView_.of(*vars); }

@@ -441,7 +441,7 @@ void Tween::renderFull(double time, bool suppressEvents, bool force) {
     if (prevTime == 0) startOnRender(time, suppressEvents, pass);
     writeProperties(*this, ratio);
 
-    if (_onUpdate) {
+    if (_hasOnUpdate) {
         if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
         if (!suppressEvents && (_time != prevTime || pass.isComplete)) callWithParams(_onUpdate, "onUpdate");
     }

@@ -5,6 +5,8 @@
 // it joins the root timeline at once, initialises at its first render after its start and leaves
 // the root when it completes or is killed.
 
+#include <cassert>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -27,8 +29,12 @@ struct TweenPluginEvents;
 using TweenRef = std::shared_ptr<Tween>;
 
 class Tween : public Animation {
+public:
+    // Next to the vars view of Animation: the renders that start and end a tween read these with it.
+    EaseRef _ease;
+    TweenRef _startAt;
+
 protected:
-    // First, so the inline records follow the render state of Animation in memory.
     PropTweenPool records_;
 
 public:
@@ -81,10 +87,8 @@ public:
 
     // --- engine state ---
     platform::ObjectRef target;
-    EaseRef _ease;
     int _overwrite = 2;
     bool _notifyPluginsOfEnabled = false;
-    TweenRef _startAt;
 
     // Per target: its property lookup, its list in the tween lookup and the properties other
     // tweens took over before this one initialised. One entry for a single target.
@@ -181,7 +185,8 @@ protected:
 template <class T>
 std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration,
                              const platform::ObjectRef& vars) {
-    auto t = std::allocate_shared<T>(platform::RecyclingAllocator<T>());
+    auto t = std::allocate_shared<T>(platform::RecyclingAllocator<T, 1, 64>());
+    assert(reinterpret_cast<std::uintptr_t>(&t->_startTime) % 64 == 0);  // see Animation's render state
     t->constructTween(target, duration, vars);
     return t;
 }

@@ -140,8 +140,10 @@ protected:
 private:
     friend class DisplayObjectContainer;
     DisplayObjectContainer* parent_ = nullptr;
-    // Position and alpha first: they are what animations write most, and sit in one cache line.
-    double x_ = 0, y_ = 0, alpha_ = 1;
+    // Position and alpha first: they are what animations write most. On a 32-byte boundary, the
+    // three never straddle two cache lines.
+    alignas(32) double x_ = 0;
+    double y_ = 0, alpha_ = 1;
     double scaleX_ = 1, scaleY_ = 1;
     double rotation_ = 0, cosZ_ = 1, sinZ_ = 0;
     double rotationX_ = 0, rotationY_ = 0;
