@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the input scripts of the whole-story case (input*.txt beside this file).
+"""Writes the two whole-story cases: input.txt, expected.txt and case.json beside this file (the
+story in one run) and the stage runs of ../whole_story_resumed (one run per stage, each resuming
+from the save).
 
 The scripts are plain input scripts of the headless runner; this writer only keeps the frame
-numbers, the inventory strip's slots and the stage points of the stand-in library's items in one
+numbers, the inventory strip's slots (it follows the slot each item lands in, as the room fills
+them) and the stage points of the stand-in library's items (scripts/library/wereld6*.py) in one
 place. A stage point of an item is (375 + x, 240 + y) for its place (x, y) on the world clip at
 rest, parts and close-up scale included. Edit this file, run it and commit what it writes.
 """
+import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -107,13 +111,6 @@ class Script:
         self.tap((STRIP_X, round((slot - self.pos) * SLOT)), 20)
         self.selected = item
 
-    def deselect(self):
-        if self.selected is None:
-            return
-        slot = self.slots.index(self.selected)
-        self.tap((STRIP_X, round((slot - self.pos) * SLOT)), 20)
-        self.selected = None
-
     def use_on(self, item, point, wait=30):
         self.select(item)
         self.tap(point, wait)
@@ -123,10 +120,6 @@ class Script:
         with open(os.path.join(HERE, name), "w") as out:
             out.write("\n".join(self.lines) + "\n")
         return self.frame
-
-
-# Level 1 items (scripts/library/wereld6.py)
-L1_CLOSE = {14: 1.5, 24: 1.4, 31: 1.6, 34: 1.5}
 
 
 def ceiling_at(ox, oy):
@@ -335,12 +328,259 @@ def level2_detective(s):
     s.entered()
 
 
-# The stages of the story: the level each one starts in, and what is played. Each ends in the next
-# level (or on the end screen).
+WOMAN = (375, 290)                              # the old woman in the box bed's close-up
+
+
+def level1_glove(s):
+    """Level 1 again: the milk heated on the fire, the woman's first dish and the oven glove; the
+    chest of view 34 opens the door to level 3."""
+    s.note("level 1 opens at the ceiling above wall 1; the kitchen range heats the milk")
+    s.ceiling_down()                            # wall 1
+    s.move(at(-200, 60))                        # view 11
+    plate = at(-105, 70)
+    s.use_on(58, plate)
+    s.tap(plate, 40)
+    s.got(78)
+    s.down()                                    # wall 1
+    s.left()                                    # wall 4
+    s.note("the box bed: the woman takes needle and wool, asks for hot milk, eats, chews and knits")
+    s.move(at(-100, 0))                         # view 14
+    s.use_on(52, WOMAN)
+    s.use_on(6, WOMAN)
+    s.tap(WOMAN, 80)
+    s.use_on(78, WOMAN)
+    s.tap(WOMAN, 30)
+    s.tap(WOMAN, 170)
+    s.tap(WOMAN, 40)
+    s.got(21)
+    s.down()                                    # wall 4
+    s.note("the chest of view 34 opens on 1, 3, 8, 4 and unlocks the door of wall 4 to level 3")
+    s.move(at(200, 100))                        # view 34
+    for strip, steps in enumerate((1, 3, 8, 4)):
+        for n in range(steps):
+            s.tap(at(0, 0, 1.5, -60 + 40 * strip, -25), 20)
+    s.move((375, 240))                          # wall 4
+    door = at(150, -30)
+    s.tap(door, 60)
+    s.tap(door, LEVEL)
+    s.entered()
+
+
+def level3_duck(s):
+    """Level 3: the hatch fills the reservoir; the duck eats its three pieces of food as the water
+    rises and is taken fat; on wall 3 the water runs to the tank (story step 5)."""
+    s.note("level 3 opens at wall 3; the hatch of wall 2 is opened and the water rises")
+    s.left()                                    # wall 2
+    s.tap(at(-150, 0, 1, -40, 0), 60)
+    s.left()                                    # wall 1
+    # The water rises by 2 every 10 frames up to level 50, then by 1; the duck (x 0 at first,
+    # 1 point a frame) floats at the water's surface, world y -level, and eats a piece lying
+    # within 30 of it at a level of 30 to 70 (x -150), 60 to 100 (x 20) and 90 to 130 (x 160).
+    s.note("the duck: started, stopped and started again it swims left and eats the first piece")
+    for n in range(3):
+        s.tap((375, 208 - 2 * n), 10)
+    s.wait(280)
+    s.note("it swims right to the second piece, which it reaches as the water stands at about 80")
+    s.tap((254, 169), 260)
+    s.note("once more round to face right: the third piece, at a level of about 110; the duck is fat")
+    s.tap((366, 148), 10)
+    s.tap((356, 147), 10)
+    s.tap((356, 146), 240)
+    s.tap((506, 130), 40)
+    s.got(15)
+    s.note("wall 3: the wheel turns and the water runs to the tank (story step 5)")
+    s.right()                                   # wall 2
+    s.right()                                   # wall 3
+    s.wait(30)
+    s.raw("call storyStep", 0)
+    s.left()                                    # wall 2
+    s.left()                                    # wall 1
+    s.note("back to level 1")
+    s.tap(at(220, -110), LEVEL)
+    s.entered()
+
+
+OVEN = at(110, -40)
+MACHINE, MACHINE_BRAIN, BELT = at(-37, 0, 1, 50, -20), at(-37, 0, 1, -45, -30), at(-37, 0, 1, 0, 30)
+KNOP_UP, KNOP_LEFT, KNOP_DOWN = at(-37, 0, 1, 0, 52), at(-37, 0, 1, -30, 66), at(-37, 0, 1, 0, 78)
+
+
+def card(n):
+    """Card n of the memory board (item 2 of view 13, at 0, -10): rows of four."""
+    return at(0, -10, 1, -69 + 46 * (n % 4), -46 + 46 * (n // 4))
+
+
+def memory_game(s, seed, pairs):
+    """Deals after the random source restarts with the seed, waits until every card has turned
+    face down, uncovers the pairs, and touches the solved picture once it has faded in."""
+    s.raw("seed %d" % seed, 0)
+    s.tap((375, 300), 390)
+    for a, b in pairs:
+        s.tap(card(a), 15)
+        s.tap(card(b), 15)
+    s.wait(440)
+    s.move((375, 230))                          # the dolm is ordered; wall 3
+
+
+def oven_grill(s, raw, grilled):
+    s.use_on(raw, OVEN, 30)
+    s.tap(OVEN, 30)                             # shut
+    s.tap(OVEN, 30)                             # open: grilled
+    s.select(21)
+    s.tap(OVEN, 40)
+    s.got(grilled)
+
+
+def feed_and_knit(s, dish, knitted):
+    s.tap(WOMAN, 80)                            # she asks for the dish
+    s.use_on(dish, WOMAN)
+    s.tap(WOMAN, 30)                            # chews
+    s.tap(WOMAN, 170)                           # knits
+    s.tap(WOMAN, 40)
+    s.got(knitted)
+
+
+def level1_white_dolm(s):
+    """Level 1: the oven grills the duck and the fish; the woman knits the net and the strong rope;
+    the rope starts the machine, the piece is steered into its slot, the brain leads to the memory
+    game, whose picture orders the white dolm from the belt."""
+    s.note("level 1 opens at wall 4; the oven of the kitchen range grills the duck and the fish")
+    s.right()                                   # wall 1
+    s.move(at(-200, 60))                        # view 11
+    s.tap(OVEN, 30)                             # open
+    oven_grill(s, 15, 25)
+    oven_grill(s, 53, 63)
+    s.down()                                    # wall 1
+    s.left()                                    # wall 4
+    s.note("the woman eats the duck and knits the net, eats the fish and knits the strong rope")
+    s.move(at(-100, 0))                         # view 14
+    feed_and_knit(s, 25, 7)
+    feed_and_knit(s, 63, 22)
+    s.down()                                    # wall 4
+    s.left()                                    # wall 3
+    s.note("the rope on the machine, which runs from story step 4; the piece steered up, left and "
+           "down into its slot lights the second lamp; the machine shows its brain")
+    s.use_on(22, MACHINE)
+    s.tap(KNOP_UP, 300)
+    s.tap(KNOP_LEFT, 185)
+    s.tap(KNOP_DOWN, 115)
+    s.tap(MACHINE, 40)
+    s.move(MACHINE_BRAIN)                       # view 13
+    s.note("the chest of view 13 opens on 2, 5, 7")
+    for strip, steps in enumerate((2, 5, 7)):
+        for n in range(steps):
+            s.tap(at(180, 90, 1, -40 + 40 * strip, -10), 20)
+    s.note("the memory game; its pairs after seed 13: c0 c1, c2 c3, c4 c8, c5 c6, c7 c9, c10 c11")
+    memory_game(s, 13, ((0, 1), (2, 3), (4, 8), (5, 6), (7, 9), (10, 11)))
+    s.wait(110)
+    s.tap(BELT, 40)
+    s.got(1)
+    s.right()                                   # wall 4
+    s.note("through the door of wall 4 to level 3")
+    s.tap(at(150, -30), LEVEL)
+    s.entered()
+
+
+TANK = at(-120, 30)
+
+
+def level3_white_dolm(s):
+    """Level 3: the white dolm dropped into the tank (story step 6)."""
+    s.note("level 3 opens at wall 1; through wall 3, where the water runs, to the tank of wall 4")
+    s.right()                                   # wall 2
+    s.right()                                   # wall 3
+    s.right()                                   # wall 4
+    s.note("the white dolm goes into the tank; the switch drops it (story step 6)")
+    s.use_on(1, TANK)
+    s.tap(TANK, 330)
+    s.right()                                   # wall 1
+    s.note("back to level 1")
+    s.tap(at(220, -110), LEVEL)
+    s.entered()
+
+
+def level1_black_dolm(s):
+    """Level 1: the panel of view 13 shifts; the memory game with the second picture set orders the
+    black dolm."""
+    s.note("level 1 opens at wall 4; the machine's brain leads to view 13, where the panel shifts")
+    s.left()                                    # wall 3
+    s.move(MACHINE_BRAIN)                       # view 13
+    s.tap(at(-190, 70), 60)
+    s.note("the memory game; its pairs after seed 31: c0 c1, c2 c4, c3 c6, c5 c10, c7 c8, c9 c11")
+    memory_game(s, 31, ((0, 1), (2, 4), (3, 6), (5, 10), (7, 8), (9, 11)))
+    s.wait(110)
+    s.tap(BELT, 40)
+    s.got(2)
+    s.right()                                   # wall 4
+    s.note("through the door of wall 4 to level 3")
+    s.tap(at(150, -30), LEVEL)
+    s.entered()
+
+
+def level3_black_dolm(s):
+    """Level 3: the black dolm dropped into the tank: the dark ending (story step 10)."""
+    s.note("level 3 opens at wall 1; on to the tank of wall 4, whose switch is set back")
+    s.right()                                   # wall 2
+    s.right()                                   # wall 3
+    s.right()                                   # wall 4
+    s.tap(TANK, 30)
+    s.note("the black dolm goes into the tank; the switch drops it (story step 10), the end music")
+    s.use_on(2, TANK)
+    s.tap(TANK, 330)
+    s.right()                                   # wall 1
+    s.note("back to level 1, and through its hatch to the dark level 2")
+    s.tap(at(220, -110), LEVEL)
+    s.entered()
+
+
+def level2_demon(s):
+    """Level 2 in the dark: the flower pot leads to the demon; his last line ends the game."""
+    s.note("level 1 opens at wall 4; wall 1's open hatch leads to level 2")
+    s.right()                                   # wall 1
+    s.tap(at(0, -125), LEVEL)
+    s.entered()
+    s.note("level 2 opens at wall 1; the flower pot of wall 2 leads to the demon (view 42)")
+    s.right()                                   # wall 2
+    s.move(at(40, 60))
+    s.note("the demon's ten lines, then the parrot's flight and the end screen")
+    for n in range(11):
+        s.tap(at(0, 20), 20)
+    s.wait(330)
+
+
+# The stages of the story: the level each one starts in, what is played, the story step it ends
+# at, the progress array saved after it and save cells that show what it did. Each stage ends in
+# the next level (the last one on the end screen).
 STAGES = [
-    (1, level1_to_level2),
-    (2, level2_detective),
+    (1, level1_to_level2, 2, [0, 5, 3, 0, 0, 0, 0, 2, 0, 0],
+     {"levelsArray/1/24/1": 3, "levelsArray/1/31/1": 2, "levelsArray/1/5/1": 3, "levelsArray/1/1/1": 3,
+      "extraArray/1/5/10": 10, "extraArray/1/14/20": 2, "inventArray/2/1": 51, "inventArray/2/4": 77}),
+    (2, level2_detective, 4, [0, 5, 1, 0, 0, 0, 0, 4, 0, 0],
+     {"levelsArray/1/3/9": 2, "levelsArray/2/53/1": 2, "levelsArray/2/43/1": 3, "levelsArray/2/4/5": 5,
+      "levelsArray/2/4/1": 3, "levelsArray/2/1/1": 5, "levelsArray/2/32/3": 3, "levelsArray/2/1/2": 4,
+      "levelsArray/2/11/1": 2, "extraArray/2/34/1": 30, "extraArray/2/2/1": 6, "extraArray/2/2/2": 2,
+      "inventArray/1/2": 58, "inventArray/1/7": 6, "inventArray/1/9": 60}),
+    (1, level1_glove, 4, [0, 4, 1, 3, 0, 0, 0, 4, 0, 0],
+     {"levelsArray/1/14/1": 5, "levelsArray/1/4/5": 3, "levelsArray/1/34/1": 2, "levelsArray/1/11/4": 3,
+      "inventArray/1/2": 21}),
+    (3, level3_duck, 5, [0, 4, 1, 1, 0, 0, 0, 5, 0, 0],
+     {"levelsArray/3/2/1": 2, "levelsArray/3/1/1": 5, "levelsArray/3/1/4": 2, "levelsArray/3/1/5": 2,
+      "levelsArray/3/1/7": 2, "levelsArray/3/3/8": 2, "levelsArray/3/4/1": 2, "inventArray/1/4": 15}),
+    (1, level1_white_dolm, 5, [0, 4, 1, 1, 0, 0, 0, 5, 0, 0],
+     {"levelsArray/1/14/1": 9, "levelsArray/1/3/8": 4, "levelsArray/1/3/9": 3, "levelsArray/1/13/1": 4,
+      "levelsArray/1/13/4": 2, "extraArray/1/3/10": 0, "inventArray/1/4": 7, "inventArray/1/5": 1}),
+    (3, level3_white_dolm, 6, [0, 4, 1, 1, 0, 0, 0, 6, 0, 0],
+     {"levelsArray/3/4/1": 4, "levelsArray/3/4/5": 6, "inventArray/3/5": 0}),
+    (1, level1_black_dolm, 6, [0, 4, 1, 1, 0, 0, 0, 6, 0, 0],
+     {"levelsArray/1/13/1": 7, "levelsArray/1/13/5": 2, "extraArray/1/3/10": 0, "inventArray/1/5": 2}),
+    (3, level3_black_dolm, 10, [0, 4, 1, 1, 0, 0, 0, 10, 0, 0],
+     {"levelsArray/3/4/1": 14, "levelsArray/3/4/5": 10, "inventArray/3/5": 0}),
+    (1, level2_demon, 0, [0, 4, 1, 1, 0, 0, 0, 10, 0, 0],
+     {}),
 ]
+
+ABSENT = ["WORLD NOT AVAILABLE", "~error in", "~missing child", "~inventory full", "~no item selected",
+          "NO ITEM TO CLICK", "~holds no item", "blockHit"]
 
 
 def whole_story():
@@ -349,11 +589,9 @@ def whole_story():
     start_game(s)
     enter_level(s, 1)
     s.raw("call storyStep")
-    for level, stage in STAGES:
-        stage(s)
+    for stage in STAGES:
+        stage[1](s)
         s.raw("call storyStep")
-    s.wait(60)
-    s.raw("call saveToDisk")
     return s.write("input.txt")
 
 
@@ -363,26 +601,90 @@ def quit_room(s):
 
 
 def resumed_stages():
-    """One run per stage: a new start, the world select, the stage, and a quit to the pause screen.
-    The strip's contents carry over from run to run, as the save keeps them."""
+    """One run per stage: a new start, the world select, the stage, and a quit to the pause screen
+    (the last stage ends on the end screen). The strip's contents carry over from run to run, as
+    the save keeps them."""
     frames = []
     s = Script()
-    for index, (level, stage) in enumerate(STAGES):
+    for index, stage in enumerate(STAGES):
         s.restart()
         start_game(s)
-        enter_level(s, level)
+        enter_level(s, stage[0])
         s.raw("call storyStep")
-        stage(s)
+        stage[1](s)
         s.raw("call storyStep")
-        quit_room(s)
+        if index + 1 < len(STAGES):
+            quit_room(s)
         frames.append(s.write(os.path.join("..", "whole_story_resumed", "stage%d.txt" % (index + 1))))
     return frames
 
 
+LEVEL_PAGES = {1: "Level 1", 2: "Level 2", 3: "Level 3"}
+
+
+def page(level):
+    return 'tracker pageview "%s"' % LEVEL_PAGES[level]
+
+
+def write_cases(whole_frames, stage_frames):
+    steps = [1] + [stage[2] for stage in STAGES]
+    levels = [stage[0] for stage in STAGES] + [2]
+    expected = ["# the story step after each stage", 'tracker pageview "Start Screen"', page(1), "document: story step 1"]
+    for index in range(len(STAGES)):
+        if index + 1 == len(STAGES):
+            expected += [page(2), 'tracker pageview "End Screen"', "~sound brok_end_musicMC loops 9999"]
+        else:
+            expected += [page(levels[index + 1]), "document: story step %d" % steps[index + 1]]
+    with open(os.path.join(HERE, "expected.txt"), "w") as out:
+        out.write("\n".join(expected) + "\n")
+    whole = {
+        "description": "The whole story in one run, played with taps from a new game to the end screen: level 1 (the key "
+                       "behind the burnt web, the teeth, the golden tooth melted into the golden key, the hatch), level 2 "
+                       "(the farm, the television, the phone, the clock, the detective: step 4), level 1 (hot milk for "
+                       "the oven glove, the chest and the door), level 3 (the hatch, the duck fattened, the water to the "
+                       "tank: step 5), level 1 (the grilled duck and fish for the net and the rope, the machine, the "
+                       "memory game, the white dolm), level 3 (the white dolm in the tank: step 6), level 1 (the panel, "
+                       "the second memory game, the black dolm), level 3 (the black dolm: step 10), the dark level 2 "
+                       "(the demon, the end screen). The story step is traced after every stage; the save is checked at "
+                       "the end. The inputs are written by make_input.py.",
+        "runs": [{"frames": whole_frames + 60, "input": "input.txt", "expect": "expected.txt", "absent": ABSENT,
+                  "counts": {'tracker pageview "End Screen"': 1},
+                  # The game writes its save at its own moments, the last of them before the end screen.
+                  "save": {"cells": {"progressArray/7": 10, "levelsArray/3/4/1": 14, "levelsArray/1/13/1": 7,
+                                     "levelsArray/3/1/1": 5, "levelsArray/2/53/1": 2, "levelsArray/1/5/1": 3}}}]}
+    with open(os.path.join(HERE, "case.json"), "w") as out:
+        json.dump(whole, out, indent=1)
+        out.write("\n")
+    runs = []
+    resumed = os.path.join(HERE, "..", "whole_story_resumed")
+    for index, stage in enumerate(STAGES):
+        name = "stage%d" % (index + 1)
+        lines = ['tracker pageview "Start Screen"', page(stage[0]), "document: story step %d" % steps[index]]
+        if index + 1 < len(STAGES):
+            lines += [page(levels[index + 1]), "document: story step %d" % steps[index + 1],
+                      'tracker pageview "Pause Screen"']
+        else:
+            lines += [page(2), 'tracker pageview "End Screen"', "document: story step 0"]
+        with open(os.path.join(resumed, name + "_expected.txt"), "w") as out:
+            out.write("\n".join(lines) + "\n")
+        runs.append({"frames": stage_frames[index] + 60, "input": name + ".txt", "expect": name + "_expected.txt",
+                     "absent": ABSENT, "save": {"equals": {"progressArray": stage[3]}, "cells": stage[4]}})
+    case = {"description": "The whole story once more, one run per stage: every run is a new start that resumes from "
+                           "the save through the world select and ends with a quit to the pause screen (the last one "
+                           "on the end screen, which leaves the save at story step 10); the story step and the save "
+                           "are checked after every stage. The inputs "
+                           "are written by ../whole_story/make_input.py.",
+            "runs": runs}
+    with open(os.path.join(resumed, "case.json"), "w") as out:
+        json.dump(case, out, indent=1)
+        out.write("\n")
+
+
 def main():
-    print("input.txt: %d frames" % whole_story())
-    for index, frames in enumerate(resumed_stages()):
-        print("stage%d.txt: %d frames" % (index + 1, frames))
+    whole_frames = whole_story()
+    stage_frames = resumed_stages()
+    write_cases(whole_frames, stage_frames)
+    print("input.txt: %d frames; stages: %s" % (whole_frames, stage_frames))
 
 
 if __name__ == "__main__":
