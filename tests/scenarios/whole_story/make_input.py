@@ -579,6 +579,25 @@ STAGES = [
      {}),
 ]
 
+# What shows in the trace that each stage did (in order, after the stage's start), and how often
+# sounds of the stage are played ("... sound class not found" for those the stand-in lacks).
+MARKS = {
+    1: ["9", "6 2"],                            # the call's last line; the clock at 6 and 2
+    2: ["open door"],
+    8: ["demon background?"],
+}
+COUNTS = {
+    0: {"~sound lockSoundMC": 1},
+    1: {"phoneTaken  sound class not found": 1, "milking  sound class not found": 1,
+        "thunder  sound class not found": 1, "~sound brokSoundMC": 1},
+    2: {"~sound bingMC": 1},
+    3: {"duck  sound class not found": 3},
+    4: {"~sound bingMC": 2, "~sound electroMC": 1, "~sound errorMC": 0},
+    6: {"~sound electroMC": 1, "~sound errorMC": 0, "~sound scary5MC": 1},
+    7: {"~sound brok_end_musicMC": 1},
+    8: {"demon2  sound class not found": 3, 'tracker pageview "End Screen"': 1},
+}
+
 ABSENT = ["WORLD NOT AVAILABLE", "~error in", "~missing child", "~inventory full", "~no item selected",
           "NO ITEM TO CLICK", "~holds no item", "blockHit"]
 
@@ -632,11 +651,17 @@ def write_cases(whole_frames, stage_frames):
     expected = ["# the story step after each stage", 'tracker pageview "Start Screen"', page(1), "document: story step 1"]
     for index in range(len(STAGES)):
         if index + 1 == len(STAGES):
-            expected += [page(2), 'tracker pageview "End Screen"', "~sound brok_end_musicMC loops 9999"]
+            expected += [page(2)] + MARKS.get(index, [])
+            expected += ['tracker pageview "End Screen"', "~sound brok_end_musicMC loops 9999"]
         else:
+            expected += MARKS.get(index, [])
             expected += [page(levels[index + 1]), "document: story step %d" % steps[index + 1]]
     with open(os.path.join(HERE, "expected.txt"), "w") as out:
         out.write("\n".join(expected) + "\n")
+    totals = {}
+    for counts in COUNTS.values():
+        for pattern, n in counts.items():
+            totals[pattern] = totals.get(pattern, 0) + n
     whole = {
         "description": "The whole story in one run, played with taps from a new game to the end screen: level 1 (the key "
                        "behind the burnt web, the teeth, the golden tooth melted into the golden key, the hatch), level 2 "
@@ -648,7 +673,7 @@ def write_cases(whole_frames, stage_frames):
                        "(the demon, the end screen). The story step is traced after every stage; the save is checked at "
                        "the end. The inputs are written by make_input.py.",
         "runs": [{"frames": whole_frames + 60, "input": "input.txt", "expect": "expected.txt", "absent": ABSENT,
-                  "counts": {'tracker pageview "End Screen"': 1},
+                  "counts": totals,
                   # The game writes its save at its own moments, the last of them before the end screen.
                   "save": {"cells": {"progressArray/7": 10, "levelsArray/3/4/1": 14, "levelsArray/1/13/1": 7,
                                      "levelsArray/3/1/1": 5, "levelsArray/2/53/1": 2, "levelsArray/1/5/1": 3}}}]}
@@ -661,14 +686,19 @@ def write_cases(whole_frames, stage_frames):
         name = "stage%d" % (index + 1)
         lines = ['tracker pageview "Start Screen"', page(stage[0]), "document: story step %d" % steps[index]]
         if index + 1 < len(STAGES):
+            lines += MARKS.get(index, [])
             lines += [page(levels[index + 1]), "document: story step %d" % steps[index + 1],
                       'tracker pageview "Pause Screen"']
         else:
-            lines += [page(2), 'tracker pageview "End Screen"', "document: story step 0"]
+            lines += [page(2)] + MARKS.get(index, []) + ['tracker pageview "End Screen"', "document: story step 0"]
         with open(os.path.join(resumed, name + "_expected.txt"), "w") as out:
             out.write("\n".join(lines) + "\n")
-        runs.append({"frames": stage_frames[index] + 60, "input": name + ".txt", "expect": name + "_expected.txt",
-                     "absent": ABSENT, "save": {"equals": {"progressArray": stage[3]}, "cells": stage[4]}})
+        run = {"frames": stage_frames[index] + 60, "input": name + ".txt", "expect": name + "_expected.txt",
+               "absent": ABSENT}
+        if index in COUNTS:
+            run["counts"] = COUNTS[index]
+        run["save"] = {"equals": {"progressArray": stage[3]}, "cells": stage[4]}
+        runs.append(run)
     case = {"description": "The whole story once more, one run per stage: every run is a new start that resumes from "
                            "the save through the world select and ends with a quit to the pause screen (the last one "
                            "on the end screen, which leaves the save at story step 10); the story step and the save "
