@@ -25,6 +25,14 @@ def at(x, y, scale=1.0, ox=0, oy=0):
     return (round(CX + x + ox * scale), round(CY + y + oy * scale))
 
 
+# The names of the items the story moves through the strip (the worlds' item-name table).
+NAMES = {1: "white dolm", 2: "black dolm", 5: "hair", 6: "wool", 7: "net", 8: "golden tooth", 9: "liquid gold",
+         10: "golden key", 12: "bird shit", 13: "grass", 15: "fat duck", 21: "oven glove", 22: "strong rope",
+         25: "grilled duck", 51: "scissors", 52: "knitting needle", 53: "fish", 54: "matches", 55: "wood",
+         56: "pan", 58: "pan with milk", 60: "binoculars", 63: "grilled fish", 71: "key", 77: "pan with hot water",
+         78: "pan with hot milk"}
+
+
 class Script:
     def __init__(self):
         self.frame = 5
@@ -54,8 +62,8 @@ class Script:
     def wait(self, frames):
         self.frame += frames
 
-    def tap(self, point, wait=30):
-        self.raw("tap %d %d" % point, wait)
+    def tap(self, point, wait=30, comment=None):
+        self.raw("tap %d %d" % point + ("   # " + comment if comment else ""), wait)
 
     def move(self, point):
         self.tap(point, MOVE)
@@ -87,7 +95,9 @@ class Script:
 
     def got(self, item):
         """An item comes into the strip (picked up or handed over by a rule)."""
-        self.slots[self._free_slot()] = item
+        slot = self._free_slot()
+        self.slots[slot] = item
+        self.lines.append("#   %s to slot %d" % (NAMES[item], slot))
 
     def pick(self, point, item):
         self.tap(point, 40)
@@ -103,12 +113,12 @@ class Script:
             return
         slot = self.slots.index(item)
         while slot > self.pos + 6:
-            self.tap((695, 455), 40)
+            self.tap((695, 455), 40, "the strip scrolls down")
             self.pos += 1
         while slot < self.pos + 1:
-            self.tap((695, 25), 40)
+            self.tap((695, 25), 40, "the strip scrolls up")
             self.pos -= 1
-        self.tap((STRIP_X, round((slot - self.pos) * SLOT)), 20)
+        self.tap((STRIP_X, round((slot - self.pos) * SLOT)), 20, "select the %s" % NAMES[item])
         self.selected = item
 
     def use_on(self, item, point, wait=30):
