@@ -96,9 +96,10 @@ public:
     // tweens took over before this one initialised. One entry for a single target.
     struct TargetState {
         platform::ObjectRef target;
-        PropLookup propLookup;
+        // (Beside the target: starting, finishing and releasing a tween read these with it.)
         TweenList* siblings = nullptr;
         std::unique_ptr<PropLookup> overwrittenProps;
+        PropLookup propLookup;
     };
     bool hasTargets() const { return hasTargets_; }
     std::span<TargetState> targetStates() {
