@@ -13,6 +13,7 @@ namespace analytics {
 
 class DebugConfiguration {
 public:
+    virtual ~DebugConfiguration() = default;
     bool GIFRequests = false;
     bool showInfos = true;
     bool minimizedOnStart = false;

@@ -20,8 +20,7 @@ using platform::Value;
 
 namespace {
 
-// Tank frames.
-constexpr int kDry = 1;
+// Tank frames (frame 1: dry).
 constexpr int kWater = 2;
 constexpr int kWhiteIn = 3;
 constexpr int kWhiteDropped = 4;

@@ -50,7 +50,6 @@ private:
     void onAddedToStage();
     void onRemovedFromStage();
     unsigned forcedWidth_ = 0, forcedHeight_ = 0;
-    platform::DisplayObject* alignTargetRaw_ = nullptr;
 };
 
 using UISpriteRef = std::shared_ptr<UISprite>;

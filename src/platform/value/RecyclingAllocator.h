@@ -63,7 +63,8 @@ private:
         if constexpr (Align == 0)
             std::allocator<T>().deallocate(p, n);
         else
-            ::operator delete(p, n * sizeof(T), std::align_val_t(Align));
+            // The unsized form: sized deallocation is not on by default in every compiler we build with.
+            ::operator delete(p, std::align_val_t(Align));
     }
 
     struct FreeList {
