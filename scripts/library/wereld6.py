@@ -266,7 +266,7 @@ item("w6Plate", 6, 110, 40, "#303030", [(1, "pan: water"), (2, "pan"), (3, "plat
 item("w6BrainItem", 7, 90, 70, "#e0a0b0", [(1, "brain"), (2, "woken"), (3, "touched"), (4, "solved"),
                                            (5, "shifted"), (6, "touched"), (7, "solved 2")], [
     place("w6Glow2", "binnen", 0, 0, alpha=0),
-], "The brain: its glow `binnen` flashes.", shape="ellipse")
+], "The brain: its glow `binnen` lights up.", shape="ellipse")
 item("w6Memory", 6, 190, 150, "#203040", [(1, "memory: touch"), (2, "look!"), (3, "play"), (5, "solved"),
                                           (6, "solved 2")],
      [place("w6Card", "c%d" % n, -69 + 46 * (n % 4), -46 + 46 * (n // 4)) for n in range(12)]

@@ -3,7 +3,7 @@
 // of five modes (the engine's `overlayMode`) while input is locked; when the lock ends the mode
 // returns to 0 and the next frame hides the layer. Modes 1 and 2 shake the whole engine clip; the engine is
 // put back at its rest position on the first frame without a shake, so no offset remains.
-//   1 shake with flicker, 2 tremble with flicker, 3 white flashes only,
+//   1 shake with flicker, 2 tremble with flicker, 3 white blinks only,
 //   4 forest picture with flicker ("operaBack"), 5 beach picture with flicker ("beachShort").
 
 #include <memory>

@@ -38,7 +38,7 @@ TEST_F(Brain, TouchesByFrame) {
         }
         EXPECT_EQ(engine->gameLocked, c.locks) << c.frame;
         if (c.frame == 1) {
-            EXPECT_EQ(part(1, "binnen")->alpha(), 1) << "the glow flashes";
+            EXPECT_EQ(part(1, "binnen")->alpha(), 1) << "the glow lights up";
         }
         frames(70);
         EXPECT_FALSE(engine->gameLocked);

@@ -66,7 +66,7 @@ TEST_F(Level3, TankTakesADolmOnlyWithWater) {
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 4) << "nothing during the fall";
     frames(5 * 60 + 5);
-    EXPECT_EQ(item(5)->currentFrame(), 6) << "the flash after the white dolm";
+    EXPECT_EQ(item(5)->currentFrame(), 6) << "the burst of light after the white dolm";
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 2);
 }

@@ -275,7 +275,7 @@ def level2_detective(s):
     s.down()
     s.tap(at(-20, 10), 40)
     s.tap(at(-20, 10), 40)
-    s.note("the television to its end: ten turns and the flash")
+    s.note("the television to its end: ten turns and the burst of light")
     s.move(tv)
     for n in range(11):
         s.tap(knob, 25)
