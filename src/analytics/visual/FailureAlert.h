@@ -1,17 +1,19 @@
 #pragma once
-// The outcome of an operation. Verbose: centred, with an underlined title and the links on a line
-// of their own; otherwise a strip at the bottom left with its links after the text.
+// The failure of an operation, titled "Failure" when the debug panel is verbose.
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "analytics/DebugConfiguration.h"
-#include "analytics/visual/Alert.h"
+#include "analytics/visual/OutcomeAlert.h"
+#include "analytics/visual/Style.h"
 
 namespace analytics {
 
-class FailureAlert : public Alert {
+class FailureAlert : public OutcomeAlert {
 public:
-    FailureAlert(const DebugConfigurationRef& debug, std::string text, std::vector<AlertAction> actions);
+    FailureAlert(const DebugConfigurationRef& debug, std::string text, std::vector<AlertAction> actions)
+        : OutcomeAlert(debug, "Failure", "uiFailure", Style::failureColor, std::move(text),
+                       std::move(actions)) {}
 };
 
 }  // namespace analytics

@@ -1,17 +1,19 @@
 #pragma once
-// The outcome of an operation. Verbose: centred, with an underlined title and the links on a line
-// of their own; otherwise a strip at the bottom left with its links after the text.
+// The success of an operation, titled "Success" when the debug panel is verbose.
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "analytics/DebugConfiguration.h"
-#include "analytics/visual/Alert.h"
+#include "analytics/visual/OutcomeAlert.h"
+#include "analytics/visual/Style.h"
 
 namespace analytics {
 
-class SuccessAlert : public Alert {
+class SuccessAlert : public OutcomeAlert {
 public:
-    SuccessAlert(const DebugConfigurationRef& debug, std::string text, std::vector<AlertAction> actions);
+    SuccessAlert(const DebugConfigurationRef& debug, std::string text, std::vector<AlertAction> actions)
+        : OutcomeAlert(debug, "Success", "uiSuccess", Style::successColor, std::move(text),
+                       std::move(actions)) {}
 };
 
 }  // namespace analytics
