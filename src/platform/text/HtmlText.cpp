@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text/TextFonts.h"
+#include "platform/text/Utf8.h"
 
 namespace platform {
 
@@ -73,24 +74,12 @@ bool parseTag(std::string_view html, std::size_t pos, Tag& tag, std::size_t& aft
     return true;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+// A character reference: code points that cannot be encoded read as '?'.
+void appendReference(std::string& out, std::uint32_t cp) {
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         out += '?';
-    } else if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    else
+        appendUtf8(out, static_cast<char32_t>(cp));
 }
 
 // Decodes the entity at html[pos] == '&'; false when it is not one.
@@ -108,7 +97,7 @@ bool parseEntity(std::string_view html, std::size_t pos, std::string& out, std::
         char* end = nullptr;
         const unsigned long cp = std::strtoul(digits, &end, hex ? 16 : 10);
         if (end == digits || *end != '\0') return false;
-        appendUtf8(out, static_cast<std::uint32_t>(cp));
+        appendReference(out, static_cast<std::uint32_t>(cp));
     } else {
         return false;
     }
