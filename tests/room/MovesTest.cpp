@@ -1,4 +1,5 @@
 // Moves between views: requests, the fade, start poses and the turn back to rest.
+#include "OpenRoom.h"
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
 
@@ -75,10 +76,7 @@ TEST_F(Moves, ThreeDimensionalLayoutPutsTheWorldInTheBoxAndTilts) {
     doc = std::make_shared<TestDocument>();
     doc->platform = 0;
     runtime->stage()->addChild(doc);
-    engine = room::DolmTest::create(1, doc->record.levelsArray()->at(1).asArray(),
-                                    doc->record.extraArray()->at(1).asArray(),
-                                    doc->record.inventArray()->at(1).asArray(), doc);
-    doc->addChild(engine);
+    engine = roomtest::openRoom(doc, 1);
     EXPECT_EQ(engine->wereld->parent(), engine->walls.get());
     EXPECT_TRUE(engine->ruis) << "the noise layer belongs to the 3D layout";
     settle();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GridCells.h"
+#include "OpenRoom.h"
 #include "ScriptedWorld.h"
 #include "platform/core/Session.h"
 #include "platform/events/Event.h"
@@ -51,11 +52,7 @@ room::DolmTestRef RoomTest::openLevel(int level, int lastView) {
     doc->addEventListener(platform::Event::ENTER_FRAME, platform::Function::make([this] {
                               if (engine) engine->update();
                           }));
-    const auto& record = doc->record;
-    engine = room::DolmTest::create(level, record.levelsArray()->at(level).asArray(),
-                                    record.extraArray()->at(level).asArray(),
-                                    record.inventArray()->at(level).asArray(), doc);
-    doc->addChild(engine);
+    engine = roomtest::openRoom(doc, level);
     return engine;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OpenRoom.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/sound/SoundMixer.h"
@@ -15,11 +16,7 @@ void LaterWorldTest::openAt(int level, int view, int storyStep) {
     doc->record.progressArray()->put(level, platform::Value(view));
     doc->record.progressArray()->put(7, platform::Value(storyStep));
     runtime->stage()->addChild(doc);
-    const auto& record = doc->record;
-    engine = room::DolmTest::create(level, record.levelsArray()->at(level).asArray(),
-                                    record.extraArray()->at(level).asArray(),
-                                    record.inventArray()->at(level).asArray(), doc);
-    doc->addChild(engine);
+    engine = roomtest::openRoom(doc, level);
     documentStep.disconnect();
     documentStep.listen(doc, platform::Event::ENTER_FRAME, [this](const platform::EventRef&) {
         if (engine) engine->update();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GridCells.h"
+#include "OpenRoom.h"
 #include "platform/core/Session.h"
 #include "platform/display/Stage.h"
 #include "platform/library/ClassRegistry.h"
@@ -46,11 +47,7 @@ room::DolmTestRef WorldTest::openLevel(int level, int view) {
     doc = std::make_shared<roomtest::TestDocument>();
     doc->record.progressArray()->put(level, platform::Value(view));
     runtime->stage()->addChild(doc);
-    const auto& record = doc->record;
-    engine = room::DolmTest::create(level, record.levelsArray()->at(level).asArray(),
-                                    record.extraArray()->at(level).asArray(),
-                                    record.inventArray()->at(level).asArray(), doc);
-    doc->addChild(engine);
+    engine = roomtest::openRoom(doc, level);
     return engine;
 }
 
