@@ -46,13 +46,14 @@ bool DocumentCommand::run(Document& document, const std::vector<std::string>& wo
     } else if (op == "saveToDisk" && n == 0) {
         document.saveToDisk();
     } else if (op == "storyProgress" && n == 1) {
-        document.progressArray()->put(7, Value(a[0]));
+        document.progressArray()->put(SaveRecord::kStoryProgress, Value(a[0]));
     } else if (op == "savedView" && n == 1) {
         // Reads only: the view a level's room saved last (each view build saves it).
-        platform::trace("document: level " + words[1] + " saved view " +
+        platform::trace("document: level " + std::to_string(a[0]) + " saved view " +
                         document.progressArray()->at(a[0]).toString());
     } else if (op == "storyStep" && n == 0) {
-        platform::trace("document: story step " + document.progressArray()->at(7).toString());
+        platform::trace("document: story step " +
+                        document.progressArray()->at(SaveRecord::kStoryProgress).toString());
     } else {
         platform::trace("unknown document call: " + joined(words));
         return false;

@@ -6,15 +6,12 @@
 #include "platform/events/Event.h"
 #include "room/DolmTest.h"
 #include "shell/Document.h"
+#include "shell/SaveRecord.h"
 #include "shell/Sounds.h"
 #include "shell/WorldStateGrid.h"
 #include "worlds/ObjectsClass.h"
 
 namespace worlds {
-
-namespace {
-constexpr int kStoryEntry = 7;
-}
 
 void LevelWorld::construct(int level, std::weak_ptr<shell::Document> document,
                            std::weak_ptr<room::DolmTest> engine) {
@@ -75,15 +72,15 @@ void LevelWorld::setWorldInfo(int view, int index, double value) const {
 int LevelWorld::storyProgress() const {
     auto doc = document();
     auto progress = doc ? doc->progressArray() : nullptr;
-    if (!progress || progress->length() <= kStoryEntry) return 0;
-    const platform::Value v = progress->at(kStoryEntry);
+    if (!progress || progress->length() <= shell::SaveRecord::kStoryProgress) return 0;
+    const platform::Value v = progress->at(shell::SaveRecord::kStoryProgress);
     return v.isNumber() ? static_cast<int>(v.toNumber()) : 0;
 }
 
 void LevelWorld::setStoryProgress(int value) const {
     auto doc = document();
     if (auto progress = doc ? doc->progressArray() : nullptr)
-        progress->put(kStoryEntry, platform::Value(value));
+        progress->put(shell::SaveRecord::kStoryProgress, platform::Value(value));
 }
 
 void LevelWorld::playSound(const std::string& name, double volume) {
