@@ -21,6 +21,7 @@
 namespace tween {
 
 class SimpleTimeline;
+class TweenEngine;
 class PropLookup;
 struct PropTween;
 class Animation;
@@ -157,8 +158,9 @@ public:
 
 protected:
     CachedVarsView varsView_;
-    // The construction steps (run once the animation is owned by a shared pointer).
-    void construct(double duration, const platform::ObjectRef& vars);
+    // The construction steps (run once the animation is owned by `self`, its shared pointer).
+    void construct(const AnimationRef& self, double duration, const platform::ObjectRef& vars,
+                   TweenEngine& engine);
     friend class TweenEngine;
 };
 
