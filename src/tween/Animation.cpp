@@ -26,10 +26,15 @@ Animation::~Animation() {
     }
 }
 
-void Animation::construct(double duration, const platform::ObjectRef& varsIn) {
+void Animation::construct(const AnimationRef& self, double duration, const platform::ObjectRef& varsIn,
+                          TweenEngine& engine) {
     vars = varsIn ? varsIn : platform::make<platform::Object>();
-    if (vars->get("_isQxVars").looseEquals(Value(true))) {
-        if (auto inner = vars->get("vars").asObject()) vars = inner;
+    // A wrapper hands over its inner vars. The view's pass over the keys tells whether a plain
+    // object has the flag at all, so the usual vars cost no lookup by name here.
+    if (varsView().hasWrapperKey() || vars->properties().size() != 0) {
+        if (vars->get("_isQxVars").looseEquals(Value(true))) {
+            if (auto inner = vars->get("vars").asObject()) vars = inner;
+        }
     }
     _duration = _totalDuration = (duration == 0 || std::isnan(duration)) ? 0 : duration;
     const VarsView& v = varsView();
@@ -38,11 +43,10 @@ void Animation::construct(double duration, const platform::ObjectRef& varsIn) {
     _time = _totalTime = 0;
     data = v[VarKey::data];
     _rawPrevTime = -1;
-    TweenEngine& engine = TweenEngine::instance();
     engine.ensureRoots();
     SimpleTimeline* parent =
         v.isTrue(VarKey::useFrames) ? engine.rootFramesTimeline() : engine.rootTimeline();
-    parent->add(std::static_pointer_cast<Animation>(shared_from_this()), parent->_time);
+    parent->add(self, parent->_time);
     _reversed = varsView().isTrue(VarKey::reversed);
     if (varsView().isTrue(VarKey::paused)) paused(true);
 }

@@ -64,6 +64,14 @@ Tween::~Tween() {
     if (_releaseQueued) TweenEngine::instance().forget(*this);
 }
 
+void Tween::prefetchForRelease() const {
+    // A tween ends long after it was initialised: the lines its destruction reads (records,
+    // lookup entries, target state, vars) have left the caches. Ask for the whole object; the
+    // completion callback and the rest of the walk run while they come.
+    const char* begin = reinterpret_cast<const char*>(this);
+    for (std::size_t at = 0; at < sizeof(Tween); at += 64) __builtin_prefetch(begin + at);
+}
+
 int Tween::overwriteMode(const Value& value) {
     if (value.isNumber()) return platform::toInt32(value.asNumber());
     static const std::pair<const char*, int> table[] = {
@@ -134,15 +142,16 @@ ObjectRef Tween::_prepVars(ObjectRef vars, bool immediateRender) {
     return vars;
 }
 
-void Tween::constructTween(const ObjectRef& targetIn, double duration, const ObjectRef& varsIn) {
+void Tween::constructTween(const TweenRef& self, const ObjectRef& targetIn, double duration,
+                           const ObjectRef& varsIn) {
     // A null target is refused before the tween joins its root, so nothing half-built remains.
     if (!targetIn) {
         Value d = varsIn ? varsIn->get("data") : Value();
         throw TweenError("Cannot tween a null object. Duration: " + platform::numberToString(duration) +
                          ", data: " + d.toString());
     }
-    construct(duration, varsIn);
     TweenEngine& engine = TweenEngine::instance();
+    construct(self, duration, varsIn, engine);
     engine.ensureGarbageHandler();
     ratio = 0;
     target = targetIn;
@@ -151,7 +160,6 @@ void Tween::constructTween(const ObjectRef& targetIn, double duration, const Obj
     const Value* ow = v.find(VarKey::overwrite);
     _overwrite = ow ? overwriteMode(*ow) : defaultOverwriteMode();
 
-    auto self = selfAs<Tween>();
     if (isTargetList(target)) {
         hasTargets_ = true;
         auto& items = std::static_pointer_cast<platform::Array>(target)->items();
@@ -355,12 +363,16 @@ void Tween::renderStartAt(double time, bool suppressEvents, bool force) {
 void Tween::renderEndRegion(double time, bool suppressEvents, RenderPass& pass) {
     if (!_reversed) {
         pass.isComplete = true;
-        pass.callback = "onComplete";
+        pass.raises = true;
+        pass.callback = VarKey::onComplete;
     }
     if (_duration == 0) {
         if ((time == 0 || _rawPrevTime < 0 || _rawPrevTime == _tinyNum) && _rawPrevTime != time) {
             pass.force = true;
-            if (_rawPrevTime > _tinyNum) pass.callback = "onReverseComplete";
+            if (_rawPrevTime > _tinyNum) {
+                pass.raises = true;
+                pass.callback = VarKey::onReverseComplete;
+            }
         }
         _rawPrevTime = pass.rawPrevTime = (!suppressEvents || time != 0) ? time : _tinyNum;
         pass.rawSet = true;
@@ -371,7 +383,8 @@ void Tween::renderStartRegion(double time, double prevTotal, RenderPass& pass) {
     _totalTime = _time = 0;
     ratio = _ease->_calcEnd ? _ease->getRatio(0) : 0;
     if (prevTotal != 0 || (_duration == 0 && _rawPrevTime > _tinyNum)) {
-        pass.callback = "onReverseComplete";
+        pass.raises = true;
+        pass.callback = VarKey::onReverseComplete;
         pass.isComplete = _reversed;
     }
     if (time < 0) {
@@ -400,18 +413,18 @@ void Tween::startOnRender(double time, bool suppressEvents, RenderPass& pass) {
     if (_startAt) {
         if (time >= 0)
             renderStartAt(time, suppressEvents, pass.force);
-        else if (pass.callback.empty())
-            pass.callback = "_dummyQx";
+        else if (!pass.raises)
+            pass.raises = true;  // no callback, but the end of the render runs (and the listener event)
     }
     if ((_totalTime != 0 || _duration == 0) && !suppressEvents) {
-        callVarsCallback("onStart");
+        callVarsCallback(VarKey::onStart);
         onTweenEvent(TweenEventKind::Start);
     }
 }
 
 void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pass, bool updateListener,
                          bool forceStartAt) {
-    if (pass.callback.empty() || _gc) return;
+    if (!pass.raises || _gc) return;
     if (time < 0 && _startAt && !_onUpdate && !updateListener && _startTime != 0)
         renderStartAt(time, suppressEvents, forceStartAt || pass.force);
     if (pass.isComplete) {
@@ -420,8 +433,8 @@ void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pas
     }
     if (!suppressEvents) {
         callVarsCallback(pass.callback);
-        onTweenEvent(pass.callback == "onComplete" ? TweenEventKind::Complete
-                                                   : TweenEventKind::ReverseComplete);
+        onTweenEvent(pass.callback == VarKey::onComplete ? TweenEventKind::Complete
+                                                         : TweenEventKind::ReverseComplete);
     }
     if (_duration == 0 && _rawPrevTime == _tinyNum && (!pass.rawSet || pass.rawPrevTime != _tinyNum))
         _rawPrevTime = 0;
@@ -456,34 +469,39 @@ void Tween::renderFull(double time, bool suppressEvents, bool force) {
 
     if (_hasOnUpdate) {
         if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
-        if (!suppressEvents && (_time != prevTime || pass.isComplete)) callWithParams(_onUpdate, "onUpdate");
+        if (!suppressEvents && (_time != prevTime || pass.isComplete))
+            callWithParams(_onUpdate, VarKey::onUpdate);
     }
     finishRender(time, suppressEvents, pass, false, false);
 }
 
-void Tween::callVarsCallback(std::string_view name) {
-    const VarKey key = VarsView::reservedKey(name);
-    if (key == VarKey::count) return;  // only the reserved callbacks are raised (and "_dummyQx" never is)
-    const Value& callback = varsView()[key];
-    if (platform::FunctionRef fn = callback.asFunction()) callWithParams(fn, name, paramsOf(name));
+void Tween::callVarsCallback(VarKey key) {
+    if (key == VarKey::count) return;
+    const Value* callback = varsView().find(key);
+    if (!callback || !callback->isObject()) return;
+    const platform::ObjectRef& object = callback->asObject();
+    if (object->builtinKind() != Object::BuiltinKind::Function) return;
+    callWithParams(std::static_pointer_cast<platform::Function>(object), key);
 }
 
-void Tween::callWithParams(const platform::FunctionRef& fn, std::string_view name) {
-    callWithParams(fn, name, paramsOf(name));
+const Value* Tween::paramsOf(VarKey key) {
+    const VarKey params = VarsView::paramsKey(key);
+    return params == VarKey::count ? nullptr : varsView().find(params);
 }
 
-platform::ArrayRef Tween::paramsOf(std::string_view name) {
-    const VarKey params = VarsView::paramsKey(VarsView::reservedKey(name));
-    return params == VarKey::count ? nullptr : varsView()[params].asArray();
-}
-
-void Tween::callWithParams(platform::FunctionRef fn, std::string_view name,
-                           const platform::ArrayRef& params) {
-    // Copies (the function was copied by value too): the callback may change vars or its
-    // parameter array.
-    std::vector<Value> args = params ? params->items() : std::vector<Value>{};
+void Tween::callWithParams(platform::FunctionRef fn, VarKey key) {
+    // The arguments are copied too: the callback may change vars or its parameter array.
+    std::vector<Value> args;
+    if (const Value* params = paramsOf(key); params && params->isObject()) {
+        const Object& object = *params->asObject();
+        if (object.builtinKind() == Object::BuiltinKind::Array)
+            args = static_cast<const platform::Array&>(object).items();
+    }
     platform::callGameCode(
-        [&] { return std::string(name) + " callback of a tween of " + platform::traceLabel(target.get()); },
+        [&] {
+            return std::string(VarsView::name(key)) + " callback of a tween of " +
+                   platform::traceLabel(target.get());
+        },
         [&] { fn->call(platform::Args(args.data(), args.size())); });
 }
 

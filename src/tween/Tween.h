@@ -83,6 +83,7 @@ public:
     std::string className() const override { return "Tween"; }
 
     void render(double time, bool suppressEvents = false, bool force = false) override;
+    void prefetchForRelease() const override;
     Animation& invalidate() override;
     bool _enabled(bool enabled, bool ignoreTimeline = false) override;
     bool _kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr) override;
@@ -127,17 +128,17 @@ public:
     static inline bool (*_onPluginEvent)(const std::string& type, Tween& tween) = nullptr;
 
 protected:
-    // Construction steps 2 to 7 (after the base construction).
-    virtual void constructTween(const platform::ObjectRef& target, double duration,
+    // Construction steps 2 to 7 (after the base construction); `self` owns this tween.
+    virtual void constructTween(const TweenRef& self, const platform::ObjectRef& target, double duration,
                                 const platform::ObjectRef& vars);
     void _init();
     bool _initProps(TargetState& state);
-    // Calls vars[name] with the elements of vars[name + "Params"]; a callback that throws is
-    // traced and does not stop the frame's walk of the other tweens.
-    void callVarsCallback(std::string_view name);
-    void callWithParams(const platform::FunctionRef& fn, std::string_view name);
-    void callWithParams(platform::FunctionRef fn, std::string_view name, const platform::ArrayRef& params);
-    platform::ArrayRef paramsOf(std::string_view name);
+    // Calls the callback vars[key] with the elements of its "...Params" array; a callback that
+    // throws is traced and does not stop the frame's walk of the other tweens.
+    void callVarsCallback(VarKey key);
+    // (The function is held for the call: the callback may change vars or the tween's own copy.)
+    void callWithParams(platform::FunctionRef fn, VarKey key);
+    const platform::Value* paramsOf(VarKey key);
     void renderStartAt(double time, bool suppressEvents, bool force);
     // Every case of a render other than the common frame of a running tween.
     [[gnu::noinline]] void renderFull(double time, bool suppressEvents, bool force);
@@ -146,8 +147,9 @@ protected:
     struct RenderPass {
         bool force = false;
         bool isComplete = false;
-        std::string_view callback;  // the vars callback this render raises, if any
-        bool rawSet = false;        // this render set the raw time (zero-length tweens)
+        bool raises = false;              // this render ends with `callback` (and the listener event)
+        VarKey callback = VarKey::count;  // the vars callback it raises (count: none, a placeholder)
+        bool rawSet = false;              // this render set the raw time (zero-length tweens)
         double rawPrevTime = 0;
     };
     enum class TweenEventKind { Start, Complete, ReverseComplete };
@@ -188,10 +190,10 @@ protected:
 template <class T>
 std::shared_ptr<T> makeTween(const platform::ObjectRef& target, double duration,
                              const platform::ObjectRef& vars) {
-    auto t = std::allocate_shared<T>(platform::RecyclingAllocator<T, 1, 64>());
+    TweenRef t = std::allocate_shared<T>(platform::RecyclingAllocator<T, 1, 64>());
     assert(reinterpret_cast<std::uintptr_t>(&t->_startTime) % 64 == 0);  // see Animation's render state
-    t->constructTween(target, duration, vars);
-    return t;
+    t->constructTween(t, target, duration, vars);
+    return std::static_pointer_cast<T>(std::move(t));
 }
 
 }  // namespace tween

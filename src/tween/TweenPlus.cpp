@@ -81,9 +81,10 @@ void TweenPlus::readRepeatVars() {
     _repeatDelay = numberOrZero(v[VarKey::repeatDelay]);
 }
 
-void TweenPlus::constructTween(const ObjectRef& target, double duration, const ObjectRef& varsIn) {
+void TweenPlus::constructTween(const TweenRef& self, const ObjectRef& target, double duration,
+                               const ObjectRef& varsIn) {
     initClass();
-    Tween::constructTween(target, duration, varsIn);
+    Tween::constructTween(self, target, duration, varsIn);
     readRepeatVars();
     _dirty = true;
     const VarsView& v = varsView();
@@ -183,7 +184,7 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
     if (prevTime == _time && !pass.force && prevCycle == _cycle) {
         // Still inside a repeat delay: the values hold, the update callback still runs.
         if (prevTotalTime != _totalTime && _onUpdate && !suppressEvents)
-            callWithParams(_onUpdate, "onUpdate");
+            callWithParams(_onUpdate, VarKey::onUpdate);
         return;
     }
     if (!_initted && !initOnRender(pass)) return;
@@ -194,7 +195,7 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
     if (_onUpdate) {
         if (time < 0 && _startAt && _startTime != 0) renderStartAt(time, suppressEvents, pass.force);
         if (!suppressEvents && (_totalTime != prevTotalTime || pass.isComplete))
-            callWithParams(_onUpdate, "onUpdate");
+            callWithParams(_onUpdate, VarKey::onUpdate);
     }
     if (_hasUpdateListener) {
         if (time < 0 && _startAt && !_onUpdate && _startTime != 0)
@@ -202,7 +203,7 @@ void TweenPlus::render(double time, bool suppressEvents, bool force) {
         if (!suppressEvents) dispatchTweenEvent(TweenEvent::UPDATE);
     }
     if (_cycle != prevCycle && !suppressEvents && !_gc) {
-        callVarsCallback("onRepeat");
+        callVarsCallback(VarKey::onRepeat);
         dispatchTweenEvent(TweenEvent::REPEAT);
     }
     finishRender(time, suppressEvents, pass, _hasUpdateListener, true);

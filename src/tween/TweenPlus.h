@@ -117,7 +117,7 @@ protected:
     static void _changePause(bool pause, bool tweens = true, bool delayedCalls = false,
                              bool timelines = true);
 
-    void constructTween(const platform::ObjectRef& target, double duration,
+    void constructTween(const TweenRef& self, const platform::ObjectRef& target, double duration,
                         const platform::ObjectRef& vars) override;
     bool _initDispatcher();
     void dispatchTweenEvent(const char* type);

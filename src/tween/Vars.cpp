@@ -1,6 +1,7 @@
 #include "tween/Vars.h"
 
-#include <array>
+#include <cstring>
+#include <memory>
 
 #include "platform/value/RecyclingAllocator.h"
 
@@ -8,31 +9,69 @@ namespace tween {
 
 namespace {
 
+using platform::DynamicSlot;
+
 // Vars dictionaries are made and dropped with every tween: the object and a block of slots come
 // from free lists. The block is the smallest of a few sizes that holds the keys (each size its
 // own free list), so a tween's vars touch no more memory than its keys need; longer ones get a
-// block of their own.
+// block of their own. Slots are built in place from the entries, and only the places used are
+// built and destroyed.
 template <std::size_t N>
 struct SlotBlock {
-    std::array<platform::DynamicSlot, N> slots;
+    union {
+        DynamicSlot slots[N];
+    };
+    std::size_t built = 0;
+    SlotBlock() {}
+    ~SlotBlock() { std::destroy_n(slots, built); }
+    SlotBlock(const SlotBlock&) = delete;
+    SlotBlock& operator=(const SlotBlock&) = delete;
 };
 
-template <std::size_t N>
-platform::DynamicSlot* makeBlock(std::shared_ptr<void>& owner) {
-    auto b = std::allocate_shared<SlotBlock<N>>(platform::RecyclingAllocator<SlotBlock<N>>());
-    platform::DynamicSlot* slots = b->slots.data();
-    owner = std::move(b);
-    return slots;
+struct HeapSlotBlock {
+    explicit HeapSlotBlock(std::size_t n) : slots(std::allocator<DynamicSlot>().allocate(n)), capacity(n) {}
+    ~HeapSlotBlock() {
+        std::destroy_n(slots, built);
+        std::allocator<DynamicSlot>().deallocate(slots, capacity);
+    }
+    HeapSlotBlock(const HeapSlotBlock&) = delete;
+    HeapSlotBlock& operator=(const HeapSlotBlock&) = delete;
+    DynamicSlot* slots;
+    std::size_t capacity;
+    std::size_t built = 0;
+};
+
+bool sameKey(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
-platform::DynamicSlot* makeBlock(std::size_t n, std::shared_ptr<void>& owner) {
-    if (n <= 2) return makeBlock<2>(owner);
-    if (n <= 4) return makeBlock<4>(owner);
-    if (n <= 8) return makeBlock<8>(owner);
-    auto b = std::make_shared<platform::DynamicSlot[]>(n);
-    platform::DynamicSlot* slots = b.get();
-    owner = std::move(b);
-    return slots;
+// Builds the entries' slots in order; a repeated key keeps its first place and its last value.
+template <class Block>
+void build(Block& block, std::initializer_list<VarsEntry> entries) {
+    for (const auto& e : entries) {
+        std::size_t at = 0;
+        while (at < block.built && !sameKey(block.slots[at].name, e.key)) ++at;
+        if (at < block.built) {
+            block.slots[at].value = e.value;
+        } else {
+            new (&block.slots[block.built]) DynamicSlot{e.key, e.value};
+            ++block.built;
+        }
+    }
+}
+
+template <class Block>
+void adopt(platform::Object& vars, std::shared_ptr<Block> block, std::initializer_list<VarsEntry> entries) {
+    build(*block, entries);
+    DynamicSlot* slots = block->slots;
+    const std::size_t count = block->built;
+    vars.adoptSlots(std::move(block), slots, count);
+}
+
+template <std::size_t N>
+void adoptBlock(platform::Object& vars, std::initializer_list<VarsEntry> entries) {
+    adopt(vars, std::allocate_shared<SlotBlock<N>>(platform::RecyclingAllocator<SlotBlock<N>>()), entries);
 }
 
 }  // namespace
@@ -40,31 +79,17 @@ platform::DynamicSlot* makeBlock(std::size_t n, std::shared_ptr<void>& owner) {
 platform::ObjectRef makeVars(std::initializer_list<VarsEntry> entries) {
     auto vars = std::allocate_shared<platform::Object>(platform::RecyclingAllocator<platform::Object>());
     // All slots in one block: one allocation instead of one per key, and the engine's scans of
-    // the keys read neighbouring memory. A repeated key keeps its first place and its last value.
-    std::shared_ptr<void> owner;
-    platform::DynamicSlot* block = makeBlock(entries.size(), owner);
-    std::size_t used = 0;
-    for (const auto& e : entries) {
-        platform::DynamicSlot* same = nullptr;
-        for (std::size_t i = 0; i < used && !same; ++i)
-            if (block[i].name == e.key) same = &block[i];
-        if (same) {
-            same->value = e.value;
-        } else {
-            block[used].name = e.key;
-            block[used++].value = e.value;
-        }
-    }
-    constexpr std::size_t kOnStack = 8;
-    std::array<platform::DynamicSlotRef, kOnStack> onStack;
-    std::vector<platform::DynamicSlotRef> more;
-    platform::DynamicSlotRef* refs = onStack.data();
-    if (used > kOnStack) {
-        more.resize(used);
-        refs = more.data();
-    }
-    for (std::size_t i = 0; i < used; ++i) refs[i] = platform::DynamicSlotRef(owner, &block[i]);
-    vars->adoptSlots(refs, used);
+    // the keys read neighbouring memory.
+    const std::size_t n = entries.size();
+    if (n == 0) return vars;
+    if (n <= 2)
+        adoptBlock<2>(*vars, entries);
+    else if (n <= 4)
+        adoptBlock<4>(*vars, entries);
+    else if (n <= 8)
+        adoptBlock<8>(*vars, entries);
+    else
+        adopt(*vars, std::make_shared<HeapSlotBlock>(n), entries);
     return vars;
 }
 

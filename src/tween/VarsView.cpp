@@ -1,5 +1,7 @@
 #include "tween/VarsView.h"
 
+#include <cstring>
+
 namespace tween {
 
 using platform::Value;
@@ -42,28 +44,43 @@ constexpr std::array<std::string_view, static_cast<int>(VarKey::count)> kNames =
                                                                                   "paused",
                                                                                   "reversed"};
 
+constexpr std::size_t kShortest = 4;  // "ease", "yoyo", "data"
+constexpr std::size_t kLongest = 25;  // "onReverseCompleteListener"
+constexpr std::uint8_t kNoKey = 0xff;
+
+// A perfect hash of the reserved names: length, third and last character, multiplied and cut to
+// six bits. The table is built and checked for collisions at compile time.
+constexpr std::size_t hashOf(std::string_view name) {
+    const std::uint32_t key = static_cast<std::uint32_t>(name.size()) |
+                              static_cast<std::uint32_t>(static_cast<unsigned char>(name[2])) << 8 |
+                              static_cast<std::uint32_t>(static_cast<unsigned char>(name.back())) << 16;
+    return (key * 0xe220dc03u) >> 26;
+}
+
+constexpr std::array<std::uint8_t, 64> makeHashTable() {
+    std::array<std::uint8_t, 64> table{};
+    for (auto& t : table) t = kNoKey;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i].size() < kShortest || kNames[i].size() > kLongest) throw "a reserved name out of range";
+        if (table[hashOf(kNames[i])] != kNoKey) throw "two reserved names share a place";
+        table[hashOf(kNames[i])] = static_cast<std::uint8_t>(i);
+    }
+    return table;
+}
+constexpr std::array<std::uint8_t, 64> kByHash = makeHashTable();
+
 }  // namespace
 
 VarKey VarsView::reservedKey(std::string_view name) {
-    if (name.size() < 4) return VarKey::count;
-    // Cheap rejection of the usual property names (x, alpha, scaleX, volume, ...).
-    switch (name[0]) {
-        case 'e':
-        case 'd':
-        case 'o':
-        case 'u':
-        case 'r':
-        case 's':
-        case 'y':
-        case 'i':
-        case 'p':
-            break;
-        default:
-            return VarKey::count;
-    }
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<VarKey>(i);
-    return VarKey::count;
+    // Most names are properties (x, alpha, scaleX, ...): one table probe tells them apart from the
+    // reserved keys, and only a name that hits a reserved key's place is compared with it.
+    const std::size_t n = name.size();
+    if (n < kShortest || n > kLongest) return VarKey::count;
+    const std::uint8_t at = kByHash[hashOf(name)];
+    if (at == kNoKey) return VarKey::count;
+    const std::string_view candidate = kNames[at];
+    if (candidate.size() != n || std::memcmp(candidate.data(), name.data(), n) != 0) return VarKey::count;
+    return static_cast<VarKey>(at);
 }
 
 VarKey VarsView::paramsKey(VarKey callback) {
@@ -86,9 +103,12 @@ std::string_view VarsView::name(VarKey key) {
 VarsView::VarsView(const platform::Object& vars) : vars_(&vars) {
     const auto& slots = vars.dynamicSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        VarKey k = reservedKey(slots[i]->name);
+        const std::string& name = slots[i]->name;
+        VarKey k = reservedKey(name);
         if (k != VarKey::count)
             index_[static_cast<int>(k)] = i + 1 < kByName ? static_cast<std::uint8_t>(i + 1) : kByName;
+        else if (name.size() == 9 && name[0] == '_' && name == "_isQxVars")
+            hasWrapperKey_ = true;
     }
 }
 
@@ -97,15 +117,10 @@ const Value* VarsView::findByName(VarKey key) const {
     return slot ? &slot->value : nullptr;
 }
 
-const Value& VarsView::operator[](VarKey key) const {
-    static const Value undefined;
-    const Value* v = find(key);
-    return v ? *v : undefined;
-}
+constinit const Value VarsView::kUndefined;
 
-bool VarsView::isTrue(VarKey key) const {
-    const Value* v = find(key);
-    return v && v->looseEquals(Value(true));
+bool VarsView::looselyTrue(const Value& v) {
+    return v.looseEquals(Value(true));
 }
 
 }  // namespace tween

@@ -63,8 +63,18 @@ public:
         return &vars_->dynamicSlots()[at - 1]->value;
     }
     // The value of a reserved key (undefined when absent).
-    const platform::Value& operator[](VarKey key) const;
-    bool isTrue(VarKey key) const;  // == true, as the language compares
+    const platform::Value& operator[](VarKey key) const {
+        const platform::Value* v = find(key);
+        return v ? *v : kUndefined;
+    }
+    // == true, as the language compares.
+    bool isTrue(VarKey key) const {
+        const platform::Value* v = find(key);
+        if (!v || v->isUndefined()) return false;
+        return v->isBool() ? v->asBool() : looselyTrue(*v);
+    }
+    // True when `vars` has a dynamic key "_isQxVars" (a wrapper that hands over its inner vars).
+    bool hasWrapperKey() const { return hasWrapperKey_; }
 
     // The reserved key of a name, or VarKey::count for a name that is not reserved.
     static VarKey reservedKey(std::string_view name);
@@ -78,10 +88,13 @@ private:
     // A key's place among the slots plus one (0: absent), in a byte each so that the view of every
     // tween stays small; keys past the 254th slot are found by name.
     static constexpr std::uint8_t kByName = 255;
+    static const platform::Value kUndefined;
     const platform::Value* findByName(VarKey key) const;
+    static bool looselyTrue(const platform::Value& v);
 
     const platform::Object* vars_ = nullptr;
     std::array<std::uint8_t, static_cast<int>(VarKey::count)> index_{};
+    bool hasWrapperKey_ = false;
 };
 
 // A view kept across calls and built again only when `vars` gains or loses a key (slots are

@@ -60,12 +60,15 @@ void Object::adoptSlot(DynamicSlotRef slot) {
     keysVersion_ = nextKeysVersion();
 }
 
-void Object::adoptSlots(DynamicSlotRef* slots, std::size_t count) {
+void Object::adoptSlots(std::shared_ptr<void> owner, DynamicSlot* slots, std::size_t count) {
+    if (count == 0) return;
     slots_.reserve(slots_.size() + count);
-    for (std::size_t i = 0; i < count; ++i) {
-        assert(slots[i] && !findSlot(slots[i]->name));
-        slots_.push_back(std::move(slots[i]));
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        assert(!findSlot(slots[i].name));
+        slots_.emplace_back(owner, &slots[i]);
     }
+    assert(!findSlot(slots[count - 1].name));
+    slots_.emplace_back(std::move(owner), &slots[count - 1]);
     keysVersion_ = nextKeysVersion();
 }
 
@@ -74,8 +77,16 @@ double Object::toNumber() const {
 }
 
 std::uint64_t Object::nextKeysVersion() {
+    // Each thread takes its numbers from the shared counter in batches: objects are made in large
+    // numbers (tweens and their vars), and one atomic operation each would cost more than the rest.
+    constexpr std::uint64_t kBatch = 4096;
     static std::atomic<std::uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
+    thread_local std::uint64_t current = 0, end = 0;
+    if (current == end) {
+        current = next.fetch_add(kBatch, std::memory_order_relaxed);
+        end = current + kBatch;
+    }
+    return current++;
 }
 
 int Object::registerAttachmentSlot() {

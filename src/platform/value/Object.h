@@ -59,8 +59,9 @@ public:
     // Appends a ready-made slot whose name the bag does not hold yet (builders that allocate
     // several slots in one block).
     void adoptSlot(DynamicSlotRef slot);
-    // Appends ready-made slots of distinct names the bag does not hold yet: one change of the keys.
-    void adoptSlots(DynamicSlotRef* slots, std::size_t count);
+    // Appends ready-made slots of distinct names the bag does not hold yet, built in one block
+    // that `owner` keeps alive: one change of the keys.
+    void adoptSlots(std::shared_ptr<void> owner, DynamicSlot* slots, std::size_t count);
     // Changes whenever a dynamic property is added or removed (not when a value changes), so a
     // reader may keep slot pointers for as long as the number stays the same. Numbers are never
     // reused, across objects too: another object at the same address never shows an old one.
