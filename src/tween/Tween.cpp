@@ -64,6 +64,14 @@ Tween::~Tween() {
     if (_releaseQueued) TweenEngine::instance().forget(*this);
 }
 
+void Tween::prefetchForRelease() const {
+    // A tween ends long after it was initialised: the lines its destruction reads (records,
+    // lookup entries, target state, vars) have left the caches. Ask for the whole object; the
+    // completion callback and the rest of the walk run while they come.
+    const char* begin = reinterpret_cast<const char*>(this);
+    for (std::size_t at = 0; at < sizeof(Tween); at += 64) __builtin_prefetch(begin + at);
+}
+
 int Tween::overwriteMode(const Value& value) {
     if (value.isNumber()) return platform::toInt32(value.asNumber());
     static const std::pair<const char*, int> table[] = {

@@ -83,6 +83,7 @@ public:
     std::string className() const override { return "Tween"; }
 
     void render(double time, bool suppressEvents = false, bool force = false) override;
+    void prefetchForRelease() const override;
     Animation& invalidate() override;
     bool _enabled(bool enabled, bool ignoreTimeline = false) override;
     bool _kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr) override;

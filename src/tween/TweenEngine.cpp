@@ -174,7 +174,7 @@ void TweenEngine::releaseDisabled(const Animation* keep) {
             for (std::size_t j = tweens.size(); j-- > 0;) {
                 if (tweens[j].get() != t) continue;
                 if (!held) held = std::move(tweens[j]);
-                tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(j));
+                tweens.erase(tweens.begin() + j);
             }
             if (tweens.empty() && list->registryIndex >= 0) emptyLists_.push_back(state.target);
         }

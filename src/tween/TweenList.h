@@ -6,22 +6,25 @@
 // knows without a walk whether any other tween could give way to it.
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "platform/value/Object.h"
+#include "tween/TweenRefs.h"
 
 namespace tween {
 
 class Tween;
 
+// (64 bytes: registering, counting and releasing a tween read no other block. The counts below
+// share the last bytes of `tweens`' alignment padding. Not over-aligned on purpose: aligned
+// allocations between the tweens of a set-up loop spread them apart in memory.)
 struct TweenList : platform::ObjectAttachment {
-    std::vector<std::shared_ptr<Tween>> tweens;
+    [[no_unique_address]] TweenRefs tweens;
     std::uint32_t live = 0;
     // Marks the list as seen by one operation over a tween's targets (a list counts once per tween).
     std::uint32_t seenBy = 0;
     // Position in the engine's list of registered targets; -1 while not registered.
     int registryIndex = -1;
 };
+static_assert(sizeof(TweenList) == 64);
 
 }  // namespace tween

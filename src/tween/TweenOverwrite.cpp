@@ -47,7 +47,7 @@ TweenList& Tween::_register(const ObjectRef& target, const TweenRef& tween, bool
         tweens.push_back(tween);
         if (scrub) {
             for (std::size_t i = tweens.size() - 1; i-- > 0;)
-                if (tweens[i] == tween) tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(i));
+                if (tweens[i] == tween) tweens.erase(tweens.begin() + i);
         }
     }
     return list;

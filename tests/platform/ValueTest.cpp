@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/value/Array.h"
 #include "platform/value/Function.h"
@@ -147,6 +150,68 @@ TEST(ValueTest, DeclaredPropertiesResolveInOneFlattenedTablePerClass) {
     EXPECT_EQ(std::make_shared<Base>()->get("kind"), Value("base"));
     EXPECT_TRUE(d->has("x"));
     EXPECT_FALSE(d->has("z"));
+}
+
+// Recently asked names are remembered per table: answers stay right for names that share a
+// remembered place, for names the table lacks, for long names and in a copy of a table.
+TEST(ValueTest, RepeatedLookupsGiveTheTablesOwnAnswers) {
+    PropertyTable t;
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) names.push_back("p" + std::to_string(i));
+    names.push_back("aVeryLongPropertyNameThatIsNotRemembered");
+    for (const std::string& name : names) t.add(name, {[](const Object&) { return Value(); }});
+    std::vector<const PropertyAccessor*> first;
+    for (const std::string& name : names) first.push_back(t.find(name));
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            ASSERT_NE(first[i], nullptr);
+            EXPECT_EQ(t.find(names[i]), first[i]) << names[i];
+            EXPECT_EQ(t.find("q" + std::to_string(i)), nullptr);
+        }
+    PropertyTable copy(&t);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const PropertyAccessor* own = copy.find(names[i]);
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(own, first[i]);
+        EXPECT_EQ(copy.find(names[i]), own);
+    }
+    // A name remembered as missing is found once it is declared.
+    EXPECT_EQ(t.find("late"), nullptr);
+    t.add("late", {[](const Object&) { return Value(); }});
+    EXPECT_NE(t.find("late"), nullptr);
+}
+
+namespace {
+struct CountedAttachment : ObjectAttachment {
+    int* alive;
+    explicit CountedAttachment(int* a) : alive(a) { ++*alive; }
+    ~CountedAttachment() override { --*alive; }
+};
+}  // namespace
+
+// Attachments in the object's own places and out of line behave alike and go with the object.
+TEST(ValueTest, AttachmentsAreFoundReplacedAndReleased) {
+    std::vector<int> slots;
+    for (int i = 0; i < 4; ++i) slots.push_back(Object::registerAttachmentSlot());
+    int alive = 0;
+    {
+        auto o = platform::make<platform::Object>();
+        for (int slot : slots) EXPECT_EQ(o->attachment(slot), nullptr);
+        std::vector<ObjectAttachment*> set;
+        for (int slot : slots) {
+            auto a = std::make_unique<CountedAttachment>(&alive);
+            set.push_back(a.get());
+            o->setAttachment(slot, std::move(a));
+        }
+        EXPECT_EQ(alive, 4);
+        for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(o->attachment(slots[i]), set[i]);
+        o->setAttachment(slots.front(), std::make_unique<CountedAttachment>(&alive));
+        o->setAttachment(slots.back(), nullptr);
+        EXPECT_EQ(alive, 3);
+        EXPECT_NE(o->attachment(slots.front()), set.front());
+        EXPECT_EQ(o->attachment(slots.back()), nullptr);
+    }
+    EXPECT_EQ(alive, 0);
 }
 
 TEST(ValueTest, ArraysGrowAndPrint) {

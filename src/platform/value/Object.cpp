@@ -94,15 +94,29 @@ int Object::registerAttachmentSlot() {
     return next++;
 }
 
-ObjectAttachment* Object::attachment(int slot) const {
-    assert(slot >= 0);
-    return static_cast<std::size_t>(slot) < attachments_.size() ? attachments_[slot].get() : nullptr;
+Object::~Object() {
+    for (ObjectAttachment* a : attachments_) delete a;
+}
+
+ObjectAttachment* Object::outOfLineAttachment(int slot) const {
+    assert(slot >= kInlineAttachments);
+    const auto index = static_cast<std::size_t>(slot - kInlineAttachments);
+    return moreAttachments_ && index < moreAttachments_->size() ? (*moreAttachments_)[index].get() : nullptr;
 }
 
 void Object::setAttachment(int slot, std::unique_ptr<ObjectAttachment> data) {
     assert(slot >= 0);
-    if (static_cast<std::size_t>(slot) >= attachments_.size()) attachments_.resize(slot + 1);
-    attachments_[slot] = std::move(data);
+    if (slot < kInlineAttachments) {
+        // (The old attachment goes after the new one is in place, as a unique pointer's reset does.)
+        std::unique_ptr<ObjectAttachment> old(attachments_[slot]);
+        attachments_[slot] = data.release();
+        return;
+    }
+    if (!moreAttachments_)
+        moreAttachments_ = std::make_unique<std::vector<std::unique_ptr<ObjectAttachment>>>();
+    const auto index = static_cast<std::size_t>(slot - kInlineAttachments);
+    if (index >= moreAttachments_->size()) moreAttachments_->resize(index + 1);
+    (*moreAttachments_)[index] = std::move(data);
 }
 
 }  // namespace platform

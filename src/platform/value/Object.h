@@ -3,6 +3,7 @@
 // class's PropertyTable; dynamic properties live in an ordered bag that tells "absent" from
 // undefined, 0, false and null. Dynamic slots have stable addresses (hot paths may keep one).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
 
     static const PropertyTable& classProperties();
     virtual const PropertyTable& properties() const { return classProperties(); }
@@ -77,7 +78,9 @@ public:
 
     // Per-layer attachment slots (index from registerAttachmentSlot).
     static int registerAttachmentSlot();
-    ObjectAttachment* attachment(int slot) const;
+    ObjectAttachment* attachment(int slot) const {
+        return slot < kInlineAttachments ? attachments_[slot] : outOfLineAttachment(slot);
+    }
     void setAttachment(int slot, std::unique_ptr<ObjectAttachment> data);
 
     template <class T>
@@ -95,7 +98,12 @@ protected:
 
 private:
     BuiltinKind builtinKind_ = BuiltinKind::Plain;
-    std::vector<std::unique_ptr<ObjectAttachment>> attachments_;
+    // The first attachment slots live in the object itself (owned), so finding an attachment reads
+    // no other memory than the object; more slots are out of line.
+    static constexpr int kInlineAttachments = 2;
+    std::array<ObjectAttachment*, kInlineAttachments> attachments_{};
+    std::unique_ptr<std::vector<std::unique_ptr<ObjectAttachment>>> moreAttachments_;
+    ObjectAttachment* outOfLineAttachment(int slot) const;
 };
 
 template <class T, class... Args>
