@@ -4,6 +4,7 @@
 // properties, so a flat list (the first few inline) beats hashing.
 
 #include <array>
+#include <cassert>
 #include <new>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ public:
             e->record = record;
             return;
         }
+        add(name, record);
+    }
+    // Adds a name the lookup does not hold (the caller knows), without looking for it.
+    void add(std::string_view name, PropTween* record) {
+        assert(!find(name));
         if (count_ < kInline)
             ::new (slot(count_)) Entry{std::string(name), record};
         else

@@ -34,7 +34,7 @@ platform::FunctionRef functionProperty(const platform::Object& target, std::stri
 
 bool PropTween::bindProperty(platform::Object& target, std::string_view name, double& start) {
     t = &target;
-    extra->n = std::string(name);
+    extra->n.assign(name.data(), name.size());
     f = false;
     platform::FunctionRef fn;
     if (const platform::PropertyAccessor* a = target.properties().find(name)) {

@@ -307,6 +307,9 @@ bool Tween::_initProps(TargetState& state) {
     if (!t) return false;
     bool initPlugins = false;
     auto& plugins = TweenEngine::plugins();
+    // Keys of vars are distinct: while only they fill an empty lookup, a name is added without
+    // looking for it first (a plugin's names may repeat a key, and so may a second pass).
+    bool namesNew = state.propLookup.empty();
     // Index-based: a plugin or a {self} swap may add keys to vars while we walk it.
     for (std::size_t i = 0; i < vars->dynamicSlots().size(); ++i) {
         platform::DynamicSlot& slot = *vars->dynamicSlots()[i];
@@ -327,6 +330,7 @@ bool Tween::_initProps(TargetState& state) {
                     _firstPT = &pt;
                     auto& names = plugin->_overwriteProps;
                     for (std::size_t k = names.size(); k-- > 0;) state.propLookup.set(names[k], &pt);
+                    namesNew = false;
                     if (plugin->_priority != 0 || plugin->hasEvent(PluginEvent::InitAllProps))
                         initPlugins = true;
                     if (plugin->hasEvent(PluginEvent::Disable) || plugin->hasEvent(PluginEvent::Enable))
@@ -338,13 +342,20 @@ bool Tween::_initProps(TargetState& state) {
         }
         PropTween& pt = records_.acquire();
         double start = 0;
-        Value value = slot.value;
+        // The end value is read before binding (a getter it calls may change vars); a number,
+        // the usual case, without copying the value.
+        const bool endIsNumber = slot.value.isNumber();
+        const double end = endIsNumber ? slot.value.asNumber() : 0;
+        Value value = endIsNumber ? Value() : slot.value;
         if (!pt.bindProperty(*t, p, start)) continue;  // a method that is not a published setter
         pt.s = start;
-        pt.c = changeTowards(value, start);
+        pt.c = endIsNumber ? end - start : changeTowards(value, start);
         pt.linkBefore(_firstPT);
         _firstPT = &pt;
-        state.propLookup.set(p, &pt);
+        if (namesNew)
+            state.propLookup.add(p, &pt);
+        else
+            state.propLookup.set(p, &pt);
     }
     if (state.overwrittenProps && _kill(state.overwrittenProps.get(), state.target)) return _initProps(state);
     if (_overwrite > 1 && _firstPT && state.siblings && othersLive(state) &&
