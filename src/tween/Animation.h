@@ -154,7 +154,7 @@ public:
     platform::ObjectRef vars;
 
     // The reserved keys of `vars`; valid until the next change of `vars`' keys.
-    const VarsView& varsView() { return varsView_.of(*vars); }
+    VarsView varsView() { return varsView_.of(*vars); }
 
 protected:
     CachedVarsView varsView_;

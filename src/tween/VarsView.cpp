@@ -100,13 +100,14 @@ std::string_view VarsView::name(VarKey key) {
     return kNames[static_cast<int>(key)];
 }
 
-VarsView::VarsView(const platform::Object& vars) : vars_(&vars) {
+VarsIndex::VarsIndex(const platform::Object& vars) {
     const auto& slots = vars.dynamicSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const std::string& name = slots[i]->name;
-        VarKey k = reservedKey(name);
+        VarKey k = VarsView::reservedKey(name);
+        if (k == VarKey::onComplete) onComplete_ = slots[i].get();
         if (k != VarKey::count)
-            index_[static_cast<int>(k)] = i + 1 < kByName ? static_cast<std::uint8_t>(i + 1) : kByName;
+            places_[static_cast<int>(k)] = i + 1 < kByName ? static_cast<std::uint8_t>(i + 1) : kByName;
         else if (name.size() == 9 && name[0] == '_' && name == "_isQxVars")
             hasWrapperKey_ = true;
     }

@@ -250,6 +250,26 @@ TEST_F(TweenTest, VarsChangedAfterCreationDecideTheCallbacks) {
         {"params replaced",
          [](Animation& t, auto&) { t.vars->set("onCompleteParams", params({9})); },
          {"complete 9"}},
+        {"callback replaced",
+         [&](Animation& t, auto& calls) { t.vars->set("onComplete", record(calls, "other")); },
+         {"other 1"}},
+        {"callback removed and added again",
+         [&](Animation& t, auto& calls) {
+             t.vars->remove("onComplete");
+             t.vars->set("onComplete", record(calls, "again"));
+         },
+         {"again 1"}},
+        {"callback that deletes itself while it runs",
+         [&](Animation& t, auto& calls) {
+             Animation* self = &t;
+             std::string word = "deleted itself";  // (held by the function: still readable after the removal)
+             t.vars->remove("onComplete");         // (a slot of its own, which the removal frees)
+             t.vars->set("onComplete", Value(platform::Function::make([&calls, self, word] {
+                             self->vars->remove("onComplete");
+                             calls.push_back(word);
+                         })));
+         },
+         {"deleted itself"}},
         {"callback removed through eventCallback",
          [](Animation& t, auto&) { t.eventCallback("onComplete", Value(nullptr)); },
          {}},

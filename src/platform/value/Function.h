@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "platform/value/Object.h"
@@ -17,17 +18,16 @@ using Args = std::span<const Value>;
 class Function : public Object {
 public:
     using Body = std::function<Value(Args)>;
+    // A body that takes no arguments and gives no result, kept as it is (not wrapped in a Body), so
+    // a call reaches it without one more indirection.
+    using Action = std::function<void()>;
 
     explicit Function(Body body) : Object(BuiltinKind::Function), body_(std::move(body)) {}
+    explicit Function(Action action) : Object(BuiltinKind::Function), body_(std::move(action)) {}
 
     static std::shared_ptr<Function> make(Body body) { return std::make_shared<Function>(std::move(body)); }
     // A function ignoring its arguments and result.
-    static std::shared_ptr<Function> make(std::function<void()> body) {
-        return make(Body([b = std::move(body)](Args) {
-            b();
-            return Value();
-        }));
-    }
+    static std::shared_ptr<Function> make(Action body) { return std::make_shared<Function>(std::move(body)); }
 
     // A method closure: `owner` held weakly; identity is (owner, key).
     template <class T>
@@ -46,7 +46,14 @@ public:
     std::string className() const override { return "Function"; }
     std::string toString() const override { return "function Function() {}"; }
 
-    Value call(Args args = {}) const { return body_ ? body_(args) : Value(); }
+    Value call(Args args = {}) const {
+        if (const Action* action = std::get_if<Action>(&body_)) {
+            if (*action) (*action)();
+            return Value();
+        }
+        const Body& body = *std::get_if<Body>(&body_);
+        return body ? body(args) : Value();
+    }
     Value operator()(std::initializer_list<Value> args) const {
         return call(Args(args.begin(), args.size()));
     }
@@ -61,7 +68,7 @@ public:
     bool ownerGone() const { return key_ && owner_.expired(); }
 
 private:
-    Body body_;
+    std::variant<Body, Action> body_;
     std::weak_ptr<void> owner_;
     const void* key_ = nullptr;
 };

@@ -66,6 +66,8 @@ public:
     // reader may keep slot pointers for as long as the number stays the same. Numbers are never
     // reused, across objects too: another object at the same address never shows an old one.
     std::uint64_t dynamicKeysVersion() const { return keysVersion_; }
+    // Where that number lives, for readers that fetch it into the cache ahead of use.
+    const void* dynamicKeysVersionAddress() const { return &keysVersion_; }
     // The built-in classes values are most often asked about, told apart without a cast.
     enum class BuiltinKind : std::uint8_t { Plain, Array, Function };
     BuiltinKind builtinKind() const { return builtinKind_; }
