@@ -46,9 +46,6 @@ public:
     Animation& reverse(std::optional<platform::Value> from = std::nullopt, bool suppressEvents = true);
 
     virtual void render(double time, bool suppressEvents = false, bool force = false);
-    // Asks for the memory the animation's release will read: a timeline calls it when it lets go
-    // of a child, so that the lines have arrived by the time the engine releases it.
-    virtual void prefetchForRelease() const {}
     virtual Animation& invalidate() { return *this; }
     bool isActive() const;
     virtual bool _enabled(bool enabled, bool ignoreTimeline = false);

@@ -155,7 +155,6 @@ SimpleTimeline& SimpleTimeline::insert(const AnimationRef& child, double positio
 
 SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
     if (child->timeline != this) return *this;
-    child->prefetchForRelease();
     if (!skipDisable) child->_enabled(false, true);
     child->timeline = nullptr;
     assert(child->_walkIndex < walk_.size() && walk_[child->_walkIndex] == child);

@@ -439,6 +439,8 @@ void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pas
     if (time < 0 && _startAt && !_onUpdate && !updateListener && _startTime != 0)
         renderStartAt(time, suppressEvents, forceStartAt || pass.force);
     if (pass.isComplete) {
+        // The tween leaves its timeline and is released soon: ask for what that reads.
+        if (_timeline && _timeline->autoRemoveChildren) prefetchForRelease();
         // The callback's lines (vars, its slot) are cold by now: they load while the tween leaves.
         if (!suppressEvents) varsView_.prefetch(*vars, pass.callback);
         if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);

@@ -83,7 +83,6 @@ public:
     std::string className() const override { return "Tween"; }
 
     void render(double time, bool suppressEvents = false, bool force = false) override;
-    void prefetchForRelease() const override;
     Animation& invalidate() override;
     bool _enabled(bool enabled, bool ignoreTimeline = false) override;
     bool _kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr) override;
@@ -136,6 +135,9 @@ protected:
     // Calls the callback vars[key] with the elements of its "...Params" array; a callback that
     // throws is traced and does not stop the frame's walk of the other tweens.
     void callVarsCallback(VarKey key);
+    // Asks for the whole tween: a tween that completes reads (and its release then destroys)
+    // lines not touched since its first render, which have left the caches by then.
+    void prefetchForRelease() const;
     // (The function is held for the call: the callback may change vars or the tween's own copy.)
     void callWithParams(platform::FunctionRef fn, VarKey key);
     const platform::Value* paramsOf(VarKey key);

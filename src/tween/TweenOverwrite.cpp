@@ -61,7 +61,6 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
             states[i].siblings = &_register(states[i].target, self, true);
         countLive(1);
     } else if (!enabled && !_gc) {
-        prefetchForRelease();  // before the count reads the target's list through a cold line
         countLive(-1);
         TweenEngine::instance().disabled(*this);
     }
