@@ -439,11 +439,12 @@ void Tween::finishRender(double time, bool suppressEvents, const RenderPass& pas
     if (time < 0 && _startAt && !_onUpdate && !updateListener && _startTime != 0)
         renderStartAt(time, suppressEvents, forceStartAt || pass.force);
     if (pass.isComplete) {
+        const bool leaves = _timeline && _timeline->autoRemoveChildren;
         // The tween leaves its timeline and is released soon: ask for what that reads.
-        if (_timeline && _timeline->autoRemoveChildren) prefetchForRelease();
+        if (leaves) prefetchForRelease();
         // The callback's lines (vars, its slot) are cold by now: they load while the tween leaves.
         if (!suppressEvents) varsView_.prefetch(*vars, pass.callback);
-        if (_timeline && _timeline->autoRemoveChildren) _enabled(false, false);
+        if (leaves) _enabled(false, false);
         _active = false;
     }
     if (!suppressEvents) {
@@ -492,11 +493,8 @@ void Tween::renderFull(double time, bool suppressEvents, bool force) {
 
 void Tween::callVarsCallback(VarKey key) {
     if (key == VarKey::count) return;
-    const Value* callback = varsView().find(key);
-    if (!callback || !callback->isObject()) return;
-    const platform::ObjectRef& object = callback->asObject();
-    if (object->builtinKind() != Object::BuiltinKind::Function) return;
-    callWithParams(std::static_pointer_cast<platform::Function>(object), key);
+    if (const Value* callback = varsView().find(key))
+        if (platform::FunctionRef fn = callback->asFunction()) callWithParams(std::move(fn), key);
 }
 
 const Value* Tween::paramsOf(VarKey key) {
@@ -507,11 +505,8 @@ const Value* Tween::paramsOf(VarKey key) {
 void Tween::callWithParams(platform::FunctionRef fn, VarKey key) {
     // The arguments are copied too: the callback may change vars or its parameter array.
     std::vector<Value> args;
-    if (const Value* params = paramsOf(key); params && params->isObject()) {
-        const Object& object = *params->asObject();
-        if (object.builtinKind() == Object::BuiltinKind::Array)
-            args = static_cast<const platform::Array&>(object).items();
-    }
+    if (const Value* params = paramsOf(key))
+        if (platform::ArrayRef array = params->asArray()) args = array->items();
     platform::callGameCode(
         [&] {
             return std::string(VarsView::name(key)) + " callback of a tween of " +
