@@ -5,10 +5,14 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
+#include <memory>
 #include <new>
-#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "tween/PropName.h"
 
 namespace tween {
 
@@ -17,28 +21,22 @@ struct PropTween;
 class PropLookup {
 public:
     struct Entry {
-        std::string name;
+        PropName name;
         PropTween* record = nullptr;
     };
+    static_assert(std::is_trivially_destructible_v<Entry>);
 
     PropLookup() = default;
-    PropLookup(const PropLookup& other) : all(other.all), tempKill(other.tempKill), more_(other.more_) {
-        for (std::size_t i = 0; i < other.inlineCount(); ++i) ::new (slot(i)) Entry(other.at(i));
-        count_ = other.count_;
-    }
+    PropLookup(const PropLookup& other) { *this = other; }
     PropLookup& operator=(const PropLookup& other) {
-        if (this != &other) {
-            PropLookup copy(other);
-            clear();
-            all = copy.all;
-            tempKill = copy.tempKill;
-            for (std::size_t i = 0; i < copy.inlineCount(); ++i) ::new (slot(i)) Entry(std::move(copy.at(i)));
-            more_ = std::move(copy.more_);
-            count_ = copy.count_;
-        }
+        if (this == &other) return *this;
+        all = other.all;
+        tempKill = other.tempKill;
+        for (std::size_t i = 0; i < other.inlineCount(); ++i) ::new (slot(i)) Entry(other.at(i));
+        more_ = other.more_ ? std::make_unique<std::vector<Entry>>(*other.more_) : nullptr;
+        count_ = other.count_;
         return *this;
     }
-    ~PropLookup() { destroyInline(); }
 
     bool has(std::string_view name) const { return find(name) != nullptr; }
     PropTween* get(std::string_view name) const {
@@ -55,35 +53,33 @@ public:
     // Adds a name the lookup does not hold (the caller knows), without looking for it.
     void add(std::string_view name, PropTween* record) {
         assert(!find(name));
-        if (count_ < kInline)
-            ::new (slot(count_)) Entry{std::string(name), record};
-        else
-            more_.push_back(Entry{std::string(name), record});
+        if (count_ < kInline) {
+            ::new (slot(count_)) Entry{name, record};
+        } else {
+            if (!more_) more_ = std::make_unique<std::vector<Entry>>();
+            more_->push_back(Entry{name, record});
+        }
         ++count_;
     }
     bool remove(std::string_view name) {
         for (std::size_t i = 0; i < count_; ++i) {
             if (at(i).name != name) continue;
-            for (std::size_t j = i + 1; j < count_; ++j) at(j - 1) = std::move(at(j));
-            if (count_ > kInline)
-                more_.pop_back();
-            else
-                at(count_ - 1).~Entry();
+            for (std::size_t j = i + 1; j < count_; ++j) at(j - 1) = at(j);
+            if (count_ > kInline) more_->pop_back();
             --count_;
             return true;
         }
         return false;
     }
     void clear() {
-        destroyInline();
-        more_.clear();
+        more_.reset();
         count_ = 0;
         all = false;
         tempKill = false;
     }
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return count_; }
-    const std::string& name(std::size_t i) const { return at(i).name; }
+    std::string_view name(std::size_t i) const { return at(i).name; }
 
     // "Every property" (a target of a target list that lost all of them).
     bool all = false;
@@ -91,21 +87,23 @@ public:
     bool tempKill = false;
 
 private:
+    // (The counts first, beside the flags: what a new lookup writes and a dying one reads is 16
+    // bytes, next to the owner's fields.)
+    std::uint32_t count_ = 0;
+    std::unique_ptr<std::vector<Entry>> more_;  // the entries after the first kInline
+
     static constexpr std::size_t kInline = 4;  // tweens animate a handful of properties
 
     // The inline entries are built as names arrive, so a tween's lookup costs nothing for the
-    // places it does not use (not even at its construction and destruction).
+    // places it does not use; entries own nothing, so dropping a lookup does not read them.
     struct alignas(Entry) EntryStorage {
         unsigned char bytes[sizeof(Entry)];
     };
     void* slot(std::size_t i) { return &inline_[i]; }
     std::size_t inlineCount() const { return count_ < kInline ? count_ : kInline; }
-    void destroyInline() {
-        for (std::size_t i = 0; i < inlineCount(); ++i) at(i).~Entry();
-    }
 
     Entry& at(std::size_t i) {
-        return i < kInline ? *std::launder(reinterpret_cast<Entry*>(&inline_[i])) : more_[i - kInline];
+        return i < kInline ? *std::launder(reinterpret_cast<Entry*>(&inline_[i])) : (*more_)[i - kInline];
     }
     const Entry& at(std::size_t i) const { return const_cast<PropLookup*>(this)->at(i); }
     Entry* find(std::string_view name) {
@@ -116,8 +114,6 @@ private:
     const Entry* find(std::string_view name) const { return const_cast<PropLookup*>(this)->find(name); }
 
     std::array<EntryStorage, kInline> inline_;
-    std::size_t count_ = 0;
-    std::vector<Entry> more_;
 };
 
 }  // namespace tween

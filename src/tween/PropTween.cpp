@@ -2,6 +2,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
+#include "tween/PropTweenPool.h"
 #include "tween/TweenPlugin.h"
 
 namespace tween {
@@ -32,9 +33,10 @@ platform::FunctionRef functionProperty(const platform::Object& target, std::stri
 
 }  // namespace
 
-bool PropTween::bindProperty(platform::Object& target, std::string_view name, double& start) {
+bool PropTween::bindProperty(platform::Object& target, std::string_view name, double& start,
+                             PropTweenPool& pool) {
     t = &target;
-    extra->n.assign(name.data(), name.size());
+    extra->n = name;
     f = false;
     platform::FunctionRef fn;
     if (const platform::PropertyAccessor* a = target.properties().find(name)) {
@@ -67,7 +69,7 @@ bool PropTween::bindProperty(platform::Object& target, std::string_view name, do
             kind = Kind::Slot;
             slot = found.get();
             start = found->value.toNumber();
-            extra->keep = std::move(found);
+            pool.keep(std::move(found));
             return true;
         }
     }
@@ -78,7 +80,7 @@ bool PropTween::bindProperty(platform::Object& target, std::string_view name, do
             kind = Kind::Method;
             f = true;
             method = fn.get();
-            extra->keep = std::move(fn);
+            pool.keep(std::move(fn));
             start = getter->call().toNumber();
             return true;
         }
@@ -97,13 +99,13 @@ void PropTween::bindPlugin(TweenPlugin& owner, std::string_view name, int priori
     c = 1;
     f = true;
     pg = true;
-    extra->n = std::string(name);
+    extra->n = name;
     pr = priority;
 }
 
 void PropTween::writeMethod(double value) {
-    // Held by the record: the call may replace the target's method.
-    auto m = std::static_pointer_cast<platform::Function>(extra->keep);
+    // Held for the call: it may replace the target's method (the pool keeps it until then).
+    auto m = std::static_pointer_cast<platform::Function>(method->shared_from_this());
     Value arg(value);
     m->call(platform::Args(&arg, 1));
 }

@@ -4,20 +4,20 @@
 // it (declared numeric accessor, declared boxed accessor, dynamic slot, published setter method
 // or plugin), so that a render only computes c * ratio + s and writes.
 
-#include <string>
 #include <string_view>
 
 #include "platform/value/Function.h"
+#include "tween/PropName.h"
 
 namespace tween {
 
 class TweenPlugin;
+class PropTweenPool;
 
-// The parts of a record a render never reads.
+// The part of a record a render never reads: the property's name, known to overwriting, killing
+// and rounding. (What a record writes through is kept alive by its pool.)
 struct PropTweenExtra {
-    std::shared_ptr<void> keep;      // the slot or the method written through
-    platform::ObjectRef keepTarget;  // a plugin's own target (a tween's target is the tween's)
-    std::string n;                   // the property's name, known to overwriting and rounding
+    PropName n;
 };
 
 // One cache line (64 bytes); records are not over-aligned, so tweens need no aligned allocation.
@@ -35,8 +35,8 @@ struct PropTween {
         double* field = nullptr;                                      // Kind::Field (a field of t)
         void (*setNumber)(platform::Object&, double);                 // Kind::Number
         void (*setBoxed)(platform::Object&, const platform::Value&);  // Kind::Boxed
-        platform::DynamicSlot* slot;                                  // Kind::Slot (kept by extra->keep)
-        platform::Function* method;                                   // Kind::Method (kept by extra->keep)
+        platform::DynamicSlot* slot;                                  // Kind::Slot (kept by the pool)
+        platform::Function* method;                                   // Kind::Method (kept by the pool)
         TweenPlugin* plugin;                                          // Kind::Plugin
     };
     double s = 0;  // start
@@ -45,12 +45,13 @@ struct PropTween {
     PropTweenExtra* extra = nullptr;  // owned by the pool that made the record
 
     // The name known to overwriting, killing and rounding (the vars key).
-    std::string& n() const { return extra->n; }
+    PropName& n() const { return extra->n; }
 
     // Resolves property `name` of `target` (also the record's name) for writing and returns its current value
-    // as a number. Returns false (and makes no binding) for a function-valued property that is not a
-    // published setter (a "set..." method with its "get..." partner): such a key is never called.
-    bool bindProperty(platform::Object& target, std::string_view name, double& start);
+    // as a number; `pool`, the record's own, keeps a slot or method written through. Returns false (and
+    // makes no binding) for a function-valued property that is not a published setter (a "set..." method
+    // with its "get..." partner): such a key is never called.
+    bool bindProperty(platform::Object& target, std::string_view name, double& start, PropTweenPool& pool);
     // Makes this the record of a plugin (t = plugin, p = "setRatio", s 0, c 1).
     void bindPlugin(TweenPlugin& plugin, std::string_view name, int priority);
 

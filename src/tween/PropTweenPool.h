@@ -1,7 +1,9 @@
 #pragma once
 // Storage of a tween's (or a plugin's) property records. The first few live inside the owner, so
 // a typical tween allocates no record and renders from memory next to its own; records never move
-// (the lists link them by address) until the pool is cleared.
+// (the lists link them by address) until the pool is cleared. The pool also keeps alive what its
+// records write through (a dynamic slot, a setter method, a plugin's own target), so records and
+// their extras own nothing and a dying tween does not read them.
 
 #include <array>
 #include <memory>
@@ -20,7 +22,6 @@ public:
     PropTweenPool() = default;
     PropTweenPool(const PropTweenPool&) = delete;
     PropTweenPool& operator=(const PropTweenPool&) = delete;
-    ~PropTweenPool() { destroyExtras(); }
 
     PropTween& acquire() {
         if (used_ < kInline) {
@@ -31,15 +32,17 @@ public:
             ++used_;
             return *r;
         }
-        overflow_.push_back(std::make_unique<Spilled>());
-        Spilled& spilled = *overflow_.back();
-        spilled.record.extra = &spilled.extra;
-        return spilled.record;
+        auto spilled = std::make_shared<Spilled>();
+        spilled->record.extra = &spilled->extra;
+        PropTween& record = spilled->record;
+        kept_.push_back(std::move(spilled));
+        return record;
     }
+    // Keeps `held` alive as long as the records (until the pool is cleared or destroyed).
+    void keep(std::shared_ptr<void> held) { kept_.push_back(std::move(held)); }
     void clear() {
-        destroyExtras();
         used_ = 0;
-        overflow_.clear();
+        kept_.clear();
     }
 
 private:
@@ -52,17 +55,16 @@ private:
     struct alignas(T) Storage {
         unsigned char bytes[sizeof(T)];
     };
-    static_assert(std::is_trivially_destructible_v<PropTween>);
+    static_assert(std::is_trivially_destructible_v<PropTween> &&
+                  std::is_trivially_destructible_v<PropTweenExtra>);
 
-    void destroyExtras() {
-        for (std::size_t i = 0; i < used_; ++i)
-            std::launder(reinterpret_cast<PropTweenExtra*>(&extras_[i]))->~PropTweenExtra();
-    }
-
+    // (The raw storage first: what a new pool writes and a dying one reads lies together at the
+    // end, next to the owner's own fields.)
     std::array<Storage<PropTween>, kInline> inline_;  // hot: read by every render
-    std::size_t used_ = 0;
     std::array<Storage<PropTweenExtra>, kInline> extras_;
-    std::vector<std::unique_ptr<Spilled>> overflow_;
+    std::size_t used_ = 0;
+    // The records beyond the inline ones, and what the records write through.
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace tween

@@ -65,8 +65,8 @@ Tween::~Tween() {
 }
 
 void Tween::prefetchForRelease() const {
-    // A tween ends long after it was initialised: the lines its destruction reads (records,
-    // lookup entries, target state, vars) have left the caches. Ask for the whole object; the
+    // A tween ends long after it was initialised: the lines its completion and destruction read
+    // (vars, callbacks, counts, target state) have left the caches. Ask for the whole object; the
     // completion callback and the rest of the walk run while they come.
     const char* begin = reinterpret_cast<const char*>(this);
     for (std::size_t at = 0; at < sizeof(Tween); at += 64) __builtin_prefetch(begin + at);
@@ -169,17 +169,13 @@ void Tween::constructTween(const TweenRef& self, const ObjectRef& targetIn, doub
             TargetState& st = multi[i];
             st.target = items[i].isObject() ? items[i].asObject() : nullptr;
             st.siblings = &_register(st.target, self, false);
-            if (_overwrite == 1 && st.siblings->live > 0)
-                _applyOverwrite(st.target, *this, nullptr, 1, *st.siblings);
+            if (_overwrite == 1) _applyOverwrite(st.target, *this, nullptr, 1, *st.siblings);
         }
-        countLive(1);
     } else {
         TargetState& st = single_;
         st.target = target;
         st.siblings = &_register(target, self, false);
-        if (_overwrite == 1 && st.siblings->live > 0)
-            _applyOverwrite(target, *this, nullptr, 1, *st.siblings);
-        countLive(1);
+        if (_overwrite == 1) _applyOverwrite(target, *this, nullptr, 1, *st.siblings);
     }
 
     bool immediate = varsView().isTrue(VarKey::immediateRender);
@@ -195,26 +191,12 @@ Tween::TargetState* Tween::stateOf(const Object* t) {
     return nullptr;
 }
 
-void Tween::countLive(int delta) {
-    // (Saturating: a tween kept across an engine reset may be disabled after its lists were cleared.)
-    auto add = [delta](TweenList& list) {
-        list.live = delta > 0 ? list.live + 1 : list.live ? list.live - 1 : 0;
-    };
-    if (!hasTargets_) {
-        if (single_.siblings) add(*single_.siblings);
-        return;
-    }
-    static std::uint32_t stamp = 0;
-    if (++stamp == 0) ++stamp;
-    for (auto& st : cold_->multi) {
-        if (!st.siblings || st.siblings->seenBy == stamp) continue;
-        st.siblings->seenBy = stamp;
-        add(*st.siblings);
-    }
-}
-
 bool Tween::othersLive(const TargetState& state) const {
-    return state.siblings->live > (_gc ? 0u : 1u);
+    // Disabled tweens leave the list by the end of their frame, so this seldom reads more than the
+    // list itself: a completed predecessor has gone before its follower's first render.
+    for (const auto& t : state.siblings->tweens)
+        if (t.get() != this && !t->_gc) return true;
+    return false;
 }
 
 bool Tween::overwrittenPropsSet() const {
@@ -347,7 +329,7 @@ bool Tween::_initProps(TargetState& state) {
         const bool endIsNumber = slot.value.isNumber();
         const double end = endIsNumber ? slot.value.asNumber() : 0;
         Value value = endIsNumber ? Value() : slot.value;
-        if (!pt.bindProperty(*t, p, start)) continue;  // a method that is not a published setter
+        if (!pt.bindProperty(*t, p, start, records_)) continue;  // a method that is not a published setter
         pt.s = start;
         pt.c = endIsNumber ? end - start : changeTowards(value, start);
         pt.linkBefore(_firstPT);

@@ -169,12 +169,9 @@ protected:
     // Listener events; only TweenPlus has listeners.
     virtual void onTweenEvent(TweenEventKind) {}
     TargetState* stateOf(const platform::Object* target);
-    // Adds `delta` to the live count of each list of the tween's targets, once per list.
-    void countLive(int delta);
 
     bool hasTargets_ = false;
     bool overwrittenArraySet_ = false;
-    TargetState single_;  // a single target
     // What few tweens have, out of line: the states of a target list, the plugins.
     struct Cold {
         std::vector<TargetState> multi;
@@ -183,6 +180,9 @@ protected:
     };
     Cold& cold();
     std::unique_ptr<Cold> cold_;
+    // (Last: a tween is built and dropped writing and reading the few lines from its records' counts
+    // to the head of this lookup, not the lookup's raw entries after them.)
+    TargetState single_;  // a single target
 
     template <class T>
     friend std::shared_ptr<T> makeTween(const platform::ObjectRef&, double, const platform::ObjectRef&);

@@ -223,14 +223,12 @@ void TweenEngine::teardown() {
             doomed.push_back(std::move(t));
         }
         list->tweens.clear();
-        list->live = 0;
         list->registryIndex = -1;
         targets.push_back(target);
     }
     registry_.clear();
     nullTargetList_.registryIndex = -1;
     nullTargetList_.tweens.clear();
-    nullTargetList_.live = 0;
     purged_.clear();
     for (Tween* t : disabled_) t->_releaseQueued = false;  // the lists held them; `doomed` does now
     disabled_.clear();

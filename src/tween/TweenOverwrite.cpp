@@ -59,9 +59,7 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
         auto states = targetStates();
         for (std::size_t i = states.size(); i-- > 0;)
             states[i].siblings = &_register(states[i].target, self, true);
-        countLive(1);
     } else if (!enabled && !_gc) {
-        countLive(-1);
         TweenEngine::instance().disabled(*this);
     }
     Animation::_enabled(enabled, ignoreTimeline);
@@ -112,10 +110,10 @@ bool Tween::_kill(const PropLookup* vars, const ObjectRef& targetIn) {
     bool record = vars != overwrittenProps && !overwrittenProps->all && vars != &propLookup &&
                   !(vars && vars->tempKill);
     // The names first: killing may delete from the very lookup that lists them.
-    std::vector<std::string> names;
+    std::vector<PropName> names;
     names.reserve(killProps.size());
     for (std::size_t i = 0; i < killProps.size(); ++i) names.push_back(killProps.name(i));
-    for (const std::string& p : names) {
+    for (const PropName& p : names) {
         if (PropTween* pt = propLookup.get(p)) {
             if (pt->pg && pt->plugin->_kill(killProps)) changed = true;
             if (!pt->pg || pt->plugin->_overwriteProps.empty()) unlinkRecord(pt);

@@ -43,8 +43,8 @@ PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::
     if (change == 0 || std::isnan(change)) return nullptr;
     PropTween& pt = records_.acquire();
     double ignored = 0;
-    if (!pt.bindProperty(*target, propName, ignored)) return nullptr;
-    pt.extra->keepTarget = target;
+    if (!pt.bindProperty(*target, propName, ignored, records_)) return nullptr;
+    records_.keep(target);
     pt.s = start;
     pt.c = change;
     pt.n() = overwriteProp.empty() ? propName : overwriteProp;
@@ -80,7 +80,7 @@ void TweenPlugin::_roundProps(const PropLookup& lookup, bool value) {
             pt->r = value;
             continue;
         }
-        std::string name = pt->n();
+        std::string name = pt->n().str();
         for (std::size_t at; (at = name.find(prefix)) != std::string::npos;) name.erase(at, prefix.size());
         if (lookup.has(name)) pt->r = value;
     }

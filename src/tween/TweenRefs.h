@@ -68,9 +68,10 @@ public:
 
 private:
     static constexpr std::uint32_t kInline = 2;
-    value_type inline_[kInline];
-    std::unique_ptr<std::vector<value_type>> more_;  // all elements, once there were more than kInline
+    // (The size and the vector first: a look at the first element then reads 40 bytes from the start.)
     std::uint32_t size_ = 0;
+    std::unique_ptr<std::vector<value_type>> more_;  // all elements, once there were more than kInline
+    value_type inline_[kInline];
 };
 
 }  // namespace tween

@@ -1,5 +1,5 @@
-// The tween lookup over a tween's life: when disabled tweens leave their targets' lists, the count
-// of live tweens per target, and the registration of a tween enabled again.
+// The tween lookup over a tween's life: when disabled tweens leave their targets' lists, whether
+// other live tweens share a target, and the registration of a tween enabled again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,29 +75,30 @@ TEST_F(TweenTest, TweenKilledAndRestartedInOneFrameIsListedOnce) {
     EXPECT_FALSE(t->_gc);
 }
 
-TEST_F(TweenTest, LiveCountFollowsDisablingAndEnabling) {
+TEST_F(TweenTest, OthersLiveFollowsDisablingAndEnabling) {
     auto s = sprite();
     auto a = Tween::to(s, 1, {{"x", 1}, {"overwrite", "none"}});
     auto b = Tween::to(s, 1, {{"y", 1}, {"overwrite", "none"}});
-    EXPECT_EQ(listOf(s).live, 2u);
+    auto othersOf = [](Tween& t) { return t.othersLive(t.targetStates().front()); };
+    EXPECT_TRUE(othersOf(*a));
+    b->kill();  // still listed until the end of the frame, but disabled
+    EXPECT_FALSE(othersOf(*a));
+    EXPECT_TRUE(othersOf(*b));
+    b->restart();
+    EXPECT_TRUE(othersOf(*a));
     a->kill();
-    EXPECT_EQ(listOf(s).live, 1u);
-    a->kill();  // already disabled
-    EXPECT_EQ(listOf(s).live, 1u);
-    a->restart();
-    EXPECT_EQ(listOf(s).live, 2u);
-    // A target listed twice by one tween counts it once.
+    b->kill();
+    frame();
+    // A target listed twice by one tween: that tween is not another for itself.
     auto twice = std::make_shared<platform::Array>(std::initializer_list<Value>{Value(s), Value(s)});
     auto c = Tween::to(twice, 1, {{"alpha", 0}, {"overwrite", "none"}});
-    EXPECT_EQ(listOf(s).live, 3u);
-    c->kill();
-    EXPECT_EQ(listOf(s).live, 2u);
-    c->restart();
-    EXPECT_EQ(listOf(s).live, 3u);
+    EXPECT_FALSE(othersOf(*c));
+    a->restart();
+    EXPECT_TRUE(othersOf(*c));
     // "all" at construction disables every other live tween of the target.
-    Tween::to(s, 1, {{"x", 5}, {"overwrite", "all"}});
-    EXPECT_EQ(listOf(s).live, 1u);
+    auto d = Tween::to(s, 1, {{"x", 5}, {"overwrite", "all"}});
     EXPECT_TRUE(a->_gc && b->_gc && c->_gc);
+    EXPECT_FALSE(othersOf(*d));
 }
 
 TEST_F(TweenTest, ChangedDefaultOverwriteTakesEffectForTheNextTween) {
