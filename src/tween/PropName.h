@@ -22,7 +22,8 @@ public:
     }
 
     std::string_view view() const noexcept {
-        return size_ == kLong ? std::string_view(*longName()) : std::string_view(chars_, size_);
+        return size_ == kLong ? std::string_view(*longName())
+                              : std::string_view(reinterpret_cast<const char*>(chars_), size_);
     }
     operator std::string_view() const noexcept { return view(); }
     std::string str() const { return std::string(view()); }
@@ -53,8 +54,9 @@ private:
         return held;
     }
 
-    // (Bytes only, so the name is 24 bytes: a long name's pointer is copied into `chars_`.)
-    char chars_[kInline];
+    // (Bytes only, so the name is 24 bytes: a long name's pointer is copied into `chars_`. Bytes
+    // past the text are never read, and copying them is well defined for unsigned characters.)
+    unsigned char chars_[kInline];
     unsigned char size_;
 };
 
