@@ -51,7 +51,7 @@ public:
         add(name, record);
     }
     // Adds a name the lookup does not hold (the caller knows), without looking for it.
-    void add(std::string_view name, PropTween* record) {
+    void add(const PropName& name, PropTween* record) {
         assert(!find(name));
         if (count_ < kInline) {
             ::new (slot(count_)) Entry{name, record};
@@ -79,7 +79,7 @@ public:
     }
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return count_; }
-    std::string_view name(std::size_t i) const { return at(i).name; }
+    const PropName& name(std::size_t i) const { return at(i).name; }
 
     // "Every property" (a target of a target list that lost all of them).
     bool all = false;

@@ -335,7 +335,7 @@ bool Tween::_initProps(TargetState& state) {
         pt.linkBefore(_firstPT);
         _firstPT = &pt;
         if (namesNew)
-            state.propLookup.add(p, &pt);
+            state.propLookup.add(pt.n(), &pt);  // (the record's copy of the name)
         else
             state.propLookup.set(p, &pt);
     }
