@@ -46,6 +46,10 @@ class Lib:
             self.part(symname, frames, [own], kids, comment)
         self.placements.append({"name": f"d{num}", "symbol": symname, "frames": [view, view], "x": x, "y": y})
 
+    def sound(self, name, ms):
+        """A sound the world plays by name: the library symbol is the name followed by "MC"."""
+        self.symbols[name + "MC"] = {"kind": "sound", "ms": ms}
+
     def dump(self, name, comment):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "library", name)
         with open(path, "w") as out:

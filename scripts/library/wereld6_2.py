@@ -143,5 +143,17 @@ L.item(14, 5, "clock", 0, 0, (240, 240), "#e8dcb0", ellipse=True,
 L.item(24, 7, "phone", 0, 0, (200, 160), "#303030", frames=2, symbol=W + "phone")
 L.item(34, 11, "television", 0, 0, (300, 220), "#404850", frames=31, symbol=W + "television")
 
+# --- sounds ---
+# The second world's sounds, and "bubble", which the third world plays too (a name is defined once
+# in the whole library). Lengths in ms.
+for name, ms in (("bubble", 500), ("cow1", 900), ("cow2", 900), ("gulp", 400), ("milking", 1200),
+                 ("parrot", 700), ("plof", 400), ("rip", 500), ("reel", 1000), ("radioNoise", 2000),
+                 ("phoneRing", 1500), ("phoneHello", 1000), ("phoneJorv", 1200), ("phoneYes", 800),
+                 ("phoneTolv", 1000), ("phoneWord", 1400), ("phoneFate", 1400), ("phoneSorry", 1200),
+                 ("phoneTaken", 1400), ("scary1", 1500), ("scary2", 1500), ("scary3", 1500), ("scary4", 1500),
+                 ("thunder", 2000), ("demon1", 1500), ("demon2", 1500), ("talkLeave", 1200),
+                 ("talkBlood", 1200), ("talkMemories", 1500), ("talkBehind", 1400), ("talkTouch", 1200)):
+    L.sound(name, ms)
+
 L.dump("wereld6_2.json",
        "Stand-in symbols of the second world: the world clip wereld6_2 (frame n shows view n of level 2, children d + number its items), its items and their parts.")

@@ -73,5 +73,9 @@ L.item(4, 5, "dial", 180, -30, (70, 90), "#c0b090", frames=10, children=[sub("bu
 L.item(14, 3, "pipe", 0, -100, (60, 30), "#606060", frames=2)
 L.item(14, 5, "dial", 0, 20, (70, 90), "#c0b090", frames=10)
 
+# --- sounds (the third world also plays the second world's "bubble") ---
+L.sound("duck", 600)
+L.sound("waterRun", 2000)
+
 L.dump("wereld6_3.json",
        "Stand-in symbols of the third world: the world clip wereld6_3 (frame n shows view n of level 3, children d + number its items), its items and their parts.")

@@ -2,8 +2,11 @@
 // the virtual clock.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "LaterWorldKit.h"
+#include "platform/sound/SoundMixer.h"
 #include "worlds/wereld6_2.h"
 
 namespace worldtest {
@@ -189,10 +192,9 @@ TEST_F(Level2Story, DemonLinesPlayTheirSounds) {
     markSounds();
     release(1);
     ASSERT_EQ(item(1)->child<platform::MovieClip>("txt")->currentFrame(), 9);
-    const auto& lines = trace->lines();
-    auto scary = std::find(lines.begin(), lines.end(), "scary2  sound class not found");
-    auto demon = std::find(lines.begin(), lines.end(), "demon2  sound class not found");
-    EXPECT_TRUE(scary != lines.end() && demon != lines.end() && scary < demon);
+    std::vector<std::string> heard;
+    for (const auto& record : platform::SoundMixer::global().log().records()) heard.push_back(record->name);
+    EXPECT_EQ(heard, (std::vector<std::string>{"scary2MC", "demon2MC"}));
 }
 
 TEST_F(Level2Story, TopWheelStopsWhenTheViewIsLeft) {

@@ -590,7 +590,7 @@ STAGES = [
 ]
 
 # What shows in the trace that each stage did (in order, after the stage's start), and how often
-# sounds of the stage are played ("... sound class not found" for those the stand-in lacks).
+# sounds of the stage are played.
 MARKS = {
     1: ["9", "6 2"],                            # the call's last line; the clock at 6 and 2
     2: ["open door"],
@@ -598,17 +598,17 @@ MARKS = {
 }
 COUNTS = {
     0: {"~sound lockSoundMC": 1},
-    1: {"phoneTaken  sound class not found": 1, "milking  sound class not found": 1,
-        "thunder  sound class not found": 1, "~sound brokSoundMC": 1},
+    1: {"~sound phoneTakenMC": 1, "~sound milkingMC": 1,
+        "~sound thunderMC": 1, "~sound brokSoundMC": 1},
     2: {"~sound bingMC": 1},
-    3: {"duck  sound class not found": 3},
+    3: {"~sound duckMC": 3},
     4: {"~sound bingMC": 2, "~sound electroMC": 1, "~sound errorMC": 0},
     6: {"~sound electroMC": 1, "~sound errorMC": 0, "~sound scary5MC": 1},
     7: {"~sound brok_end_musicMC": 1},
-    8: {"demon2  sound class not found": 3, 'tracker pageview "End Screen"': 1},
+    8: {"~sound demon2MC": 3, 'tracker pageview "End Screen"': 1},
 }
 
-ABSENT = ["WORLD NOT AVAILABLE", "~error in", "~missing child", "~inventory full", "~no item selected",
+ABSENT = ["WORLD NOT AVAILABLE", "~sound class not found", "~error in", "~missing child", "~inventory full", "~no item selected",
           "NO ITEM TO CLICK", "~holds no item", "blockHit"]
 
 
