@@ -24,6 +24,11 @@ constexpr int kStageValueDark = 5;
 constexpr int kDarkFrontFace = 23;
 constexpr int kCeilingFace = 6;
 constexpr int kFloorFace = 5;
+// In this game the side planes of the second level's ceiling views show their own faces, ten
+// frames on.
+constexpr int kGameWithOwnCeilingFaces = 5;
+constexpr int kLevelWithOwnCeilingFaces = 2;
+constexpr int kOwnCeilingFaceShift = 10;
 
 MovieClipRef plane(const MovieClipRef& walls, const char* name) {
     return walls ? walls->child<platform::MovieClip>(name) : nullptr;
@@ -215,6 +220,12 @@ void DolmTest::setPlanes(int v) {
     wrapFace(wall1);
     wrapFace(wall3);
     if (ceilingView) wrapFace(wall0);
+    auto doc = document();
+    if (ceilingView && doc && doc->gameID() == kGameWithOwnCeilingFaces &&
+        levelNum == kLevelWithOwnCeilingFaces) {
+        for (const auto& face : {wall3, wall1, wall0, wall2})
+            if (face) face->gotoAndStop(face->currentFrame() + kOwnCeilingFaceShift);
+    }
 
     for (const auto& face : {wall1, wall2, wall3, wall0, wallBase}) {
         if (!face) continue;

@@ -1,5 +1,6 @@
 // View building: the world protocol's order, the faces of the room box, the arrows, saved states
 // applied at the build, the save of every build and the disk-save schedule.
+#include "OpenRoom.h"
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
 #include "platform/library/ClassRegistry.h"
@@ -63,6 +64,37 @@ TEST_F(ViewBuild, PlanesShowTheFacesOfTheView) {
         EXPECT_DOUBLE_EQ(plane("wall0")->rotationX(), -100);
         EXPECT_DOUBLE_EQ(plane("wall2")->rotationX(), -90);
         engine->remove();
+    }
+}
+
+TEST_F(ViewBuild, GameFiveShowsTheSecondLevelsOwnCeilingFaces) {
+    // The game number is the document's: game 5 moves the side planes of level 2's ceiling views
+    // ten frames on (after the wrap); its walls, its first level and other games keep the faces.
+    platform::ClassRegistry::global().registerClass<ScriptedWorld>("wereld5");
+    platform::ClassRegistry::global().registerClass<ScriptedWorld>("wereld5_2");
+    struct Case {
+        int game, level, view;
+        int base, right, left, top, bottom;
+    } cases[] = {
+        {5, 2, 5, 6, 12, 14, 13, 11}, {5, 2, 8, 6, 11, 13, 12, 14}, {5, 2, 6, 6, 13, 11, 14, 12},
+        {5, 2, 4, 4, 1, 3, 6, 5},     {5, 1, 5, 6, 2, 4, 3, 1},     {6, 2, 5, 6, 2, 4, 3, 1},
+        {5, 2, 24, 4, 1, 3, 6, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " level " << c.level << " view " << c.view);
+        doc = std::make_shared<TestDocument>();
+        doc->gameNumber = c.game;
+        doc->record.progressArray()->put(c.level, platform::Value(c.view));
+        runtime->stage()->addChild(doc);
+        engine = roomtest::openRoom(doc, c.level);
+        ASSERT_TRUE(engine->wereld);
+        EXPECT_EQ(plane("wallBase")->currentFrame(), c.base);
+        EXPECT_EQ(plane("wall1")->currentFrame(), c.right);
+        EXPECT_EQ(plane("wall3")->currentFrame(), c.left);
+        EXPECT_EQ(plane("wall0")->currentFrame(), c.top);
+        EXPECT_EQ(plane("wall2")->currentFrame(), c.bottom);
+        engine->remove();
+        runtime->stage()->removeChild(doc.get());
     }
 }
 
