@@ -46,6 +46,7 @@ TEST_F(Inventory, AddsFillTheFirstFreeVisibleSlot) {
     engine->setInventory(60, true);
     EXPECT_EQ(engine->inventNumArray->at(4).toNumber(), 60);
     auto clip = engine->inventArray[4];
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->scaleX(), 0);
     frames(61);
     EXPECT_NEAR(clip->scaleX(), 1, 1e-9);
