@@ -206,6 +206,8 @@ private:
     void addSlotFrame(int slot);
     void destroyItemOn(const platform::MovieClipRef& item, int view);
     void growStrip(int slots);
+    // Keeps an item the full strip cannot show in the saved slot 0; false when that is taken too.
+    bool keepInSlotZero(int number);
     void pulse(const platform::MovieClipRef& item, double scale, bool up);
 
     // A callback for a tween or timer that does nothing once the engine is gone or removed.

@@ -9,6 +9,7 @@
 #include "platform/time/RandomSource.h"
 #include "room/DolmTest.h"
 #include "shell/Document.h"
+#include "shell/SaveBounds.h"
 #include "shell/Sounds.h"
 #include "tween/Elastic.h"
 #include "tween/Tween.h"
@@ -31,11 +32,14 @@ int placeOf(const MovieClipRef& clip) {
     return place.isNumber() ? platform::toInt32(place.asNumber()) : -1;
 }
 
+// The save holds this many slots at most; the strip never grows past them.
+constexpr int kMaxSlots = static_cast<int>(shell::SaveBounds::kMaxListLength);
+
 // A whole item number from a saved entry; 0 for anything else.
 int savedItemNumber(const Value& entry) {
     if (!entry.isNumber()) return 0;
     const double n = entry.asNumber();
-    return n >= 1 && n <= 1000000 && n == std::floor(n) ? static_cast<int>(n) : 0;
+    return n >= 1 && n <= shell::SaveBounds::kMaxItemNumber && n == std::floor(n) ? static_cast<int>(n) : 0;
 }
 
 }  // namespace
@@ -77,6 +81,7 @@ void DolmTest::addSlotFrame(int slot) {
 }
 
 void DolmTest::growStrip(int slots) {
+    slots = std::min(slots, kMaxSlots);
     if (slots <= static_cast<int>(inventArray.size())) return;
     const int before = static_cast<int>(inventArray.size());
     inventArray.resize(slots);
@@ -89,7 +94,10 @@ void DolmTest::growStrip(int slots) {
 void DolmTest::loadInventory(const platform::ArrayRef& list) {
     if (!list) return;
     std::vector<int> misplaced;
-    for (std::size_t i = 0; i < list->length(); ++i) {
+    if (list->length() > static_cast<std::size_t>(kMaxSlots))
+        platform::trace("inventory: the saved list has " + std::to_string(list->length()) +
+                        " slots, at most " + std::to_string(kMaxSlots) + " are restored");
+    for (std::size_t i = 0; i < std::min(list->length(), static_cast<std::size_t>(kMaxSlots)); ++i) {
         const int number = savedItemNumber(list->at(i));
         if (number <= 0) continue;
         if (i == 0) {
@@ -108,8 +116,12 @@ void DolmTest::loadInventory(const platform::ArrayRef& list) {
         inventNumArray->put(i, Value(number));
     }
     for (int number : misplaced) {
-        platform::trace("inventory: item " + std::to_string(number) + " of slot 0 moved to a free slot");
         const int slot = freeSlot(true);
+        if (slot < 0) {
+            keepInSlotZero(number);
+            continue;
+        }
+        platform::trace("inventory: item " + std::to_string(number) + " of slot 0 moved to a free slot");
         growStrip(slot + 1);
         auto clip = newClip("inventItem");
         clip->setY(slot * inventHeight + inventY);
@@ -128,10 +140,25 @@ int DolmTest::freeSlot(bool growing) {
     for (int k = 1; k < last; ++k)
         if (!inventArray[k]) return k;
     if (!growing) return -1;
-    // A full strip still takes what a world hands over: the next free place, growing the list.
+    // A full strip still takes what a world hands over: the next free place, growing the list up
+    // to what the save holds.
     for (int k = std::max(1, last); k < static_cast<int>(inventArray.size()); ++k)
         if (!inventArray[k]) return k;
-    return static_cast<int>(inventArray.size());
+    return static_cast<int>(inventArray.size()) < kMaxSlots ? static_cast<int>(inventArray.size()) : -1;
+}
+
+bool DolmTest::keepInSlotZero(int number) {
+    // Slot 0 is no slot of the strip but is saved: an item kept there goes to a free slot the next
+    // time the level opens.
+    const std::string full =
+        "inventory full (" + std::to_string(kMaxSlots) + " slots): item " + std::to_string(number);
+    if (platform::toInt32(inventNumArray->at(0).toNumber()) != 0) {
+        platform::trace(full + " cannot be kept, slot 0 is taken");
+        return false;
+    }
+    inventNumArray->put(0, Value(number));
+    platform::trace(full + " kept in slot 0 until the level opens again");
+    return true;
 }
 
 bool DolmTest::hasFreeSlot() const {
@@ -143,8 +170,14 @@ bool DolmTest::hasFreeSlot() const {
 
 void DolmTest::setInventory(int a, bool add, int slot) {
     if (removed_) return;
-    if (add) {
-        const int target = slot >= 0 ? slot : freeSlot(true);
+    if (add && (a < 1 || a > shell::SaveBounds::kMaxItemNumber)) {
+        platform::trace("setInventory: no item " + std::to_string(a));
+        return;
+    }
+    const int target = !add ? -1 : slot >= 0 ? slot : freeSlot(true);
+    if (add && (target < 0 || target >= kMaxSlots)) {
+        if (!keepInSlotZero(a)) return;
+    } else if (add) {
         growStrip(target + 1);
         if (!inventArray[target]) {
             auto clip = newClip("inventItem");

@@ -1,6 +1,7 @@
 #include "shell/SaveRecordValidator.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/value/Array.h"
 #include "shell/SaveRecord.h"
@@ -28,24 +29,38 @@ bool isWholeIn(const Value& v, int low, int high) {
     return n == std::trunc(n) && n >= low && n <= high;
 }
 
-// A list of exactly `length` entries (or any length up to the bound when length is 0).
-const Array* listOf(const Value& v, std::size_t length) {
-    auto* list = dynamic_cast<const Array*>(v.isObject() ? v.asObject().get() : nullptr);
-    if (!list) return nullptr;
-    if (length ? list->length() != length : list->length() > SaveRecordValidator::kMaxListLength)
-        return nullptr;
-    return list;
+const Array* asList(const Value& v) {
+    return dynamic_cast<const Array*>(v.isObject() ? v.asObject().get() : nullptr);
 }
 
-// A world value: a number, a flag, a text, nothing, or a small list of such values.
-bool isWorldValue(const Value& v, int depth) {
-    if (v.isNullish() || v.isBool() || v.isString() || isFinite(v)) return true;
-    if (depth >= SaveRecordValidator::kMaxWorldValueDepth) return false;
-    const Array* list = listOf(v, 0);
-    if (!list) return false;
-    for (const Value& e : list->items())
-        if (!isWorldValue(e, depth + 1)) return false;
-    return true;
+std::string entries(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " entry" : " entries");
+}
+
+// Why v is not a list of exactly `length` entries, called `noun` (of at most
+// SaveBounds::kMaxListLength entries when length is 0); empty when it is one.
+std::string listProblem(const Value& v, std::size_t length = 0, std::string_view noun = {}) {
+    const Array* list = asList(v);
+    const std::string expected = length ? std::to_string(length) + " " + std::string(noun) : std::string();
+    if (!list) return length ? "is not a list of " + expected : "is not a list";
+    if (length && list->length() != length)
+        return "has " + std::to_string(list->length()) + " " + std::string(noun) + ", not " +
+               std::to_string(length);
+    if (!length && list->length() > SaveBounds::kMaxListLength)
+        return "has " + entries(list->length()) + ", at most " + std::to_string(SaveBounds::kMaxListLength);
+    return {};
+}
+
+std::string worldValueProblemAt(const Value& v, int depth) {
+    if (v.isNullish() || v.isBool() || v.isString() || isFinite(v)) return {};
+    if (!asList(v))
+        return v.isNumber() ? "holds a number that is not finite" : "holds a value that is not stored";
+    if (depth >= SaveBounds::kMaxWorldValueDepth)
+        return "nests lists deeper than " + std::to_string(SaveBounds::kMaxWorldValueDepth);
+    if (std::string problem = listProblem(v); !problem.empty()) return "holds a list that " + problem;
+    for (const Value& e : asList(v)->items())
+        if (std::string problem = worldValueProblemAt(e, depth + 1); !problem.empty()) return problem;
+    return {};
 }
 
 std::string where(std::string_view key, std::size_t level) {
@@ -53,14 +68,14 @@ std::string where(std::string_view key, std::size_t level) {
 }
 
 std::string checkItemGrid(const Value& v, std::size_t level) {
-    const Array* grid = listOf(v, SaveRecord::kViews);
-    if (!grid) return where(SaveRecord::kLevelsKey, level) + " is not a list of 140 views";
+    if (std::string problem = listProblem(v, SaveRecord::kViews, "views"); !problem.empty())
+        return where(SaveRecord::kLevelsKey, level) + " " + problem;
+    const Array* grid = asList(v);
     for (std::size_t row = 0; row < grid->length(); ++row) {
-        const Array* cells = listOf(grid->items()[row], SaveRecord::kItems);
-        if (!cells)
-            return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) +
-                   " is not 106 items";
-        for (const Value& cell : cells->items())
+        const Value& cellsValue = grid->items()[row];
+        if (std::string problem = listProblem(cellsValue, SaveRecord::kItems, "items"); !problem.empty())
+            return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) + " " + problem;
+        for (const Value& cell : asList(cellsValue)->items())
             if (!isFinite(cell))
                 return where(SaveRecord::kLevelsKey, level) + " view " + std::to_string(row) +
                        " holds a non-number";
@@ -69,34 +84,43 @@ std::string checkItemGrid(const Value& v, std::size_t level) {
 }
 
 std::string checkWorldGrid(const Value& v, std::size_t level) {
-    const Array* grid = listOf(v, SaveRecord::kViews);
-    if (!grid) return where(SaveRecord::kExtraKey, level) + " is not a list of 140 views";
+    if (std::string problem = listProblem(v, SaveRecord::kViews, "views"); !problem.empty())
+        return where(SaveRecord::kExtraKey, level) + " " + problem;
+    const Array* grid = asList(v);
     for (std::size_t row = 0; row < grid->length(); ++row) {
-        const Array* values = listOf(grid->items()[row], 0);
-        if (!values || !isWorldValue(grid->items()[row], 0))
-            return where(SaveRecord::kExtraKey, level) + " view " + std::to_string(row) +
-                   " is not a list of world values";
+        const Value& values = grid->items()[row];
+        std::string problem = listProblem(values);
+        if (problem.empty()) problem = worldValueProblemAt(values, 0);
+        if (!problem.empty())
+            return where(SaveRecord::kExtraKey, level) + " view " + std::to_string(row) + " " + problem;
     }
     return {};
 }
 
 std::string checkInventory(const Value& v, std::size_t level) {
-    const Array* slots = listOf(v, 0);
-    if (!slots) return where(SaveRecord::kInventKey, level) + " is not a list";
-    for (const Value& slot : slots->items())
-        if (!slot.isNullish() && !isWholeIn(slot, 0, SaveRecordValidator::kMaxItemNumber))
-            return where(SaveRecord::kInventKey, level) + " holds a bad item number";
+    if (std::string problem = listProblem(v); !problem.empty())
+        return where(SaveRecord::kInventKey, level) + " " + problem;
+    const Array* slots = asList(v);
+    for (std::size_t slot = 0; slot < slots->length(); ++slot) {
+        const Value& item = slots->items()[slot];
+        if (!item.isNullish() && !isWholeIn(item, 0, SaveBounds::kMaxItemNumber))
+            return where(SaveRecord::kInventKey, level) + " slot " + std::to_string(slot) +
+                   " holds a bad item number (a whole number 0 to " +
+                   std::to_string(SaveBounds::kMaxItemNumber) + " is stored)";
+    }
     return {};
 }
 
 std::string checkProgress(const Value& v) {
-    const Array* progress = listOf(v, SaveRecord::kProgressEntries);
-    if (!progress) return "progressArray is not a list of 10 numbers";
+    if (std::string problem = listProblem(v, SaveRecord::kProgressEntries, "numbers"); !problem.empty())
+        return "progressArray " + problem;
+    const Array* progress = asList(v);
     for (std::size_t i = 0; i < progress->length(); ++i) {
-        const int high = i == SaveRecord::kStoryProgress ? SaveRecordValidator::kMaxStoryProgress
-                                                         : SaveRecordValidator::kMaxView;
+        const int high =
+            i == SaveRecord::kStoryProgress ? SaveBounds::kMaxStoryProgress : SaveBounds::kMaxView;
         if (!isWholeIn(progress->items()[i], 0, high))
-            return "progressArray[" + std::to_string(i) + "] is out of range";
+            return "progressArray[" + std::to_string(i) + "] is out of range (a whole number 0 to " +
+                   std::to_string(high) + ")";
     }
     return {};
 }
@@ -112,12 +136,14 @@ Result SaveRecordValidator::check(const platform::Object& data) {
 
     const Value extra = data.get(SaveRecord::kExtraKey);
     const Value invent = data.get(SaveRecord::kInventKey);
-    const Array* levelList = listOf(levels, SaveRecord::kLevels);
-    const Array* extraList = listOf(extra, SaveRecord::kLevels);
-    const Array* inventList = listOf(invent, SaveRecord::kLevels);
-    if (!levelList) return invalid("levelsArray is not a list of 10 levels");
-    if (!extraList) return invalid("extraArray is not a list of 10 levels");
-    if (!inventList) return invalid("inventArray is not a list of 10 levels");
+    for (const auto& [key, value] :
+         {std::pair{SaveRecord::kLevelsKey, &levels}, std::pair{SaveRecord::kExtraKey, &extra},
+          std::pair{SaveRecord::kInventKey, &invent}})
+        if (std::string problem = listProblem(*value, SaveRecord::kLevels, "levels"); !problem.empty())
+            return invalid(std::string(key) + " " + problem);
+    const Array* levelList = asList(levels);
+    const Array* extraList = asList(extra);
+    const Array* inventList = asList(invent);
 
     for (std::size_t level = 0; level < SaveRecord::kLevels; ++level) {
         std::string problem = checkItemGrid(levelList->items()[level], level);
@@ -128,6 +154,11 @@ Result SaveRecordValidator::check(const platform::Object& data) {
     std::string problem = checkProgress(data.get(SaveRecord::kProgressKey));
     if (!problem.empty()) return invalid(std::move(problem));
     return {Verdict::Valid, {}};
+}
+
+std::string SaveRecordValidator::worldValueProblem(const Value& value) {
+    // A value stands inside a view's list, one level down.
+    return worldValueProblemAt(value, 1);
 }
 
 }  // namespace shell

@@ -58,8 +58,14 @@ void WorldStateGrid::set(int view, int index, double number) {
 }
 
 void WorldStateGrid::setValue(int view, int index, const Value& v) {
-    if (index < 0 || static_cast<std::size_t>(index) >= SaveRecordValidator::kMaxListLength) {
+    if (index < 0 || static_cast<std::size_t>(index) >= SaveBounds::kMaxListLength) {
         platform::trace("WorldStateGrid: no index " + std::to_string(index) + "; not written");
+        return;
+    }
+    // What the save's reader would refuse is not written, so the save stays loadable.
+    if (std::string problem = SaveRecordValidator::worldValueProblem(v); !problem.empty()) {
+        platform::trace("WorldStateGrid: the value for view " + std::to_string(view) + " index " +
+                        std::to_string(index) + " " + problem + "; not written");
         return;
     }
     if (auto list = row(view)) cells::put(*list, index, v);
@@ -78,6 +84,10 @@ void InventoryList::set(int slot, int item) {
     if (!slots_) return;
     if (slot < 0 || slot >= SaveRecord::kInventorySlots) {
         platform::trace("InventoryList: no slot " + std::to_string(slot) + "; not written");
+        return;
+    }
+    if (item < 0 || item > SaveBounds::kMaxItemNumber) {
+        platform::trace("InventoryList: no item " + std::to_string(item) + "; not written");
         return;
     }
     cells::put(*slots_, slot, Value(item));

@@ -2,6 +2,7 @@
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
 #include "platform/library/SymbolLibrary.h"
+#include "shell/SaveBounds.h"
 
 namespace roomtest {
 namespace {
@@ -135,6 +136,47 @@ TEST_F(Inventory, ASelectionTheWorldAnswersWithAViewMovesThere) {
     settle();
     EXPECT_EQ(engine->currentPos, 14);
     EXPECT_EQ(engine->lastPos, 1) << "the view to return to";
+}
+
+TEST_F(Inventory, AFullStripNeverGrowsPastWhatASaveHolds) {
+    const std::size_t bound = shell::SaveBounds::kMaxListLength;
+    // A strip restored from a save with as many slots as a save may hold, every one taken; slot 0
+    // holds the given item (0 for none).
+    auto openFullStrip = [&](int slotZero) {
+        auto saved = platform::Array::filled(bound, platform::Value(0));
+        for (std::size_t i = 1; i < bound; ++i)
+            saved->put(i, platform::Value(static_cast<double>(1 + i % 100)));
+        saved->put(0, platform::Value(slotZero));
+        doc = std::make_shared<TestDocument>();
+        runtime->stage()->addChild(doc);
+        engine = room::DolmTest::create(1, nullptr, nullptr, saved, doc);
+        doc->addChild(engine);
+    };
+    // The item saved in slot 0 finds no free slot: it stays in slot 0, which the save keeps.
+    openFullStrip(77);
+    EXPECT_EQ(engine->inventNumArray->length(), bound);
+    EXPECT_EQ(engine->inventNumArray->at(0).toNumber(), 77);
+    EXPECT_TRUE(
+        trace->contains("inventory full (1024 slots): item 77 kept in slot 0 until the level opens again"));
+    // One more item has no place at all: said so, nothing grows, nothing is saved.
+    const int saves = doc->saveGames;
+    engine->setInventory(50, true);
+    EXPECT_TRUE(trace->contains("inventory full (1024 slots): item 50 cannot be kept, slot 0 is taken"));
+    EXPECT_EQ(engine->inventNumArray->length(), bound);
+    EXPECT_EQ(engine->inventArray.size(), bound);
+    EXPECT_EQ(doc->saveGames, saves);
+    // A freed slot takes the next item as usual.
+    engine->setInventory(5, false);
+    engine->setInventory(50, true);
+    EXPECT_EQ(engine->inventNumArray->at(5).toNumber(), 50);
+
+    // With slot 0 free, a world's item for the full strip is kept there and saved.
+    openFullStrip(0);
+    const int before = doc->saveGames;
+    engine->setInventory(60, true);
+    EXPECT_EQ(engine->inventNumArray->length(), bound);
+    EXPECT_EQ(engine->inventNumArray->at(0).toNumber(), 60);
+    EXPECT_GT(doc->saveGames, before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ A case folder holds `case.json` and, per run, an input script and an expected tr
    "runs": [{"frames": 200, "input": "input.txt", "expect": "expected.txt",
              "absent": ["a line that must not appear"], "args": ["--flag"]}],
    "save_before": "stored.json",            # optional: save file present before the first run
+   "save_before_made_by": "make_save.py",   # optional: a script that writes that file (its path given)
    "save_after": {"absent": true} | {"equals": {...}, "cells": {"levelsArray/1/3/9": 2}, "lengths": {...},
                                      "moved_aside": true, "moved_aside_equals": "stored.json",
                                      "unchanged": true}}
@@ -88,6 +89,9 @@ def main():
     try:
         if "save_before" in case:
             shutil.copy(case_dir / case["save_before"], pathlib.Path(data_dir) / SAVE_NAME)
+        if "save_before_made_by" in case:
+            subprocess.run([sys.executable, str(case_dir / case["save_before_made_by"]),
+                            str(pathlib.Path(data_dir) / SAVE_NAME)], check=True)
         previous = None
         for index, run in enumerate(case["runs"]):
             command = [runner, "--headless", "--frames", str(run.get("frames", 120)), "--seed",

@@ -58,7 +58,7 @@ TEST_F(MainSaveTest, BadRecordIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_EQ(main->progressArray()->at(7), Value(0));
     int traced = 0;
     for (const auto& line : trace->lines())
-        traced += line.find("levelsArray is not a list of 10 levels") != std::string::npos;
+        traced += line.find("levelsArray has 3 levels, not 10") != std::string::npos;
     EXPECT_EQ(traced, 1);
     int aside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dataDir))

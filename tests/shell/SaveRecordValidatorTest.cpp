@@ -139,3 +139,83 @@ TEST(SaveRecordValidatorTest, DeeplyNestedWorldValuesAreRefused) {
     list(*data, "extraArray")->at(1).asArray()->at(1).asArray()->put(0, nested);
     EXPECT_EQ(SaveRecordValidator::check(*data).verdict, Verdict::Invalid);
 }
+
+// A record with every list the game grows at its bound: full inventories, full world rows, world
+// lists as deep and long as stored, progress at its largest.
+std::shared_ptr<Object> fullData() {
+    auto data = freshData();
+    const std::size_t bound = shell::SaveBounds::kMaxListLength;
+    for (int level = 0; level < SaveRecord::kLevels; ++level) {
+        list(*data, "inventArray")
+            ->put(level, Value(Array::filled(bound, Value(shell::SaveBounds::kMaxItemNumber))));
+        auto rows = list(*data, "extraArray")->at(level).asArray();
+        for (int view = 0; view < SaveRecord::kViews; ++view)
+            rows->put(view, Value(Array::filled(bound, Value(1))));
+    }
+    Value deepest = Value(Array::filled(bound, Value("x")));
+    for (int i = 1; i < shell::SaveBounds::kMaxWorldValueDepth - 1; ++i)
+        deepest = Value(Array::of({deepest}));
+    list(*data, "extraArray")->at(2).asArray()->at(7).asArray()->put(0, deepest);
+    list(*data, "progressArray")->put(3, Value(shell::SaveBounds::kMaxView));
+    list(*data, "progressArray")->put(7, Value(shell::SaveBounds::kMaxStoryProgress));
+    return data;
+}
+
+TEST(SaveRecordValidatorTest, EveryListAtItsBoundIsValidAndARefusalSaysWhatIsWrong) {
+    auto data = fullData();
+    ASSERT_EQ(SaveRecordValidator::check(*data).verdict, Verdict::Valid)
+        << SaveRecordValidator::check(*data).problem;
+
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> damage;
+        const char* problem;
+    } cases[] = {
+        {"inventory one too long",
+         [](Object& d) { list(d, "inventArray")->put(1, Value(Array::filled(1025, Value(1)))); },
+         "inventArray[1] has 1025 entries, at most 1024"},
+        {"world row one too long",
+         [](Object& d) {
+             list(d, "extraArray")->at(2).asArray()->put(4, Value(Array::filled(1025, Value(0))));
+         },
+         "extraArray[2] view 4 has 1025 entries, at most 1024"},
+        {"world list one too long",
+         [](Object& d) {
+             list(d, "extraArray")
+                 ->at(2)
+                 .asArray()
+                 ->at(5)
+                 .asArray()
+                 ->put(1, Value(Array::filled(1025, Value(0))));
+         },
+         "extraArray[2] view 5 holds a list that has 1025 entries, at most 1024"},
+        {"world lists one too deep",
+         [](Object& d) {
+             list(d, "extraArray")
+                 ->at(2)
+                 .asArray()
+                 ->at(7)
+                 .asArray()
+                 ->put(0, Value(Array::of({Array::of({Array::of({Array::of({1})})})})));
+         },
+         "extraArray[2] view 7 nests lists deeper than 4"},
+        {"inventory item too large",
+         [](Object& d) { list(d, "inventArray")->at(3).asArray()->put(9, Value(10001)); },
+         "inventArray[3] slot 9 holds a bad item number"},
+        {"inventory not a list", [](Object& d) { list(d, "inventArray")->put(1, Value(4)); },
+         "inventArray[1] is not a list"},
+        {"grid one view short", [](Object& d) { list(d, "levelsArray")->at(4).asArray()->setLength(139); },
+         "levelsArray[4] has 139 views, not 140"},
+        {"eleven levels", [](Object& d) { list(d, "extraArray")->push(Value(0)); },
+         "extraArray has 11 levels, not 10"},
+        {"view past the last", [](Object& d) { list(d, "progressArray")->put(3, Value(140)); },
+         "progressArray[3] is out of range (a whole number 0 to 139)"},
+    };
+    for (auto& c : cases) {
+        auto damaged = freshData();
+        c.damage(*damaged);
+        auto result = SaveRecordValidator::check(*damaged);
+        EXPECT_EQ(result.verdict, Verdict::Invalid) << c.name;
+        EXPECT_NE(result.problem.find(c.problem), std::string::npos) << c.name << ": " << result.problem;
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Trace.h"
 #include "shell/InventoryList.h"
 #include "shell/ItemStateGrid.h"
@@ -89,4 +91,43 @@ TEST(SaveViewsTest, InventoryListReadsAndWritesSlots) {
     EXPECT_EQ(inventory.at(5), 12);
     EXPECT_EQ(inventory.at(50), 0);
     EXPECT_EQ(inventory.at(-1), 0);
+}
+
+TEST(SaveViewsTest, ValuesTheSavesReaderWouldRefuseAreNotWritten) {
+    auto rows = SaveRecord::freshGrid();
+    WorldStateGrid world(rows);
+    Value deep = Value(1);
+    for (int i = 0; i < 4; ++i) deep = Value(Array::of({deep}));
+    struct Case {
+        const char* name;
+        Value value;
+        const char* problem;
+    } refused[] = {
+        {"not finite", Value(std::numeric_limits<double>::infinity()), "holds a number that is not finite"},
+        {"too deep", deep, "nests lists deeper than 4"},
+        {"too long", Value(Array::filled(1025, Value(0))),
+         "holds a list that has 1025 entries, at most 1024"},
+        {"an object", Value(std::make_shared<platform::Object>()), "holds a value that is not stored"},
+    };
+    for (const auto& c : refused) {
+        platform::TraceCapture trace;
+        world.setValue(12, 3, c.value);
+        EXPECT_EQ(world.value(12, 3), Value(0)) << c.name;
+        ASSERT_EQ(trace.lines().size(), 1u) << c.name;
+        EXPECT_NE(trace.lines()[0].find(c.problem), std::string::npos) << c.name << ": " << trace.lines()[0];
+    }
+    // The deepest and longest lists the reader takes are written.
+    world.setValue(12, 3, Value(Array::of({Value(Array::of({Value(Array::of({1}))}))})));
+    world.setValue(12, 4, Value(Array::filled(1024, Value(0))));
+    EXPECT_TRUE(world.value(12, 3).asArray());
+    EXPECT_TRUE(world.value(12, 4).asArray());
+
+    auto slots = Array::filled(3, Value(0));
+    InventoryList inventory(slots);
+    platform::TraceCapture trace;
+    inventory.set(1, 10001);
+    inventory.set(2, -1);
+    EXPECT_EQ(slots->at(1), Value(0));
+    EXPECT_EQ(slots->at(2), Value(0));
+    EXPECT_EQ(trace.lines().size(), 2u);
 }
