@@ -307,3 +307,34 @@ TEST_F(SharedObjectTest, DefaultDataFolderFollowsXdgDataHomeThenHome) {
     restore("XDG_DATA_HOME", savedXdg ? savedXdg->c_str() : nullptr);
     restore("HOME", savedHome ? savedHome->c_str() : nullptr);
 }
+
+TEST_F(SharedObjectTest, AFileLargerThanAStoredObjectMayBeIsMovedAsideUnreadAndNeverWritten) {
+    // A well-formed stored object, one byte over the bound: refused for its size alone.
+    const std::string head = "{\"a\":\"", tail = "\"}";
+    const std::string content =
+        head + std::string(kMaxStoredFileBytes + 1 - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(content.size(), kMaxStoredFileBytes + 1);
+    writeFile(dir_.path() / "s.json", content);
+    {
+        TraceCapture trace;
+        auto so = reopen("s");
+        EXPECT_TRUE(so->data()->dynamicSlots().empty());
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_NE(trace.lines()[0].find("unreadable (larger than 16 MiB); moved aside"), std::string::npos)
+            << trace.lines()[0];
+        auto files = filesIn(dir_.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(readFile(dir_.path() / files[0]), content);  // kept byte for byte
+    }
+    // What the next start would refuse is not written; the stored file stays as it was.
+    auto so = reopen("small");
+    so->data()->set("a", "kept");
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    const std::string kept = readFile(dir_.path() / "small.json");
+    so->data()->set("a", std::string(kMaxStoredFileBytes, 'x'));
+    TraceCapture trace;
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_NE(trace.lines()[0].find("more than the 16 MiB"), std::string::npos) << trace.lines()[0];
+    EXPECT_EQ(readFile(dir_.path() / "small.json"), kept);
+}

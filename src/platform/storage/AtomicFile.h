@@ -18,8 +18,10 @@ struct FileReadResult {
     std::string error;  // for Failed
 };
 
-// Files above this size are refused (a save is well under one megabyte).
-constexpr std::size_t kMaxStoredFileBytes = 64u << 20;
+// Files above this size are refused unread, and nothing larger is written. The game's save is
+// about 0.6 MB, a few MB with every list it grows at its bound; reading this much of numbers
+// still takes a few seconds of start-up.
+constexpr std::size_t kMaxStoredFileBytes = 16u << 20;
 
 FileReadResult readWholeFile(const std::filesystem::path& file);
 

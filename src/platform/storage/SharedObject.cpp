@@ -145,6 +145,13 @@ std::string SharedObject::flush(int) {
     }
     ValueJsonOutput out = writeValueJson(*data_, size_);
     if (out.hadCycle) trace("SharedObject \"" + name_ + "\": a value contains itself; stored as null there");
+    if (out.text.size() > kMaxStoredFileBytes) {
+        // The next start would refuse such a file; the one on disk stays.
+        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " +
+              std::to_string(out.text.size()) + " bytes, more than the " +
+              std::to_string(kMaxStoredFileBytes >> 20) + " MiB a stored object may have");
+        return SharedObjectFlushStatus::FAILED;
+    }
     if (!writeFileAtomically(file_, out.text, error)) {
         trace("SharedObject \"" + name_ + "\": could not write " + file_.string() + " (" + error + ")");
         return SharedObjectFlushStatus::FAILED;
