@@ -48,6 +48,8 @@ void HeadlessCommand::addOptions(CLI::App& app) {
     app.add_option("--library", options_.libraryDir, "Folder of the symbol library")
         ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot", options_.screenshot, "Write a picture of the stage after the last frame");
+    app.add_option("--audio-out", options_.audioOut,
+                   "Headless: write the sound, one frame's samples per frame, to a WAV file");
     app.add_flag("--display-hash", options_.displayHash,
                  "Trace a hash of the display list with every screenshot (determinism checks)");
     randomInputOption_ = app.add_option("--random-input", randomSeed_,

@@ -28,6 +28,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Runtime& runtime, WindowOptions options
 
 WindowFrontEnd::~WindowFrontEnd() {
     runtime_.onRender = nullptr;
+    audio_.close();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -52,6 +53,7 @@ bool WindowFrontEnd::open() {
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     layout();
     runtime_.onRender = [this](const Stage&) { renderFrame(); };
+    audio_.open();
     return true;
 }
 
@@ -84,6 +86,7 @@ void WindowFrontEnd::run() {
         if (quit_) break;
         drawn_ = false;
         runtime_.frame();
+        audio_.pump();
         if (drawn_) present();
         if (options_.maxFrames && ++frames >= options_.maxFrames) break;
         next += kFrameMs;
@@ -194,6 +197,7 @@ void WindowFrontEnd::close() {
     runtime_.deactivate();
     platform::ExitHooks::run();
     runtime_.onRender = nullptr;
+    audio_.close();
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 // The window front end: an SDL2 window showing the stage letter-boxed at any size (keeping
 // 800:480), the runtime's frames at 60 per second on the real clock, and the mouse as the stage's
-// first touch (press, motion, release). Closing the window dispatches deactivate, runs the exit
-// hooks (the game flushes its save there), and ends the loop.
+// first touch (press, motion, release), the game's sound through the default audio device. Closing the window
+// dispatches deactivate, runs the exit hooks (the game flushes its save there), and ends the loop.
 
 #include <SDL.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "WindowAudio.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DisplayListRenderer.h"
 #include "platform/render/Letterbox.h"
@@ -37,7 +38,8 @@ public:
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    // Opens the window; false (one trace line) when there is no display or SDL fails.
+    // Opens the window; false (one trace line) when there is no display or SDL fails. The sound
+    // opens with it; without an audio device the window runs silently.
     bool open();
     // Runs frames until the window closes or the frame limit is reached, then closes cleanly.
     void run();
@@ -47,6 +49,8 @@ public:
     const platform::Canvas* canvas() const { return canvas_.get(); }
     // Where the stage lands in window coordinates (mouse events use these).
     const platform::Viewport& windowViewport() const { return mouseView_; }
+    // Whether the game's sound reaches an audio device.
+    bool soundPlaying() const { return audio_.playing(); }
 
     // The runtime's key code of an SDL key (0: not delivered).
     static unsigned keyCodeOf(int sym);
@@ -67,6 +71,7 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     std::unique_ptr<platform::Canvas> canvas_;
     platform::DisplayListRenderer drawer_;
+    WindowAudio audio_;
     platform::Viewport mouseView_;
     platform::Viewport pixelView_;
     bool sdlStarted_ = false;

@@ -10,6 +10,8 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/render/TextPainter.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/system/ExitHooks.h"
 #include "platform/value/Function.h"
 
@@ -48,6 +50,8 @@ struct Received {
 TEST(WindowFrontEndTest, RunsFramesTurnsMouseIntoTouchesAndClosesThroughTheExitPath) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 0);
+    // SDL's audio driver that consumes the sound without a device: the sound path runs too.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     TraceCapture traces;
     Runtime runtime(std::make_shared<RealClock>());
     auto button = std::make_shared<Sprite>();
@@ -73,7 +77,11 @@ TEST(WindowFrontEndTest, RunsFramesTurnsMouseIntoTouchesAndClosesThroughTheExitP
     options.maxFrames = 300;
     app::WindowFrontEnd front(runtime, options);
     ASSERT_TRUE(front.open());
+    EXPECT_TRUE(front.soundPlaying());
     SDL_Window* window = front.window();
+    // A sound that loops for the whole run is mixed and queued after every frame.
+    SoundLibrary::define("bingMC", {400, ""});
+    Sound::fromLibrary("bingMC")->play(0, 9999);
     std::uint64_t frame = 0;
     runtime.onTimers.push_back([&] {
         switch (++frame) {
@@ -128,4 +136,25 @@ TEST(WindowFrontEndTest, WithoutADisplayOpenFailsWithOneTraceLine) {
     ASSERT_EQ(traces.lines().size(), 1u);
     EXPECT_TRUE(traces.contains("no window: "));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+// Without an audio device the window opens and runs its frames silently, after one trace line.
+TEST(WindowFrontEndTest, WithoutAnAudioDeviceTheGameRunsOnSilently) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 0);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TraceCapture traces;
+    Runtime runtime(std::make_shared<RealClock>());
+    SoundLibrary::define("bingMC", {400, ""});
+    Sound::fromLibrary("bingMC")->play(0, 9999);
+    app::WindowOptions options;
+    options.maxFrames = 20;
+    app::WindowFrontEnd front(runtime, options);
+    ASSERT_TRUE(front.open());
+    EXPECT_FALSE(front.soundPlaying());
+    front.run();
+    EXPECT_EQ(runtime.frameCount(), 20u);
+    ASSERT_EQ(traces.lines().size(), 1u);
+    EXPECT_TRUE(traces.contains("no sound: "));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the headless game twice with one input script and seed and checks that the runs agree:
 the same trace, line for line (hashes of the display list at every screenshot included), and the
-same screenshots, byte for byte. Also checks that the hashes follow what is shown (they are not
+same screenshots, byte for byte, and the same sound (the WAV of --audio-out), byte for byte. Also checks that the hashes follow what is shown (they are not
 all the same), so a hash that ignored the display list could not pass.
 
 usage: check_determinism.py GAME SCRIPT FRAMES SEED
@@ -23,11 +23,12 @@ def run(game, script, frames, seed, work):
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     command = [game, "--headless", "--frames", frames, "--seed", seed, "--input", script, "--data-dir", "data",
-               "--fake-tracker", "--sound-report", "--display-hash"]
+               "--fake-tracker", "--sound-report", "--display-hash", "--audio-out", "sound.wav"]
     result = subprocess.run(command, cwd=work, capture_output=True, text=True, timeout=600)
     if result.returncode != 0:
         fail("the run exited with %d: %s" % (result.returncode, result.stderr[-2000:]))
     shots = {p.name: p.read_bytes() for p in sorted(work.glob("*.png"))}
+    shots["sound.wav"] = (work / "sound.wav").read_bytes()
     return result.stdout.splitlines(), shots
 
 
@@ -46,6 +47,14 @@ def main():
     shots = [line for line in first_trace if line.startswith("screenshot not available")]
     if shots:
         fail("screenshots were not written: %s" % shots)
+    sound = first_shots.pop("sound.wav")
+    if sound != second_shots.pop("sound.wav"):
+        fail("the sound differs between the runs")
+    # One frame's 735 stereo samples per frame after the 44-byte header, and something heard.
+    if len(sound) != 44 + int(frames) * 735 * 4:
+        fail("the sound holds %d bytes for %s frames" % (len(sound), frames))
+    if not any(sound[44:]):
+        fail("the sound is silent")
     if len(hashes) != len(first_shots) or not hashes:
         fail("%d hashes for %d screenshots" % (len(hashes), len(first_shots)))
     if len(set(hashes)) < len(hashes) // 2:

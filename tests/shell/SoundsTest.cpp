@@ -1,4 +1,7 @@
 #include "ShellTestKit.h"
+#include "platform/sound/AudioFormat.h"
+#include "platform/sound/FrameAudio.h"
+#include "platform/sound/SampleMixer.h"
 #include "platform/sound/SoundMixer.h"
 #include "shell/Sounds.h"
 
@@ -117,4 +120,83 @@ TEST_F(SoundsTest, RadioDucksTheMusicAndStopRadioBringsItBack) {
     Sounds::current().soundMute = Sounds::current().musicMute = true;
     Sounds::current().playRadio("brokSound");
     EXPECT_EQ(SoundMixer::global().log().byName("brokSoundMC").size(), 1u);
+}
+
+namespace {
+
+// The wave a music channel plays, at volume 1, over the sample frames of one block.
+std::vector<double> reference(const SoundChannelRef& channel, std::int64_t first, std::size_t count) {
+    static SampleMixer waves;
+    const auto& wave = waves.waveOf(channel->soundName(), channel->length());
+    std::vector<double> out(count);
+    const std::int64_t started = audio::sampleAt(channel->startedAt());
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = 32767.0 * wave.at((first + static_cast<std::int64_t>(i) - started) %
+                                   audio::sampleAt(channel->length()));
+    return out;
+}
+
+}  // namespace
+
+// What is heard during a change of music: the old music's level in the mix follows its fade to 0
+// frame by frame, the new one stays at the music volume.
+TEST_F(SoundsTest, TheCrossFadeIsHeardAsItsTweenGoes) {
+    Sounds::current().playMusic("musicSpace");
+    seconds(2.1);
+    FrameAudio output;
+    auto old = Sounds::current().musicChannel1;
+    Sounds::current().playMusic("brok_music");
+    auto next = Sounds::current().musicChannel2;
+    std::vector<double> heard;
+    for (int frame = 0; frame < 130; ++frame) {
+        const double tweened = old->volume();
+        const std::int64_t first = output.nextSample();
+        frames(1);
+        const auto& block = output.renderUntilNow();
+        ASSERT_EQ(block.size(), 2 * static_cast<std::size_t>(audio::kSamplesPerFrame));
+        // The two musics are chords apart: the least-squares split of the left channel into the
+        // two waves gives each one's level.
+        auto a = reference(old, first, block.size() / 2), b = reference(next, first, block.size() / 2);
+        double aa = 0, bb = 0, ab = 0, ay = 0, by = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double y = block[2 * i];
+            aa += a[i] * a[i], bb += b[i] * b[i], ab += a[i] * b[i], ay += a[i] * y, by += b[i] * y;
+        }
+        const double det = aa * bb - ab * ab;
+        const double oldLevel = (ay * bb - by * ab) / det, newLevel = (by * aa - ay * ab) / det;
+        // The level heard in a frame is the one the tween set in it.
+        const double expected = old->playing() ? old->volume() : 0;
+        EXPECT_NEAR(oldLevel, expected, 2e-3) << frame;
+        EXPECT_NEAR(newLevel, 0.6, 2e-3) << frame;
+        if (frame == 0) {
+            EXPECT_NEAR(oldLevel, tweened, 0.02);
+        }
+        heard.push_back(oldLevel);
+    }
+    // Down from the music volume to silence over the fade's 2 seconds, never rising.
+    EXPECT_GT(heard.front(), 0.55);
+    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_LE(heard[i], heard[i - 1] + 2e-3) << i;
+    EXPECT_GT(heard[60], 0.02);
+    EXPECT_LT(heard[60], 0.58);
+    EXPECT_NEAR(heard[121], 0, 2e-3);
+}
+
+TEST_F(SoundsTest, MutedMusicIsSilentAndUnmutedMusicIsHeardAgain) {
+    Sounds::current().playMusic("musicSpace");
+    seconds(0.5);
+    FrameAudio output;
+    auto peak = [&] {
+        frames(1);
+        int loudest = 0;
+        for (std::int16_t s : output.renderUntilNow()) loudest = std::max(loudest, std::abs(int{s}));
+        return loudest;
+    };
+    EXPECT_GT(peak(), 2000);
+    Sounds::current().muteMusic(0);
+    for (int frame = 0; frame < 150; ++frame) ASSERT_EQ(peak(), 0) << frame;
+    Sounds::current().soundMute = true;
+    Sounds::current().playSound("menuSelect", 1);
+    EXPECT_EQ(peak(), 0);
+    Sounds::current().muteMusic(1);
+    EXPECT_GT(peak(), 2000);
 }

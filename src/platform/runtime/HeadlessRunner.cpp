@@ -9,6 +9,8 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/runtime/RandomInput.h"
+#include "platform/sound/FrameAudio.h"
+#include "platform/sound/WavWriter.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/system/ExitHooks.h"
 #include "platform/system/MemoryUsage.h"
@@ -30,6 +32,9 @@ int HeadlessRunner::run() {
         finish(runtime);
         return 1;
     }
+    std::optional<FrameAudio> audio;
+    WavWriter wav;
+    if (!options_.audioOut.empty() && wav.open(options_.audioOut)) audio.emplace();
     std::optional<RandomInput> random;
     if (options_.randomInput) random.emplace(*options_.randomInput, options_.randomCalls);
     const auto started = std::chrono::steady_clock::now();
@@ -45,6 +50,7 @@ int HeadlessRunner::run() {
         if (random)
             for (const auto& command : random->commandsFor(frame)) apply(runtime, command, shots, hash);
         runtime.frame();
+        if (audio) wav.append(audio->renderUntilNow());
         last = frame;
         for (auto& file : shots) takeScreenshot(*runtime.stage(), file, frame);
         if (hash) traceHash(*runtime.stage(), frame);
@@ -61,6 +67,7 @@ int HeadlessRunner::run() {
     }
     if (!options_.screenshot.empty()) takeScreenshot(*runtime.stage(), options_.screenshot, last);
     if (options_.memoryEvery > 0 && last % options_.memoryEvery != 0) traceMemory(last);
+    wav.close();
     finish(runtime);
     return 0;
 }

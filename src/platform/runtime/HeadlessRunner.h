@@ -1,7 +1,8 @@
 #pragma once
 // Runs the frame loop without a window on the virtual clock: loads the symbol library, applies
 // the seed and the data folder, lets the application place its content (`onStart`) or shows one
-// library symbol, feeds the input script frame by frame and prints the trace lines as they come.
+// library symbol, feeds the input script frame by frame and prints the trace lines as they come;
+// the sound it mixes goes to a WAV file when asked.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ struct HeadlessOptions {
     int screenshotEvery = 0;  // one screenshot every N frames into screenshotDir (0: none)
     std::string screenshotDir;
     bool displayHash = false;  // trace the display list's hash with every screenshot
+    std::string audioOut;      // the sound of the run as a WAV file, one frame's samples per frame
     // Soak runs: random taps and drags from this seed (besides the script), with the
     // application's calls mixed in now and then; a wall-clock limit that ends the run early
     // (0: none); the process's memory traced every N frames and after the last (0: never).

@@ -42,13 +42,17 @@ public:
     const std::string& soundName() const { return name_; }
     // Its record in the sound log (null for an idle channel).
     const std::shared_ptr<SoundRecord>& record() const { return record_; }
+    // Where it sits on the platform clock, for the mixer: the clock time play() was called, the ms
+    // into the sound it started at, the length of one play and the clock time its last loop ends.
+    double startedAt() const { return startedAt_; }
+    double startTime() const { return startTime_; }
+    double length() const { return lengthMs_; }
+    double endTime() const { return startedAt_ + totalMs_; }
 
 private:
     friend class Sound;
     friend class SoundMixer;
     void begin(std::string name, double lengthMs, double startTime, int loops, double volume, double pan);
-    // The clock time at which the last loop ends.
-    double endTime() const { return startedAt_ + totalMs_; }
     void finish();
 
     std::string name_;

@@ -10,7 +10,7 @@ namespace platform {
 
 struct SoundDef {
     double lengthMs = 0;  // length of one play
-    std::string file;     // optional audio file (not played by the headless mixer)
+    std::string file;     // optional audio file (not played: every sound is a generated placeholder)
 };
 
 class SoundLibrary {

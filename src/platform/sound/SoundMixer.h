@@ -1,7 +1,7 @@
 #pragma once
-// The headless mixer: holds the playing channels, ends them when their time on the platform clock
-// is up (update(), called once per frame with the timers), and keeps the SoundLog. No audio is
-// produced; a front end with audio output would read the playing channels from here.
+// The mixer: holds the playing channels, ends them when their time on the platform clock is up
+// (update(), called once per frame with the timers), and keeps the SoundLog. The front ends hear
+// the playing channels through FrameAudio (the window's device, or a WAV file headless).
 
 #include <memory>
 #include <vector>
