@@ -2,6 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Session.h"
@@ -13,13 +20,33 @@
 namespace platform {
 
 namespace {
+
 // An analytics image is a few bytes; anything far larger is not what was asked for.
 constexpr std::size_t kMaxBodyBytes = 4u << 20;
-}  // namespace
+// The transfer thread sleeps at most this long between looks at its queue (a new request wakes it
+// at once).
+constexpr int kIdleWaitMs = 1000;
+// Transfers run at once, and started per round: each start may begin a lookup thread, so a burst of
+// requests queues here instead of stalling the thread (and its end) on starting them all.
+constexpr std::size_t kMaxRunning = 16;
+constexpr std::size_t kStartsPerRound = 4;
 
-struct NetPoller::Transfer {
+struct Request {
+    std::uint64_t id;
+    std::string url;
+    long timeoutMs;
+};
+
+struct Result {
+    std::uint64_t id;
+    bool ok;
+    std::string text;  // what went wrong, for a failure
+    std::size_t bytes;
+};
+
+struct Transfer {
     CURL* easy = nullptr;
-    std::shared_ptr<ImageLoader> loader;
+    std::uint64_t id = 0;
     std::string url;
     std::size_t bytes = 0;
     char error[CURL_ERROR_SIZE] = {};
@@ -31,106 +58,255 @@ struct NetPoller::Transfer {
     }
 };
 
-NetPoller& NetPoller::global() {
-    return Session::current().part<NetPoller>();
+std::string failureText(const std::string& url, const std::string& reason) {
+    return "Error #2035: URL Not Found. URL: " + printableAddress(url) + " (" + reason + ")";
 }
 
-NetPoller::NetPoller() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-}
+}  // namespace
 
-NetPoller::~NetPoller() {
-    cancelAll();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    curl_global_cleanup();
-}
+// What the frame's thread and the transfer thread share; everything but `multi` under `mutex`.
+struct NetPoller::Worker {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<Request> requests;
+    std::vector<std::uint64_t> cancels;
+    bool cancelEverything = false;
+    std::vector<Result> results;
+    std::atomic<bool> stopping{false};  // also read without the mutex, to stop starting transfers
+    bool done = false;                  // the thread no longer uses `multi`, which is then cleaned up
+    CURLM* multi = nullptr;
+    std::thread thread;
 
-bool NetPoller::start(const std::shared_ptr<ImageLoader>& loader, const std::string& url) {
-    auto t = std::make_unique<Transfer>();
-    t->easy = curl_easy_init();
-    if (!t->easy || !multi_) {
-        if (t->easy) curl_easy_cleanup(t->easy);
-        trace("ImageLoader: could not start a transfer for " + printableAddress(url));
-        return false;
+    // Wakes the thread from its wait; the caller holds `mutex`.
+    void wake() {
+        if (!done) curl_multi_wakeup(multi);
     }
-    t->loader = loader;
-    t->url = url;
+
+    static void run(std::shared_ptr<Worker> self);
+};
+
+namespace {
+
+std::unique_ptr<Transfer> startTransfer(CURLM* multi, const Request& r, std::string& problem) {
+    auto t = std::make_unique<Transfer>();
+    t->id = r.id;
+    t->url = r.url;
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+        problem = "could not start a transfer";
+        return nullptr;
+    }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, r.timeoutMs);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeoutMs);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A transfer ended during a name lookup leaves the lookup behind instead of waiting for it.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(e, CURLOPT_USERAGENT, "QuorvTolv");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
         curl_easy_cleanup(e);
-        trace("ImageLoader: could not start a transfer for " + printableAddress(url));
-        return false;
+        problem = "could not start a transfer";
+        return nullptr;
     }
-    transfers_.emplace(e, std::move(t));
+    return t;
+}
+
+void endTransfer(CURLM* multi, Transfer& t) {
+    curl_multi_remove_handle(multi, t.easy);
+    curl_easy_cleanup(t.easy);
+}
+
+}  // namespace
+
+void NetPoller::Worker::run(std::shared_ptr<Worker> self) {
+    CURLM* multi = self->multi;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+    std::deque<Request> waiting;
+    std::vector<Request> requests;
+    std::vector<std::uint64_t> cancels;
+    std::vector<Result> results;
+    for (;;) {
+        bool everything = false;
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            if (self->stopping) break;
+            requests.swap(self->requests);
+            cancels.swap(self->cancels);
+            everything = std::exchange(self->cancelEverything, false);
+        }
+        auto cancelled = [&](std::uint64_t id) {
+            return everything || std::find(cancels.begin(), cancels.end(), id) != cancels.end();
+        };
+        if (everything) waiting.clear();
+        for (auto it = transfers.begin(); it != transfers.end();) {
+            if (cancelled(it->second->id)) {
+                endTransfer(multi, *it->second);
+                it = transfers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        waiting.erase(
+            std::remove_if(waiting.begin(), waiting.end(), [&](const Request& r) { return cancelled(r.id); }),
+            waiting.end());
+        waiting.insert(waiting.end(), std::make_move_iterator(requests.begin()),
+                       std::make_move_iterator(requests.end()));
+        requests.clear();
+        cancels.clear();
+        for (std::size_t started = 0;
+             started < kStartsPerRound && transfers.size() < kMaxRunning && !waiting.empty(); ++started) {
+            Request r = std::move(waiting.front());
+            waiting.pop_front();
+            std::string problem;
+            if (auto t = startTransfer(multi, r, problem))
+                transfers.emplace(t->easy, std::move(t));
+            else
+                results.push_back({r.id, false, failureText(r.url, problem), 0});
+        }
+
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            auto it = transfers.find(msg->easy_handle);
+            if (it == transfers.end()) continue;
+            const CURLcode code = msg->data.result;
+            Transfer& t = *it->second;
+            std::string text;
+            if (code != CURLE_OK)
+                text = failureText(t.url,
+                                   t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(code)));
+            results.push_back({t.id, code == CURLE_OK, std::move(text), t.bytes});
+            endTransfer(multi, t);
+            transfers.erase(it);
+        }
+        if (!results.empty()) {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            for (auto& r : results) self->results.push_back(std::move(r));
+            results.clear();
+        }
+        // With room for waiting requests, the next round starts more of them at once.
+        const bool more = !waiting.empty() && transfers.size() < kMaxRunning;
+        curl_multi_poll(multi, nullptr, 0, more ? 0 : kIdleWaitMs, nullptr);
+    }
+    for (auto& [easy, t] : transfers) endTransfer(multi, *t);
+    {
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->done = true;
+    }
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+    self->ended.notify_all();
+}
+
+NetPoller& NetPoller::global() {
+    return Session::current().part<NetPoller>();
+}
+
+NetPoller::NetPoller() = default;
+
+NetPoller::~NetPoller() {
+    cancelAll();
+    if (!worker_) return;
+    std::unique_lock<std::mutex> lock(worker_->mutex);
+    worker_->stopping = true;
+    worker_->wake();
+    if (worker_->ended.wait_for(lock, kExitWait, [this] { return worker_->done; })) {
+        lock.unlock();
+        worker_->thread.join();
+    } else {
+        // Something in the transfer library still holds the thread: leave it behind. It owns what
+        // it uses (the shared state), so nothing it touches is freed under it.
+        lock.unlock();
+        worker_->thread.detach();
+        trace("NetPoller: the transfer thread did not end within " + std::to_string(kExitWait.count()) +
+              " ms; pending hits are dropped");
+    }
+}
+
+bool NetPoller::start(const std::shared_ptr<ImageLoader>& loader, const std::string& url) {
+    if (!worker_) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        auto worker = std::make_shared<Worker>();
+        worker->multi = curl_multi_init();
+        if (!worker->multi) {
+            curl_global_cleanup();
+            trace("ImageLoader: could not start a transfer for " + printableAddress(url));
+            return false;
+        }
+        worker->thread = std::thread(&Worker::run, worker);
+        worker_ = std::move(worker);
+    }
+    const std::uint64_t id = nextId_++;
+    loading_.emplace(id, loader);
+    std::lock_guard<std::mutex> lock(worker_->mutex);
+    worker_->requests.push_back({id, url, timeoutMs_});
+    worker_->wake();
     return true;
 }
 
 void NetPoller::cancel(const ImageLoader* loader) {
-    for (auto it = transfers_.begin(); it != transfers_.end();) {
-        if (it->second->loader.get() == loader) {
-            curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
-            curl_easy_cleanup(it->second->easy);
-            it = transfers_.erase(it);
+    std::vector<std::uint64_t> ids;
+    for (auto it = loading_.begin(); it != loading_.end();) {
+        if (it->second.get() == loader) {
+            ids.push_back(it->first);
+            it = loading_.erase(it);
         } else {
             ++it;
         }
     }
+    if (ids.empty() || !worker_) return;
+    std::lock_guard<std::mutex> lock(worker_->mutex);
+    worker_->cancels.insert(worker_->cancels.end(), ids.begin(), ids.end());
+    worker_->wake();
 }
 
 void NetPoller::cancelAll() {
-    std::vector<std::shared_ptr<ImageLoader>> loaders;
-    for (auto& [easy, t] : transfers_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-        curl_easy_cleanup(t->easy);
-        loaders.push_back(t->loader);
-    }
-    transfers_.clear();
-    for (auto& l : loaders) l->loading_ = false;
+    auto loading = std::move(loading_);
+    loading_.clear();
+    for (auto& [id, loader] : loading) loader->loading_ = false;
+    if (!worker_) return;
+    std::lock_guard<std::mutex> lock(worker_->mutex);
+    worker_->requests.clear();
+    worker_->cancels.clear();
+    worker_->results.clear();
+    worker_->cancelEverything = true;
+    worker_->wake();
 }
 
 void NetPoller::pollOnce() {
-    if (transfers_.empty()) return;
-    auto* multi = static_cast<CURLM*>(multi_);
-    int running = 0;
-    curl_multi_perform(multi, &running);
-
+    if (!worker_ || loading_.empty()) return;
+    std::vector<Result> results;
+    {
+        std::lock_guard<std::mutex> lock(worker_->mutex);
+        results.swap(worker_->results);
+    }
     struct Finished {
         std::shared_ptr<ImageLoader> loader;
         bool ok;
         std::string text;
     };
     std::vector<Finished> finished;
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        auto it = transfers_.find(msg->easy_handle);
-        if (it == transfers_.end()) continue;
-        auto t = std::move(it->second);
-        transfers_.erase(it);
-        CURLcode code = msg->data.result;
-        curl_multi_remove_handle(multi, t->easy);
-        curl_easy_cleanup(t->easy);
-        std::string text;
-        if (code != CURLE_OK)
-            text = "Error #2035: URL Not Found. URL: " + printableAddress(t->url) + " (" +
-                   (t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(code))) + ")";
-        t->loader->loading_ = false;
-        t->loader->bytesLoaded_ = t->bytes;
-        finished.push_back({t->loader, code == CURLE_OK, std::move(text)});
+    for (auto& r : results) {
+        auto it = loading_.find(r.id);
+        if (it == loading_.end()) continue;  // cancelled meanwhile
+        auto loader = std::move(it->second);
+        loading_.erase(it);
+        loader->loading_ = false;
+        loader->bytesLoaded_ = r.bytes;
+        finished.push_back({std::move(loader), r.ok, std::move(r.text)});
     }
     // Events go out after the bookkeeping, so a handler may start new loads freely.
     for (auto& f : finished) {
