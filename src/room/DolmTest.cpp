@@ -40,27 +40,27 @@ std::shared_ptr<DolmTest> DolmTest::create(int level, platform::ArrayRef itemGri
 
 DolmTest::DolmTest(const shell::RoomArgs& args)
     : MovieClip(kSymbol),
-      main(args.document),
-      setItemArray(args.items ? args.items.array() : std::make_shared<platform::Array>()),
-      worldInfoArray(args.world ? args.world.array() : std::make_shared<platform::Array>()),
-      inventArray(kInitialSlots),
-      inventNumArray(platform::Array::filled(kInitialSlots, Value(0))),
-      inventLoadArray(args.inventory ? args.inventory.array()
-                                     : platform::Array::filled(kInitialSlots, Value(0))),
-      inventory(std::make_shared<platform::Sprite>()),
-      levelNum(args.level),
-      walls(child<platform::MovieClip>("walls")),
-      pijlL(child<platform::MovieClip>("pijlL")),
-      pijlR(child<platform::MovieClip>("pijlR")),
-      pijlD(child<platform::MovieClip>("pijlD")),
-      pijlU(child<platform::MovieClip>("pijlU")),
-      blackFrame(child<platform::MovieClip>("blackFrame")) {
+      main_(args.document),
+      setItemArray_(args.items ? args.items.array() : std::make_shared<platform::Array>()),
+      worldInfoArray_(args.world ? args.world.array() : std::make_shared<platform::Array>()),
+      inventArray_(kInitialSlots),
+      inventNumArray_(platform::Array::filled(kInitialSlots, Value(0))),
+      inventLoadArray_(args.inventory ? args.inventory.array()
+                                      : platform::Array::filled(kInitialSlots, Value(0))),
+      inventory_(std::make_shared<platform::Sprite>()),
+      levelNum_(args.level),
+      walls_(child<platform::MovieClip>("walls")),
+      pijlL_(child<platform::MovieClip>("pijlL")),
+      pijlR_(child<platform::MovieClip>("pijlR")),
+      pijlD_(child<platform::MovieClip>("pijlD")),
+      pijlU_(child<platform::MovieClip>("pijlU")),
+      blackFrame_(child<platform::MovieClip>("blackFrame")) {
     // The room box is required; without the symbol the engine still works on an empty box.
-    if (!walls) {
+    if (!walls_) {
         platform::trace("DolmTest: the symbol has no room box \"walls\"");
-        walls = std::make_shared<platform::MovieClip>();
-        walls->setName("walls");
-        addChild(walls);
+        walls_ = std::make_shared<platform::MovieClip>();
+        walls_->setName("walls");
+        addChild(walls_);
     }
 }
 
@@ -72,53 +72,53 @@ void DolmTest::init() {
     fxHost_ = std::make_shared<DolmTestFxHost>(*this);
     fx_ = std::make_unique<RoomFx>(fxHost_);
     auto doc = document();
-    placeX = platform::toInt32(walls->x());
-    placeY = platform::toInt32(walls->y());
+    placeX_ = platform::toInt32(walls_->x());
+    placeY_ = platform::toInt32(walls_->y());
 
     const int gameID = doc ? doc->gameID() : kGameWithoutIntro;
     auto progress = doc ? doc->progressArray() : nullptr;
     const bool levelInProgress =
-        progress && levelNum >= 0 && static_cast<std::size_t>(levelNum) < progress->length();
-    if (levelInProgress && progress->at(levelNum).toNumber() == 0) {
+        progress && levelNum_ >= 0 && static_cast<std::size_t>(levelNum_) < progress->length();
+    if (levelInProgress && progress->at(levelNum_).toNumber() == 0) {
         if (gameID <= 1) setUpDolm();
-        progress->put(levelNum, Value(3));
+        progress->put(levelNum_, Value(3));
     }
-    currentPos = levelInProgress ? platform::toInt32(progress->at(levelNum).toNumber()) : 3;
-    if (currentPos == 0) currentPos = 3;
+    currentPos_ = levelInProgress ? platform::toInt32(progress->at(levelNum_).toNumber()) : 3;
+    if (currentPos_ == 0) currentPos_ = 3;
 
     auto& registry = platform::ClassRegistry::global();
-    lightOver = fx_->light().makeLayer();
-    addLayerBelowFrame(lightOver);
+    lightOver_ = fx_->light().makeLayer();
+    addLayerBelowFrame(lightOver_);
     if (gameID == 1)
         setLight(-1);
     else
-        lightOver->setVisible(false);
+        lightOver_->setVisible(false);
 
-    inventory->setX(stageWidth - 47);
-    addChild(inventory);
+    inventory_->setX(stageWidth_ - 47);
+    addChild(inventory_);
     createInventory();
 
     connections_.listen(this, platform::MouseEvent::MOUSE_UP, this, &DolmTest::stageMouseUp);
     connections_.listen(this, platform::MouseEvent::MOUSE_DOWN, this, &DolmTest::stageMouseDown);
     connections_.listen(this, platform::Event::ADDED_TO_STAGE, this, &DolmTest::addedToStage);
-    if (gameID != kGameWithoutIntro) makeIntro(levelNum);
+    if (gameID != kGameWithoutIntro) makeIntro(levelNum_);
 
     if (!flatLayout() && !highPerformance()) {
-        ruis = std::dynamic_pointer_cast<platform::MovieClip>(registry.createDisplayObject("ruisLayerMC"));
-        if (ruis) {
-            ruis->setAlpha(kNoiseAlpha);
-            addLayerBelowFrame(ruis);
+        ruis_ = std::dynamic_pointer_cast<platform::MovieClip>(registry.createDisplayObject("ruisLayerMC"));
+        if (ruis_) {
+            ruis_->setAlpha(kNoiseAlpha);
+            addLayerBelowFrame(ruis_);
         }
     }
-    overLayer = fx_->overlay().makeLayer();
-    addLayerBelowFrame(overLayer);
-    blackLayer = std::dynamic_pointer_cast<platform::MovieClip>(registry.createDisplayObject("BlackScreen"));
-    if (!blackLayer) blackLayer = std::make_shared<platform::MovieClip>();
-    addLayerBelowFrame(blackLayer);
+    overLayer_ = fx_->overlay().makeLayer();
+    addLayerBelowFrame(overLayer_);
+    blackLayer_ = std::dynamic_pointer_cast<platform::MovieClip>(registry.createDisplayObject("BlackScreen"));
+    if (!blackLayer_) blackLayer_ = std::make_shared<platform::MovieClip>();
+    addLayerBelowFrame(blackLayer_);
 }
 
 void DolmTest::addLayerBelowFrame(const platform::DisplayObjectRef& layer) {
-    const int index = blackFrame ? getChildIndex(blackFrame) : -1;
+    const int index = blackFrame_ ? getChildIndex(blackFrame_) : -1;
     if (index >= 0)
         addChildAt(layer, index);
     else
@@ -127,7 +127,11 @@ void DolmTest::addLayerBelowFrame(const platform::DisplayObjectRef& layer) {
 
 void DolmTest::addedToStage() {
     connections_.unlisten(this, platform::Event::ADDED_TO_STAGE);
-    makePos(currentPos, -1, -1, false);
+    makePos(currentPos_, -1, -1, false);
+}
+
+double DolmTest::roomTilt() const {
+    return walls_ ? walls_->rotationY() : 0;
 }
 
 int DolmTest::stageValue() const {
@@ -147,58 +151,58 @@ bool DolmTest::highPerformance() const {
 }
 
 void DolmTest::quit() {
-    gameEnded = true;
+    gameEnded_ = true;
     auto doc = document();
     if (!doc) return;
-    doc->saveGame(levelNum, setItemArray, worldInfoArray, inventNumArray, currentPos);
-    doc->openScreen(shell::Document::kPauseScreen, levelNum);
+    doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, inventNumArray_, currentPos_);
+    doc->openScreen(shell::Document::kPauseScreen, levelNum_);
 }
 
 void DolmTest::remove() {
     if (removed_) return;
     // Listeners off; every tween completion and timer of the engine does nothing from now on.
     connections_.disconnect();
-    gameEnded = true;
+    gameEnded_ = true;
     removed_ = true;
     // The current world goes with the engine, so nothing it started reaches the document later.
-    if (wereld) {
-        tween::Tween::killTweensOf(wereld);
-        wereld->remove();
-        if (auto* parent = wereld->parent()) parent->removeChild(wereld.get());
-        wereld = nullptr;
+    if (wereld_) {
+        tween::Tween::killTweensOf(wereld_);
+        wereld_->remove();
+        if (auto* parent = wereld_->parent()) parent->removeChild(wereld_.get());
+        wereld_ = nullptr;
     }
-    if (lockTimer) {
-        lockTimer->stop();
-        lockTimer = nullptr;
+    if (lockTimer_) {
+        lockTimer_->stop();
+        lockTimer_ = nullptr;
     }
     if (fx_) fx_->remove();
     tween::Tween::killTweensOf(self<DolmTest>());
     if (auto doc = document()) doc->removeChild(this);
-    main.reset();
+    main_.reset();
 }
 
 void DolmTest::startLock(int ms, bool reset) {
-    if (lockTimer) {
-        lockTimer->stop();
-        lockTimer = nullptr;
+    if (lockTimer_) {
+        lockTimer_->stop();
+        lockTimer_ = nullptr;
     }
     auto timer = platform::Timer::make(ms, 1);
-    lockTimer = timer;
+    lockTimer_ = timer;
     std::weak_ptr<platform::Timer> weakTimer = timer;
     auto unlock = guarded([reset, weakTimer](DolmTest& engine) {
         // Only the newest lock ends the lock.
-        if (engine.lockTimer != weakTimer.lock()) return;
-        engine.gameLocked = false;
+        if (engine.lockTimer_ != weakTimer.lock()) return;
+        engine.gameLocked_ = false;
         if (reset) {
-            engine.overlayMode = 0;
+            engine.overlayMode_ = 0;
             // A shaking overlay leaves the room where it rests.
             engine.setX(0);
             engine.setY(0);
         }
-        engine.lockTimer = nullptr;
+        engine.lockTimer_ = nullptr;
     });
     timer->addEventListener(platform::TimerEvent::TIMER, unlock);
-    gameLocked = true;
+    gameLocked_ = true;
     timer->start();
 }
 

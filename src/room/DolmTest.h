@@ -21,6 +21,7 @@
 #include "platform/value/Array.h"
 #include "room/RoomFx.h"
 #include "room/World.h"
+#include "room/WorldHost.h"
 #include "shell/RoomArgs.h"
 #include "shell/Screen.h"
 #include "tween/Ease.h"
@@ -33,7 +34,7 @@ namespace room {
 
 class DolmTestFxHost;
 
-class DolmTest : public platform::MovieClip, public shell::Screen {
+class DolmTest : public platform::MovieClip, public shell::Screen, public WorldHost {
 public:
     static constexpr const char* kSymbol = "DolmTest";
     // The world's class name: "wereld" + game number, then "_" + level from level 2 on.
@@ -69,7 +70,7 @@ public:
     void startLock(int ms = 5000, bool reset = false);
 
     // --- moves and poses ---
-    void moveRoom(int pos, int dir = -1, bool keep = false, int extra = -1);
+    void moveRoom(int pos, int dir = -1, bool keep = false, int extra = -1) override;
     void toCeiling(int pos, int dir = 0);
     void turnUp(double time = 0);
     void turnDown(double time = 0);
@@ -95,34 +96,37 @@ public:
     void hitItem(int index, const platform::MovieClipRef& item, bool up = false);
     void getItem(const platform::MovieClipRef& item);
     void gotoInvent(const platform::MovieClipRef& item, int view);
-    void makeBump(const platform::MovieClipRef& item, int kind = 0);
+    void makeBump(const platform::MovieClipRef& item, int kind = 0) override;
     void destroyItem(const platform::MovieClipRef& item);
     // Shows a frame of an item of the view on show (or fades it out and removes it for a frame
     // below 0) and stores it; with a view of 0 or above only the stored state of that view changes.
-    void setFrame(const platform::MovieClipRef& item, const platform::Value& frame, int view = -1);
-    void setOtherFrame(int number, const platform::Value& frame, int view = -1, int view2 = -1);
+    void setFrame(const platform::MovieClipRef& item, const platform::Value& frame, int view = -1) override;
+    void setOtherFrame(int number, const platform::Value& frame, int view = -1, int view2 = -1) override;
     void playItem(int number, const platform::Value& frame, int view = -1);
-    void saveWorldInfo(int index, const platform::Value& value, int view = -1);
+    void saveWorldInfo(int index, const platform::Value& value, int view = -1) override;
     // The stored state of an item on a view (0 when never written).
-    double itemState(int view, int item) const;
+    double itemState(int view, int item) const override;
 
     // --- inventory strip ---
     void createInventory();
     void loadInventory(const platform::ArrayRef& list);
     // add true: `a` is an item number, put into `slot` or the first free slot; add false: `a` is
     // the slot to empty.
-    void setInventory(int a, bool add = false, int slot = -1);
+    void setInventory(int a, bool add = false, int slot = -1) override;
     void selectInventory(bool up = false);
-    void useItem(const platform::DisplayObjectRef& ignored = nullptr);
+    // Makes the item in a slot the selected one and marks its slot (a tap on it does this before
+    // it names the item and asks the world); a slot without an item changes nothing.
+    void selectSlot(int slot);
+    void useItem(const platform::DisplayObjectRef& ignored = nullptr) override;
     // Whether the strip has a free slot for a pick-up.
     bool hasFreeSlot() const;
 
     // --- presentation services (speech cloud, overlay, light, particles, disk save) ---
-    void makeTxt(const std::string& text = "???", double x = 380, double y = 30, int seconds = 2);
-    void setOverLay(int mode = 1, int ms = 2000);
+    void makeTxt(const std::string& text = "???", double x = 380, double y = 30, int seconds = 2) override;
+    void setOverLay(int mode = 1, int ms = 2000) override;
     void setLight(int n = -1);
-    void createParticle(const platform::Value& type, double x = -1, double y = -1, bool flag = true,
-                        const std::string& action = "none");
+    void createParticle(const platform::Value& type, double x = -1, double y = -1, bool unread = true,
+                        const std::string& action = "none") override;
     void savingProgress();
     void makeIntro(int n = -1);
     void killIntro();
@@ -137,61 +141,106 @@ public:
     RoomFx* presentation() const { return fx_.get(); }
 
     // The document while the engine is on it; null after `remove`.
-    std::shared_ptr<shell::Document> document() const { return main.lock(); }
+    std::shared_ptr<shell::Document> document() const { return main_.lock(); }
     // The stage value: entry 0 of the document's progress (0 when there is no document).
     int stageValue() const;
     bool flatLayout() const;
     bool highPerformance() const;
 
-    // --- fields (the worlds read and write them) ---
-    int placeX = 0, placeY = 0;
-    double basicTime = 1;
-    double fadeTime = 0.2;
-    int currentPos = 3;
-    int lastPos = -1;
-    WorldRef wereld;
-    std::weak_ptr<shell::Document> main;
+    // --- what the engine shows and keeps, read-only ---
+    // The view on show and the return view a close-up keeps (-1: none).
+    int currentPos() const override { return currentPos_; }
+    int lastPos() const { return lastPos_; }
+    const ItemList& itemArray() const override { return itemArray_; }
     // The level's item-state grid (row = view, column = item) and world-state grid: the document's own.
-    platform::ArrayRef setItemArray;
-    platform::ArrayRef worldInfoArray;
-    ItemList itemArray;
-    // Strip: slot -> item clip (null when empty) and slot -> item number (the saved inventory list).
-    std::vector<platform::MovieClipRef> inventArray;
-    platform::ArrayRef inventNumArray;
-    platform::ArrayRef inventLoadArray;
-    platform::MovieClipRef clickedItem;
-    platform::MovieClipRef menuKnop;
-    bool mouseDown = false;
-    int stageWidth = 800, stageHeight = 480;
-    platform::SpriteRef inventory;
-    double inventHeight = 480.0 / 7;
-    int inventoryPos = 0;
-    double inventY = 0;
-    platform::MovieClipRef selectedItem;
-    int selectedNum = -1;
-    bool gameEnded = false;
-    int levelNum = -1;
-    platform::MovieClipRef blackLayer;
-    platform::MovieClipRef overLayer;
-    platform::MovieClipRef ruis;
-    std::vector<platform::MovieClipRef> inventVakjesArray;
-    bool gameLocked = false;
-    int overlayMode = 0;
-    platform::MovieClipRef lightOver;
-    int saveIval = 0;
-    double downY = -1, inventStartY = -1;
-    int inventNum = 17;
-    int inventDown = -1;
-    int selectedPos = -1;
-    platform::TimerRef lockTimer;
-    bool trueLevel = false;
+    platform::ArrayRef setItemArray() const { return setItemArray_; }
+    platform::ArrayRef worldInfoArray() const override { return worldInfoArray_; }
+    double roomTilt() const override;
+    int levelFrame() const override { return currentFrame(); }
+    bool onStage() const override { return stage() != nullptr; }
+    // The world of the view on show (null while none is shown).
+    const WorldRef& wereld() const { return wereld_; }
+    int levelNum() const { return levelNum_; }
+    bool gameEnded() const { return gameEnded_; }
+    bool gameLocked() const { return gameLocked_; }
+    int overlayMode() const { return overlayMode_; }
+    bool mouseDown() const { return mouseDown_; }
+    // The item pressed last and not yet released.
+    const platform::MovieClipRef& clickedItem() const { return clickedItem_; }
+    // The room box's rest position.
+    int placeX() const { return placeX_; }
+    int placeY() const { return placeY_; }
 
-    // Timeline children of the engine's symbol.
-    platform::MovieClipRef walls;
-    platform::MovieClipRef pijlL, pijlR, pijlD, pijlU;
-    platform::MovieClipRef blackFrame;
+    // Layers and timeline children of the engine's symbol.
+    const platform::MovieClipRef& walls() const { return walls_; }
+    const platform::MovieClipRef& blackLayer() const { return blackLayer_; }
+    const platform::MovieClipRef& overLayer() const { return overLayer_; }
+    const platform::MovieClipRef& lightOver() const { return lightOver_; }
+    const platform::MovieClipRef& ruis() const { return ruis_; }
+    const platform::MovieClipRef& menuKnop() const { return menuKnop_; }
+    const platform::MovieClipRef& pijlL() const { return pijlL_; }
+    const platform::MovieClipRef& pijlR() const { return pijlR_; }
+    const platform::MovieClipRef& pijlD() const { return pijlD_; }
+    const platform::MovieClipRef& pijlU() const { return pijlU_; }
+
+    // The strip: its clip, slot -> item clip (null when empty), slot -> item number (the saved
+    // inventory list), slot -> slot frame, the slot at the top, the height of a slot, the selection.
+    const platform::SpriteRef& inventory() const { return inventory_; }
+    const std::vector<platform::MovieClipRef>& inventArray() const { return inventArray_; }
+    platform::ArrayRef inventNumArray() const { return inventNumArray_; }
+    const std::vector<platform::MovieClipRef>& inventVakjesArray() const { return inventVakjesArray_; }
+    int inventoryPos() const { return inventoryPos_; }
+    double inventHeight() const { return inventHeight_; }
+    const platform::MovieClipRef& selectedItem() const { return selectedItem_; }
+    int selectedNum() const { return selectedNum_; }
+    int selectedPos() const { return selectedPos_; }
 
 private:
+    friend class DolmTestFxHost;
+
+    int placeX_ = 0, placeY_ = 0;
+    double basicTime_ = 1;
+    double fadeTime_ = 0.2;
+    int currentPos_ = 3;
+    int lastPos_ = -1;
+    WorldRef wereld_;
+    std::weak_ptr<shell::Document> main_;
+    platform::ArrayRef setItemArray_;
+    platform::ArrayRef worldInfoArray_;
+    ItemList itemArray_;
+    std::vector<platform::MovieClipRef> inventArray_;
+    platform::ArrayRef inventNumArray_;
+    platform::ArrayRef inventLoadArray_;
+    platform::MovieClipRef clickedItem_;
+    platform::MovieClipRef menuKnop_;
+    bool mouseDown_ = false;
+    int stageWidth_ = 800, stageHeight_ = 480;
+    platform::SpriteRef inventory_;
+    double inventHeight_ = 480.0 / 7;
+    int inventoryPos_ = 0;
+    double inventY_ = 0;
+    platform::MovieClipRef selectedItem_;
+    int selectedNum_ = -1;
+    bool gameEnded_ = false;
+    int levelNum_ = -1;
+    platform::MovieClipRef blackLayer_;
+    platform::MovieClipRef overLayer_;
+    platform::MovieClipRef ruis_;
+    std::vector<platform::MovieClipRef> inventVakjesArray_;
+    bool gameLocked_ = false;
+    int overlayMode_ = 0;
+    platform::MovieClipRef lightOver_;
+    int saveIval_ = 0;
+    double downY_ = -1, inventStartY_ = -1;
+    int inventNum_ = 17;
+    int inventDown_ = -1;
+    int selectedPos_ = -1;
+    platform::TimerRef lockTimer_;
+    bool trueLevel_ = false;
+    platform::MovieClipRef walls_;
+    platform::MovieClipRef pijlL_, pijlR_, pijlD_, pijlU_;
+    platform::MovieClipRef blackFrame_;
+
     void addedToStage();
     void addLayerBelowFrame(const platform::DisplayObjectRef& layer);
     void setPlanes(int view);

@@ -25,26 +25,26 @@ bool inSideBand(double y) {
 }  // namespace
 
 void DolmTest::stageMouseDown() {
-    if (gameLocked || removed_ || !wereld) return;
-    mouseDown = true;
+    if (gameLocked_ || removed_ || !wereld_) return;
+    mouseDown_ = true;
     const double x = platform::Stage::pointerX(), y = platform::Stage::pointerY();
-    const bool ceiling = view::isCeilingView(currentPos);
+    const bool ceiling = view::isCeilingView(currentPos_);
     if (y > 400 && x > 100 && x < 700 && ceiling) {
-        turnDown(basicTime);
+        turnDown(basicTime_);
     } else if (inUpperScrollArrow(x, y) || inLowerScrollArrow(x, y)) {
         // The scroll arrows act on the release.
-    } else if (x > inventory->x() - 50) {
-        downY = y;
-        inventStartY = inventory->y();
+    } else if (x > inventory_->x() - 50) {
+        downY_ = y;
+        inventStartY_ = inventory_->y();
         selectInventory(false);
-    } else if (y < 50 && x > placeX - 50 && x < placeX + 50) {
-        turnUp(basicTime);
-    } else if (x > 650 && inSideBand(y) && currentPos < 100 && pijlR && pijlR->visible()) {
-        turnRight(basicTime);
-    } else if (x < 50 && inSideBand(y) && currentPos < 100 && pijlL && pijlL->visible()) {
-        turnLeft(basicTime);
-    } else if (y > 440 && x > placeX - 50 && x < placeX + 50 && pijlD && pijlD->visible()) {
-        turnDown(basicTime);
+    } else if (y < 50 && x > placeX_ - 50 && x < placeX_ + 50) {
+        turnUp(basicTime_);
+    } else if (x > 650 && inSideBand(y) && currentPos_ < 100 && pijlR_ && pijlR_->visible()) {
+        turnRight(basicTime_);
+    } else if (x < 50 && inSideBand(y) && currentPos_ < 100 && pijlL_ && pijlL_->visible()) {
+        turnLeft(basicTime_);
+    } else if (y > 440 && x > placeX_ - 50 && x < placeX_ + 50 && pijlD_ && pijlD_->visible()) {
+        turnDown(basicTime_);
     }
     clickItem(false);
 }
@@ -52,89 +52,89 @@ void DolmTest::stageMouseDown() {
 void DolmTest::stageMouseUp() {
     if (removed_) return;
     killIntro();
-    if (gameLocked) {
+    if (gameLocked_) {
         // A release during a lock still ends a strip drag, so the strip never stays off its slots.
-        if (mouseDown) {
-            mouseDown = false;
+        if (mouseDown_) {
+            mouseDown_ = false;
             scrollStrip();
         }
         return;
     }
-    mouseDown = false;
+    mouseDown_ = false;
 
     // The strip settles on a whole slot after every release.
-    const int nearest = static_cast<int>(std::floor(-inventory->y() / inventHeight + 0.5));
-    if (nearest != inventoryPos) inventoryPos = std::max(0, std::min(nearest, lastScrollPos()));
-    if (inventory->y() != -inventoryPos * inventHeight) scrollStrip();
+    const int nearest = static_cast<int>(std::floor(-inventory_->y() / inventHeight_ + 0.5));
+    if (nearest != inventoryPos_) inventoryPos_ = std::max(0, std::min(nearest, lastScrollPos()));
+    if (inventory_->y() != -inventoryPos_ * inventHeight_) scrollStrip();
 
     const double x = platform::Stage::pointerX(), y = platform::Stage::pointerY();
-    const bool ceiling = view::isCeilingView(currentPos);
+    const bool ceiling = view::isCeilingView(currentPos_);
     if (x < 50 && y < 50) {
         quit();
         return;
     }
     // Without a world only the way out works: nothing else of the room is on show.
-    if (!wereld) return;
+    if (!wereld_) return;
     if (inLowerScrollArrow(x, y)) {
-        if (inventoryPos < lastScrollPos()) {
-            ++inventoryPos;
+        if (inventoryPos_ < lastScrollPos()) {
+            ++inventoryPos_;
         } else {
-            inventory->setY(-10 - inventoryPos * inventHeight);
+            inventory_->setY(-10 - inventoryPos_ * inventHeight_);
         }
         scrollStrip();
         return;
     }
     if (inUpperScrollArrow(x, y)) {
-        if (inventoryPos >= 1) {
-            --inventoryPos;
+        if (inventoryPos_ >= 1) {
+            --inventoryPos_;
             scrollStrip();
         } else {
-            inventory->setY(10 - inventoryPos * inventHeight);
+            inventory_->setY(10 - inventoryPos_ * inventHeight_);
             scrollStrip(tween::Elastic::easeOut);
         }
         return;
     }
-    if (x > inventory->x() - 50) {
+    if (x > inventory_->x() - 50) {
         selectInventory(true);
     } else if (y > 400 && x > 100 && x < 700 && ceiling) {
-        moveRoom(currentPos - 4, 2);
+        moveRoom(currentPos_ - 4, 2);
     } else if (y < 50 && x > 100 && x < 700 && ceiling) {
-        moveRoom(currentPos - 6, 2);
+        moveRoom(currentPos_ - 6, 2);
     } else if (x > 650 && x < 700 && ceiling) {
-        moveRoom(currentPos - 3, 2);
+        moveRoom(currentPos_ - 3, 2);
     } else if (x < 100 && ceiling) {
-        moveRoom(currentPos - 5, 2);
-    } else if (y < 50 && x > placeX - 50 && x < placeX + 50 && currentPos < 10) {
-        toCeiling(currentPos + 4, 0);
-    } else if (x > 650 && inSideBand(y) && currentPos < 100 && pijlR && pijlR->visible()) {
-        moveRoom(currentPos + 1, 1);
-    } else if (x < 50 && inSideBand(y) && currentPos < 100 && pijlL && pijlL->visible()) {
-        moveRoom(currentPos - 1, 3);
-    } else if (y > 440 && x > placeX - 50 && x < placeX + 50 && pijlD && pijlD->visible()) {
-        moveRoom(currentPos - 1, 5);
+        moveRoom(currentPos_ - 5, 2);
+    } else if (y < 50 && x > placeX_ - 50 && x < placeX_ + 50 && currentPos_ < 10) {
+        toCeiling(currentPos_ + 4, 0);
+    } else if (x > 650 && inSideBand(y) && currentPos_ < 100 && pijlR_ && pijlR_->visible()) {
+        moveRoom(currentPos_ + 1, 1);
+    } else if (x < 50 && inSideBand(y) && currentPos_ < 100 && pijlL_ && pijlL_->visible()) {
+        moveRoom(currentPos_ - 1, 3);
+    } else if (y > 440 && x > placeX_ - 50 && x < placeX_ + 50 && pijlD_ && pijlD_->visible()) {
+        moveRoom(currentPos_ - 1, 5);
     } else {
-        turnBack(basicTime);
+        turnBack(basicTime_);
     }
 
     if (removed_) return;
-    if (clickedItem) clickItem(true);
-    if (clickedItem) {
-        bumpOut(clickedItem, false);
-        clickedItem = nullptr;
+    if (clickedItem_) clickItem(true);
+    if (clickedItem_) {
+        bumpOut(clickedItem_, false);
+        clickedItem_ = nullptr;
     }
     createParticle(2, -1, -1, true, "none");
 }
 
 int DolmTest::lastScrollPos() const {
-    const int slots = std::max(inventNum, static_cast<int>(inventArray.size()) + 1);
+    const int slots = std::max(inventNum_, static_cast<int>(inventArray_.size()) + 1);
     return slots - 6;
 }
 
 void DolmTest::scrollStrip(const tween::EaseRef& ease) {
     if (ease)
-        tween::Tween::to(inventory, 0.6, {{"y", -inventoryPos * inventHeight}, {"ease", ease}});
+        tween::Tween::to(inventory_, 0.6, {{"y", -inventoryPos_ * inventHeight_}, {"ease", ease}});
     else
-        tween::Tween::to(inventory, 0.6, {{"y", -inventoryPos * inventHeight}});
+        tween::Tween::to(inventory_, 0.6, {{"y", -inventoryPos_ * inventHeight_}});
 }
 
 }  // namespace room

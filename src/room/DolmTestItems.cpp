@@ -37,11 +37,11 @@ int itemNumber(const platform::MovieClip& item) {
 }  // namespace
 
 double DolmTest::itemState(int view, int item) const {
-    return shell::ItemStateGrid(setItemArray).at(view, item);
+    return shell::ItemStateGrid(setItemArray_).at(view, item);
 }
 
 void DolmTest::fillItemArray(const WorldRef& world) {
-    itemArray.assign(kItemSlots, nullptr);
+    itemArray_.assign(kItemSlots, nullptr);
     if (!world) return;
     auto doc = document();
     const int gameID = doc ? doc->gameID() : 6;
@@ -51,12 +51,12 @@ void DolmTest::fillItemArray(const WorldRef& world) {
         const auto number = itemNumberOf(item->name());
         if (!number) continue;
         const int num = *number;
-        if (static_cast<std::size_t>(num) >= itemArray.size()) itemArray.resize(num + 1);
-        itemArray[num] = item;
+        if (static_cast<std::size_t>(num) >= itemArray_.size()) itemArray_.resize(num + 1);
+        itemArray_[num] = item;
         item->set("startScale", Value(item->scaleX()));
         item->set("num", Value(num));
-        const bool collectable = (num > 10 && currentPos > 4 && gameID <= kGameWithSmallItems) ||
-                                 (num > 20 && currentPos > 4) || num > 50;
+        const bool collectable = (num > 10 && currentPos_ > 4 && gameID <= kGameWithSmallItems) ||
+                                 (num > 20 && currentPos_ > 4) || num > 50;
         item->set("getThis", Value(collectable));
         item->set("itemNum", Value(num));
         item->stop();
@@ -64,14 +64,14 @@ void DolmTest::fillItemArray(const WorldRef& world) {
         item->setY(nearest(item->y()));
         item->set("startX", Value(item->x()));
         item->set("startY", Value(item->y()));
-        const double state = itemState(currentPos, num);
+        const double state = itemState(currentPos_, num);
         if (state < 0) {
             destroyItem(item);
             --i;
         } else if (state > 0) {
             item->gotoAndStop(platform::toInt32(state));
         } else {
-            shell::ItemStateGrid(setItemArray).set(currentPos, num, 1);
+            shell::ItemStateGrid(setItemArray_).set(currentPos_, num, 1);
         }
     }
 }
@@ -79,8 +79,8 @@ void DolmTest::fillItemArray(const WorldRef& world) {
 void DolmTest::clickItem(bool up) {
     const double x = platform::Stage::pointerX(), y = platform::Stage::pointerY();
     for (std::size_t first : {std::size_t{10}, std::size_t{0}}) {
-        for (std::size_t i = first; i < itemArray.size(); ++i) {
-            const auto item = itemArray[i];
+        for (std::size_t i = first; i < itemArray_.size(); ++i) {
+            const auto item = itemArray_[i];
             if (!item || !item->hitTestPoint(x, y, true)) continue;
             hitItem(static_cast<int>(i), item, up);
             return;
@@ -90,26 +90,26 @@ void DolmTest::clickItem(bool up) {
 
 void DolmTest::hitItem(int, const MovieClipRef& item, bool up) {
     if (!item) return;
-    if (blackLayer && blackLayer->alpha() > 0.5) {
+    if (blackLayer_ && blackLayer_->alpha() > 0.5) {
         platform::trace("blockHit");
         return;
     }
     const bool collectable = item->get("getThis").toBoolean();
     if (!up) {
         if (!collectable)
-            makeBump(item, wereld ? wereld->whatClick(currentPos, item) : 0);
+            makeBump(item, wereld_ ? wereld_->whatClick(currentPos_, item) : 0);
         else
             bumpOut(item, false);
-        if (clickedItem) bumpOut(clickedItem, false);
-        clickedItem = item;
-        if (auto world = wereld) world->hitItem(currentPos, item, false, selectedNum);
+        if (clickedItem_) bumpOut(clickedItem_, false);
+        clickedItem_ = item;
+        if (auto world = wereld_) world->hitItem(currentPos_, item, false, selectedNum_);
         return;
     }
     if (collectable) {
         if (!hasFreeSlot()) {
             // Nothing is taken out of the view that the strip cannot hold.
             platform::trace("inventory full: item " + std::to_string(itemNumber(*item)) + " stays in view " +
-                            std::to_string(currentPos));
+                            std::to_string(currentPos_));
             bumpOut(item, false);
             return;
         }
@@ -117,13 +117,13 @@ void DolmTest::hitItem(int, const MovieClipRef& item, bool up) {
         return;
     }
     bumpOut(item, false);
-    if (auto world = wereld) world->hitItem(currentPos, item, true, selectedNum);
+    if (auto world = wereld_) world->hitItem(currentPos_, item, true, selectedNum_);
 }
 
 void DolmTest::getItem(const MovieClipRef& item) {
     shell::Sounds::current().playSound("pop", 0.3);
     std::weak_ptr<platform::MovieClip> weakItem = item;
-    const int view = currentPos;
+    const int view = currentPos_;
     tween::Tween::to(item, 0.3,
                      {{"y", item->y() - 30},
                       {"ease", tween::Back::easeOut},
@@ -174,7 +174,7 @@ void DolmTest::makeBump(const MovieClipRef& item, int kind) {
 }
 
 void DolmTest::destroyItem(const MovieClipRef& item) {
-    destroyItemOn(item, currentPos);
+    destroyItemOn(item, currentPos_);
 }
 
 void DolmTest::destroyItemOn(const MovieClipRef& item, int view) {
@@ -183,9 +183,10 @@ void DolmTest::destroyItemOn(const MovieClipRef& item, int view) {
     if (auto* parent = item->parent()) parent->removeChild(item.get());
     const int num = itemNumber(*item);
     if (num < 0) return;
-    if (static_cast<std::size_t>(num) < itemArray.size() && itemArray[num] == item) itemArray[num] = nullptr;
+    if (static_cast<std::size_t>(num) < itemArray_.size() && itemArray_[num] == item)
+        itemArray_[num] = nullptr;
     if (itemState(view, num) > -2)
-        shell::ItemStateGrid(setItemArray).set(view, num, shell::ItemStateGrid::kRemoved);
+        shell::ItemStateGrid(setItemArray_).set(view, num, shell::ItemStateGrid::kRemoved);
 }
 
 void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) {
@@ -200,7 +201,7 @@ void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) 
     }
     const double n = frame.toNumber();
     if (view < 0) {
-        view = currentPos;
+        view = currentPos_;
         if (n < 0) {
             if (item->alpha() >= 1) {
                 std::weak_ptr<platform::MovieClip> weakItem = item;
@@ -214,36 +215,36 @@ void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) 
             item->gotoAndStop(frame);
         }
     }
-    shell::ItemStateGrid(setItemArray).set(view, num, platform::toInt32(n));
+    shell::ItemStateGrid(setItemArray_).set(view, num, platform::toInt32(n));
     if (auto doc = document())
-        doc->saveGame(levelNum, setItemArray, worldInfoArray, inventNumArray, currentPos);
+        doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, inventNumArray_, currentPos_);
 }
 
 void DolmTest::setOtherFrame(int number, const Value& frame, int view, int view2) {
     if (view < 0) {
         const bool present =
-            number >= 0 && static_cast<std::size_t>(number) < itemArray.size() && itemArray[number];
+            number >= 0 && static_cast<std::size_t>(number) < itemArray_.size() && itemArray_[number];
         if (!present) {
             platform::trace("setOtherFrame: no item " + std::to_string(number) + " on view " +
-                            std::to_string(currentPos));
+                            std::to_string(currentPos_));
             return;
         }
-        view = currentPos;
-        itemArray[number]->gotoAndStop(frame);
+        view = currentPos_;
+        itemArray_[number]->gotoAndStop(frame);
     }
-    shell::ItemStateGrid items(setItemArray);
+    shell::ItemStateGrid items(setItemArray_);
     const int state = platform::toInt32(frame.toNumber());
     items.set(view, number, state);
     if (view2 >= 0) items.set(view2, number, state);
 }
 
 void DolmTest::playItem(int number, const Value& frame, int) {
-    if (number < 0 || static_cast<std::size_t>(number) >= itemArray.size() || !itemArray[number]) return;
-    itemArray[number]->gotoAndPlay(frame);
+    if (number < 0 || static_cast<std::size_t>(number) >= itemArray_.size() || !itemArray_[number]) return;
+    itemArray_[number]->gotoAndPlay(frame);
 }
 
 void DolmTest::saveWorldInfo(int index, const Value& value, int view) {
-    shell::WorldStateGrid(worldInfoArray).setValue(view < 0 ? currentPos : view, index, value);
+    shell::WorldStateGrid(worldInfoArray_).setValue(view < 0 ? currentPos_ : view, index, value);
 }
 
 }  // namespace room

@@ -18,8 +18,8 @@ void DolmTest::setLight(int n) {
     if (fx_) fx_->light().setLight(n);
 }
 
-void DolmTest::createParticle(const Value& type, double x, double y, bool flag, const std::string& action) {
-    if (fx_ && !removed_) fx_->particles().createParticle(type, x, y, flag, action);
+void DolmTest::createParticle(const Value& type, double x, double y, bool unread, const std::string& action) {
+    if (fx_ && !removed_) fx_->particles().createParticle(type, x, y, unread, action);
 }
 
 void DolmTest::makeIntro(int n) {

@@ -30,18 +30,18 @@ double restOf(platform::DisplayObject& object, std::string_view name, double cur
 
 void DolmTest::update() {
     if (removed_) return;
-    if (auto world = wereld) world->update();
+    if (auto world = wereld_) world->update();
     if (removed_) return;
 
     const double mx = platform::Stage::pointerX(), my = platform::Stage::pointerY();
-    if (mouseDown && mx > inventory->x() - 25 && my > 60 && my < 420)
-        inventory->setY(inventStartY + (my - downY) * 0.8);
+    if (mouseDown_ && mx > inventory_->x() - 25 && my > 60 && my < 420)
+        inventory_->setY(inventStartY_ + (my - downY_) * 0.8);
 
     const bool flat = flatLayout();
-    const double rotX = walls->rotationX(), rotY = walls->rotationY();
-    const double shiftX = walls->x() - placeX, shiftY = walls->y() - placeY;
-    for (int i = 1; i <= kLastTurningItem && static_cast<std::size_t>(i) < itemArray.size(); ++i) {
-        const auto item = itemArray[i];
+    const double rotX = walls_->rotationX(), rotY = walls_->rotationY();
+    const double shiftX = walls_->x() - placeX_, shiftY = walls_->y() - placeY_;
+    for (int i = 1; i <= kLastTurningItem && static_cast<std::size_t>(i) < itemArray_.size(); ++i) {
+        const auto item = itemArray_[i];
         if (!item) continue;
         for (const char* field : {"turning1", "turning2", "turning3"}) {
             const Value partName = item->get(field);

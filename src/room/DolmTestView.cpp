@@ -30,8 +30,8 @@ constexpr int kGameWithOwnCeilingFaces = 5;
 constexpr int kLevelWithOwnCeilingFaces = 2;
 constexpr int kOwnCeilingFaceShift = 10;
 
-MovieClipRef plane(const MovieClipRef& walls, const char* name) {
-    return walls ? walls->child<platform::MovieClip>(name) : nullptr;
+MovieClipRef plane(const MovieClipRef& box, const char* name) {
+    return box ? box->child<platform::MovieClip>(name) : nullptr;
 }
 
 void showFace(const MovieClipRef& clip, int frame) {
@@ -64,27 +64,27 @@ std::pair<int, int> ambientParticles(int level) {
 void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     if (removed_) return;
     if (fx_) fx_->cloud().takeOff();
-    if (wereld) {
-        tween::Tween::killTweensOf(wereld);
-        auto old = wereld;
-        wereld = nullptr;
+    if (wereld_) {
+        tween::Tween::killTweensOf(wereld_);
+        auto old = wereld_;
+        wereld_ = nullptr;
         old->remove();
         if (auto* parent = old->parent()) parent->removeChild(old.get());
     }
 
     int target = pos;
-    if (lastPos > 0 && !keep) {
-        target = lastPos;
-        lastPos = -1;
+    if (lastPos_ > 0 && !keep) {
+        target = lastPos_;
+        lastPos_ = -1;
     }
-    if (extra >= 0 && !trueLevel) lastPos = extra;
-    trueLevel = keep;
-    currentPos = target;
+    if (extra >= 0 && !trueLevel_) lastPos_ = extra;
+    trueLevel_ = keep;
+    currentPos_ = target;
 
     auto doc = document();
     const int gameID = doc ? doc->gameID() : 6;
-    const std::string name = worldClassName(gameID, levelNum);
-    if (gameID != 1 && levelNum >= 2) gotoAndStop(levelNum);
+    const std::string name = worldClassName(gameID, levelNum_);
+    if (gameID != 1 && levelNum_ >= 2) gotoAndStop(levelNum_);
 
     auto made = platform::hasDefinition(name) ? platform::ClassRegistry::global().create(name) : nullptr;
     auto world = std::dynamic_pointer_cast<World>(made);
@@ -92,45 +92,45 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
         platform::trace("WORLD NOT AVAILABLE");
         return;
     }
-    wereld = world;
-    world->construct(levelNum, main, self<DolmTest>());
-    if (removed_ || wereld != world) return;
+    wereld_ = world;
+    world->construct(levelNum_, main_, self<DolmTest>());
+    if (removed_ || wereld_ != world) return;
     placeWorld();
-    clickedItem = nullptr;
+    clickedItem_ = nullptr;
 
-    if (lightOver) {
-        if (currentPos > 100 && lightOver->visible())
-            lightOver->setVisible(false);
-        else if (currentPos < 100 && !lightOver->visible())
-            lightOver->setVisible(true);
+    if (lightOver_) {
+        if (currentPos_ > 100 && lightOver_->visible())
+            lightOver_->setVisible(false);
+        else if (currentPos_ < 100 && !lightOver_->visible())
+            lightOver_->setVisible(true);
     }
 
-    if (blackLayer)
-        tween::Tween::to(blackLayer, basicTime * fadeTime,
+    if (blackLayer_)
+        tween::Tween::to(blackLayer_, basicTime_ * fadeTime_,
                          {{"alpha", 0}, {"onComplete", guarded([](DolmTest& e) { e.newTurn(); })}});
-    tween::Tween::killTweensOf(walls);
+    tween::Tween::killTweensOf(walls_);
     tween::Tween::killTweensOf(world);
 
-    setPlanes(currentPos);
+    setPlanes(currentPos_);
 
-    wallsStartScale_ = walls->scaleX();
-    walls->set("startScale", Value(wallsStartScale_));
+    wallsStartScale_ = walls_->scaleX();
+    walls_->set("startScale", Value(wallsStartScale_));
     if (wallsStartScale_ > 1 && !flatLayout() && !highPerformance()) {
-        walls->setScaleX(wallsStartScale_ * 0.92);
-        walls->setScaleY(wallsStartScale_ * 0.92);
+        walls_->setScaleX(wallsStartScale_ * 0.92);
+        walls_->setScaleY(wallsStartScale_ * 0.92);
     }
 
-    world->gotoAndStop(currentPos);
+    world->gotoAndStop(currentPos_);
     fillItemArray(world);
-    world->makeTurning(currentPos, itemArray);
-    if (wereld != world) return;
-    world->createWereld(currentPos, itemArray, shell::WorldStateGrid(worldInfoArray).row(currentPos));
+    world->makeTurning(currentPos_, itemArray_);
+    if (wereld_ != world) return;
+    world->createWereld(currentPos_, itemArray_, shell::WorldStateGrid(worldInfoArray_).row(currentPos_));
     // A world may have asked for another view or the engine may have gone meanwhile: the rest
     // belongs to this build only while it is still the current one.
-    if (removed_ || wereld != world) return;
+    if (removed_ || wereld_ != world) return;
 
-    setArrows(currentPos);
-    walls->setRotationX(view::isRoomView(currentPos) && !flatLayout() && !highPerformance() ? -5 : 0);
+    setArrows(currentPos_);
+    walls_->setRotationX(view::isRoomView(currentPos_) && !flatLayout() && !highPerformance() ? -5 : 0);
 
     switch (dir) {
         case 0:
@@ -151,47 +151,47 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
         default:
             break;
     }
-    turnBack(basicTime);
+    turnBack(basicTime_);
 
-    const auto [count, type] = ambientParticles(levelNum);
+    const auto [count, type] = ambientParticles(levelNum_);
     for (int i = 0; i < count; ++i) {
-        const double x = platform::random() * 800 - placeX;
-        const double y = platform::random() * 480 - placeY;
+        const double x = platform::random() * 800 - placeX_;
+        const double y = platform::random() * 480 - placeY_;
         createParticle(type, x, y, true, "none");
     }
-    if (view::isRoomView(currentPos)) shell::Sounds::current().stopRadio();
+    if (view::isRoomView(currentPos_)) shell::Sounds::current().stopRadio();
     scheduleDiskSave();
     if (auto current = document())
-        current->saveGame(levelNum, std::nullopt, std::nullopt, std::nullopt, currentPos);
+        current->saveGame(levelNum_, std::nullopt, std::nullopt, std::nullopt, currentPos_);
 }
 
 void DolmTest::placeWorld() {
     if (!flatLayout() && !highPerformance()) {
-        walls->addChild(wereld);
+        walls_->addChild(wereld_);
         return;
     }
-    addChildAt(wereld, getChildIndex(walls) + 1);
-    wereld->setX(walls->x());
-    wereld->setY(walls->y());
+    addChildAt(wereld_, getChildIndex(walls_) + 1);
+    wereld_->setX(walls_->x());
+    wereld_->setY(walls_->y());
 }
 
 void DolmTest::setPlanes(int v) {
-    auto wall0 = plane(walls, "wall0"), wall1 = plane(walls, "wall1"), wall2 = plane(walls, "wall2");
-    auto wall3 = plane(walls, "wall3"), wallBase = plane(walls, "wallBase");
+    auto wall0 = plane(walls_, "wall0"), wall1 = plane(walls_, "wall1"), wall2 = plane(walls_, "wall2");
+    auto wall3 = plane(walls_, "wall3"), wallBase = plane(walls_, "wallBase");
     const bool wallView = v < 5;
     const bool ceilingView = v >= 5 && v < 10;
     double scale = 1;
     if (!wallView && !ceilingView) {
-        scale = wereld->getScaleWereld(v);
+        scale = wereld_->getScaleWereld(v);
         // A zoom the room cannot show (0, negative, not a number) leaves the box at rest size.
         if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
         if (!flatLayout() && !highPerformance()) {
-            wereld->setScaleX(1 / scale);
-            wereld->setScaleY(1 / scale);
+            wereld_->setScaleX(1 / scale);
+            wereld_->setScaleY(1 / scale);
         }
     }
-    walls->setScaleX(scale);
-    walls->setScaleY(scale);
+    walls_->setScaleX(scale);
+    walls_->setScaleY(scale);
     if (wall1) wall1->setRotationY(wallView || ceilingView ? 100 : 90);
     if (wall3) wall3->setRotationY(100);
     if (wall0) wall0->setRotationX(-100);
@@ -222,14 +222,14 @@ void DolmTest::setPlanes(int v) {
     if (ceilingView) wrapFace(wall0);
     auto doc = document();
     if (ceilingView && doc && doc->gameID() == kGameWithOwnCeilingFaces &&
-        levelNum == kLevelWithOwnCeilingFaces) {
+        levelNum_ == kLevelWithOwnCeilingFaces) {
         for (const auto& face : {wall3, wall1, wall0, wall2})
             if (face) face->gotoAndStop(face->currentFrame() + kOwnCeilingFaceShift);
     }
 
     for (const auto& face : {wall1, wall2, wall3, wall0, wallBase}) {
         if (!face) continue;
-        if (auto inner = face->child<platform::MovieClip>("binnen")) inner->gotoAndStop(levelNum);
+        if (auto inner = face->child<platform::MovieClip>("binnen")) inner->gotoAndStop(levelNum_);
     }
     if (stageValue() > kStageValueDark && v <= 4) showFace(wallBase, kDarkFrontFace);
 }
@@ -239,36 +239,36 @@ void DolmTest::setArrows(int v) {
         if (arrow) arrow->setVisible(on);
     };
     if (v < 5) {
-        show(pijlD, false);
-        show(pijlU, true);
+        show(pijlD_, false);
+        show(pijlU_, true);
     } else if (v > 10) {
-        show(pijlD, true);
-        show(pijlU, false);
+        show(pijlD_, true);
+        show(pijlU_, false);
     } else if (v < 10) {
-        show(pijlD, true);
-        show(pijlU, true);
+        show(pijlD_, true);
+        show(pijlU_, true);
     }
     const bool navigation = v <= 100;
-    show(pijlR, navigation);
-    show(pijlL, navigation);
+    show(pijlR_, navigation);
+    show(pijlL_, navigation);
     if (!navigation) {
-        show(pijlD, false);
-        show(pijlU, false);
+        show(pijlD_, false);
+        show(pijlU_, false);
     }
     if (stageValue() > kStageValueDark) {
-        show(pijlU, false);
-        show(pijlR, false);
-        show(pijlL, false);
+        show(pijlU_, false);
+        show(pijlR_, false);
+        show(pijlL_, false);
     }
 }
 
 void DolmTest::scheduleDiskSave() {
-    if (saveIval > kSaveEveryBuilds || currentPos >= 100) {
-        saveIval = 0;
+    if (saveIval_ > kSaveEveryBuilds || currentPos_ >= 100) {
+        saveIval_ = 0;
         tween::Tween::to(self<DolmTest>(), 1,
                          {{"onComplete", guarded([](DolmTest& e) { e.savingProgress(); })}});
     } else {
-        ++saveIval;
+        ++saveIval_;
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace room {
 
-void World::construct(int level, std::weak_ptr<shell::Document> document, std::weak_ptr<DolmTest> engine) {
+void World::construct(int level, std::weak_ptr<shell::Document> document, std::weak_ptr<WorldHost> engine) {
     levelNum = level;
     thisStage = std::move(document);
     thisWorld = std::move(engine);

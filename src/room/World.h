@@ -12,17 +12,13 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/value/Array.h"
+#include "room/WorldHost.h"
 
 namespace shell {
 class Document;
 }
 
 namespace room {
-
-class DolmTest;
-
-// The item clips of the view on show, by item number; null where the view has none.
-using ItemList = std::vector<platform::MovieClipRef>;
 
 class World : public platform::MovieClip {
 public:
@@ -32,7 +28,7 @@ public:
     // The constructor's arguments, given once right after the world was made: the level, the
     // document and the engine. Neither reference is owned; both read as null after `remove`.
     virtual void construct(int level, std::weak_ptr<shell::Document> document,
-                           std::weak_ptr<DolmTest> engine);
+                           std::weak_ptr<WorldHost> engine);
 
     // The zoom of the room box for a close-up view (asked for views 10 and above only).
     virtual double getScaleWereld(int view) { return (void)view, 1.0; }
@@ -64,11 +60,11 @@ public:
     std::vector<std::string> itemNameArray;
     // The document and the engine while the world is current; null after `remove`.
     std::shared_ptr<shell::Document> document() const { return thisStage.lock(); }
-    std::shared_ptr<DolmTest> engine() const { return thisWorld.lock(); }
+    std::shared_ptr<WorldHost> engine() const { return thisWorld.lock(); }
 
 protected:
     std::weak_ptr<shell::Document> thisStage;
-    std::weak_ptr<DolmTest> thisWorld;
+    std::weak_ptr<WorldHost> thisWorld;
 };
 
 using WorldRef = std::shared_ptr<World>;

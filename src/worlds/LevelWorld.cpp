@@ -4,7 +4,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/events/Event.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "shell/SaveRecord.h"
 #include "shell/Sounds.h"
@@ -14,7 +14,7 @@
 namespace worlds {
 
 void LevelWorld::construct(int level, std::weak_ptr<shell::Document> document,
-                           std::weak_ptr<room::DolmTest> engine) {
+                           std::weak_ptr<room::WorldHost> engine) {
     itemNameArray = itemNames();
     room::World::construct(level, document, engine);
     objectClass = std::make_shared<ObjectsClass>(thisStage, thisWorld, level);
@@ -49,8 +49,8 @@ bool LevelWorld::clickedOn(const platform::DisplayObjectRef& clip) const {
 
 platform::MovieClipRef LevelWorld::item(int n) const {
     auto engine = this->engine();
-    if (!engine || n < 0 || static_cast<std::size_t>(n) >= engine->itemArray.size()) return nullptr;
-    return engine->itemArray[static_cast<std::size_t>(n)];
+    if (!engine || n < 0 || static_cast<std::size_t>(n) >= engine->itemArray().size()) return nullptr;
+    return engine->itemArray()[static_cast<std::size_t>(n)];
 }
 
 int LevelWorld::numberOf(const platform::MovieClipRef& item) {
@@ -62,11 +62,11 @@ int LevelWorld::numberOf(const platform::MovieClipRef& item) {
 
 double LevelWorld::worldInfo(int view, int index) const {
     auto engine = this->engine();
-    return engine ? shell::WorldStateGrid(engine->worldInfoArray).at(view, index) : 0;
+    return engine ? shell::WorldStateGrid(engine->worldInfoArray()).at(view, index) : 0;
 }
 
 void LevelWorld::setWorldInfo(int view, int index, double value) const {
-    if (auto engine = this->engine()) shell::WorldStateGrid(engine->worldInfoArray).set(view, index, value);
+    if (auto engine = this->engine()) shell::WorldStateGrid(engine->worldInfoArray()).set(view, index, value);
 }
 
 int LevelWorld::storyProgress() const {

@@ -24,7 +24,7 @@ public:
     // The constructor's arguments: keeps them, fills the item names, makes the companion and
     // listens for its own arrival on the stage.
     void construct(int level, std::weak_ptr<shell::Document> document,
-                   std::weak_ptr<room::DolmTest> engine) override;
+                   std::weak_ptr<room::WorldHost> engine) override;
     void remove() override;
 
     // Whether the finger (the document's pointer) lies on the drawn shapes of a clip. Without a

@@ -1,12 +1,12 @@
 #include "worlds/ObjectsClass.h"
 
 #include "platform/core/Trace.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 
 namespace worlds {
 
-ObjectsClass::ObjectsClass(std::weak_ptr<shell::Document> stage, std::weak_ptr<room::DolmTest> world,
+ObjectsClass::ObjectsClass(std::weak_ptr<shell::Document> stage, std::weak_ptr<room::WorldHost> world,
                            int level)
     : levelNum(level), thisWorld(std::move(world)), thisStage(std::move(stage)) {}
 

@@ -17,14 +17,14 @@ namespace shell {
 class Document;
 }
 namespace room {
-class DolmTest;
+class WorldHost;
 }
 
 namespace worlds {
 
 class ObjectsClass {
 public:
-    ObjectsClass(std::weak_ptr<shell::Document> stage, std::weak_ptr<room::DolmTest> world, int level);
+    ObjectsClass(std::weak_ptr<shell::Document> stage, std::weak_ptr<room::WorldHost> world, int level);
 
     // Lets go of the document and the engine; late slides and strip turns then do nothing.
     void remove();
@@ -55,13 +55,13 @@ public:
     // Whether the finger lies on the drawn shapes of a clip. Without a clip: "NO ITEM TO CLICK".
     bool clickedOn(const platform::DisplayObjectRef& clip) const;
 
-    std::shared_ptr<room::DolmTest> engine() const { return thisWorld.lock(); }
+    std::shared_ptr<room::WorldHost> engine() const { return thisWorld.lock(); }
     std::shared_ptr<shell::Document> document() const { return thisStage.lock(); }
 
     int levelNum = 0;
 
 private:
-    std::weak_ptr<room::DolmTest> thisWorld;
+    std::weak_ptr<room::WorldHost> thisWorld;
     std::weak_ptr<shell::Document> thisStage;
     // Late calls (slides, strip turns); they end with `remove`.
     platform::Connections connections_;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "shell/WorldStateGrid.h"
 #include "tween/Tween.h"
@@ -127,7 +127,7 @@ void ObjectsClass::setKastje(const MovieClipRef& cabinet, double held, double ke
             auto thing = cabinet->child<DisplayObject>("ding" + std::to_string(n));
             if (!thing || !thing->visible()) continue;
             engine->setInventory(n, true);
-            engine->saveWorldInfo(n, Value(engine->currentPos));
+            engine->saveWorldInfo(n, Value(engine->currentPos()));
             changed = true;
         }
     }
@@ -136,9 +136,9 @@ void ObjectsClass::setKastje(const MovieClipRef& cabinet, double held, double ke
         playSound("clickSound");
         cabinet->gotoAndStop(2);
     }
-    shell::WorldStateGrid grid(engine->worldInfoArray);
+    shell::WorldStateGrid grid(engine->worldInfoArray());
     for (int n = 0; n < kCabinetItems; ++n) {
-        if (grid.at(engine->currentPos, n) <= 0) continue;
+        if (grid.at(engine->currentPos(), n) <= 0) continue;
         if (auto thing = cabinet->child<DisplayObject>("ding" + std::to_string(n)); thing && thing->visible())
             thing->setVisible(false);
     }

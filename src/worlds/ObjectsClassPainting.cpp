@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "shell/Sounds.h"
 #include "shell/WorldStateGrid.h"
@@ -65,7 +65,7 @@ void toTop(const DisplayObjectRef& piece) {
 void ObjectsClass::loadPainting(const MovieClipRef& painting, int key) {
     auto engine = this->engine();
     if (!engine || !painting || painting->currentFrame() > 1) return;
-    shell::WorldStateGrid grid(engine->worldInfoArray);
+    shell::WorldStateGrid grid(engine->worldInfoArray());
     for (int n = 1; n <= kPieces; ++n) {
         auto piece = painting->child<DisplayObject>("papier" + std::to_string(n));
         if (!piece) continue;
@@ -122,7 +122,7 @@ void ObjectsClass::placePainting(const MovieClipRef& painting, double held, doub
 void ObjectsClass::savePainting(const MovieClipRef& painting, int key, bool snap) {
     auto engine = this->engine();
     if (!engine || !painting || painting->currentFrame() > 1) return;
-    shell::WorldStateGrid grid(engine->worldInfoArray);
+    shell::WorldStateGrid grid(engine->worldInfoArray());
     int hung = 0, pieces = 0;
     for (int n = 1; n <= kPieces; ++n) {
         auto piece = painting->child<DisplayObject>("papier" + std::to_string(n));

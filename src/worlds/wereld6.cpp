@@ -1,7 +1,7 @@
 #include "worlds/wereld6.h"
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "worlds/ItemNames.h"
 #include "worlds/ObjectsClass.h"

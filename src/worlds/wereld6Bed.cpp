@@ -3,7 +3,7 @@
 // chews, and knits an oven glove, a net and a strong rope in return.
 #include "platform/time/RandomSource.h"
 #include "platform/value/Value.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/TweenPlus.h"
 #include "worlds/PuzzleFields.h"
 #include "worlds/PuzzleTimer.h"
@@ -62,7 +62,7 @@ void wereld6::clickBedStee(const MovieClipRef& bed, int selected) {
     if (!engine || !bed) return;
     const int frame = bed->currentFrame();
     if (frame >= 20) return;
-    const int view = engine->currentPos;
+    const int view = engine->currentPos();
 
     // Views 4 and 14 always store the same frame for the bed.
     auto store = [&] {

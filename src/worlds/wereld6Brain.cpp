@@ -1,5 +1,5 @@
 // The brain and the shifting panel of view 13, and the ceiling item of views 5 to 9.
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
 #include "worlds/wereld6.h"

@@ -5,7 +5,7 @@
 
 #include "platform/time/RandomSource.h"
 #include "platform/value/Value.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/Tween.h"
 #include "worlds/PuzzleFields.h"
 #include "worlds/wereld6.h"
@@ -148,7 +148,7 @@ void wereld6::clickVuurBak(const MovieClipRef& box, int selected, int step) {
 void wereld6::clickOven(const MovieClipRef& oven, int selected) {
     auto engine = this->engine();
     if (!engine || !oven) return;
-    const int view = engine->currentPos;
+    const int view = engine->currentPos();
     int content = platform::toInt32(worldInfo(view, kOvenEntry));
     const bool open = oven->currentFrame() == 2;
 

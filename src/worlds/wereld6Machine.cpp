@@ -1,7 +1,7 @@
 // The machine of view 3: its buttons steer the moving piece, its lamps light when the piece
 // reaches its target, and its belt delivers the dolm that the memory game of view 13 ordered.
 #include "platform/value/Value.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
 #include "worlds/wereld6.h"
@@ -50,7 +50,7 @@ void loadBelt(const MovieClipRef& machine, int dolm) {
 void wereld6::makeMachine(const MovieClipRef& machine) {
     auto engine = this->engine();
     if (!engine || !machine) return;
-    const int view = engine->currentPos;
+    const int view = engine->currentPos();
     const int state = platform::toInt32(worldInfo(view, kStateEntry));
     auto belt = machine->requireChild<MovieClip>("band");
 
@@ -154,7 +154,7 @@ void wereld6::clickMachine(const MovieClipRef& machine, int selected) {
             else if (inner->currentFrame() == 2)
                 engine->setInventory(kBlackDolm, true);
         }
-        setWorldInfo(engine->currentPos, kStateEntry, kIdle);
+        setWorldInfo(engine->currentPos(), kStateEntry, kIdle);
     }
 }
 

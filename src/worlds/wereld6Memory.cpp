@@ -5,7 +5,7 @@
 
 #include "platform/time/RandomSource.h"
 #include "platform/value/Value.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
 #include "worlds/PuzzleFields.h"

@@ -4,7 +4,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/value/Value.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/Linear.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
@@ -116,7 +116,7 @@ void wereld6::makeTopWheel(const MovieClipRef& wheel) {
 
 void wereld6::moveBack(const MovieClipRef& tooth) {
     auto engine = this->engine();
-    if (!tooth || !engine || !engine->stage()) return;
+    if (!tooth || !engine || !engine->onStage()) return;
     auto* wheel = dynamic_cast<MovieClip*>(tooth->parent());
     if (!wheel || wheel->currentFrame() < 4 || wheel->currentFrame() >= 10) return;
     const double half = kTeeth * 0.5;
@@ -219,7 +219,7 @@ void wereld6::gebitWin(const MovieClipRef& dentures) {
 
 void wereld6::gebitReset(const MovieClipRef& dentures) {
     (void)dentures;
-    if (auto engine = this->engine()) engine->moveRoom(engine->currentPos, -1, true);
+    if (auto engine = this->engine()) engine->moveRoom(engine->currentPos(), -1, true);
 }
 
 }  // namespace worlds

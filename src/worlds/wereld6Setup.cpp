@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "platform/time/RandomSource.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
 #include "worlds/wereld6.h"
@@ -124,7 +124,7 @@ void wereld6::update() {
     ++tel;
     auto engine = this->engine();
     if (!engine) return;
-    const int view = engine->currentPos;
+    const int view = engine->currentPos();
 
     if (view == 2)
         if (auto wheel = item(1); running(wheel, 4)) wheel->setRotation(wheel->rotation() + 0.2);

@@ -1,6 +1,6 @@
 #include "worlds/wereld6_2.h"
 
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "worlds/InventoryItems.h"
 #include "worlds/ItemClips.h"
@@ -279,7 +279,7 @@ void wereld6_2::clickPanPlace(const MovieClipRef& place, int selected) {
 
 int wereld6_2::clockRow() const {
     auto engine = this->engine();
-    return engine ? engine->currentFrame() : 0;
+    return engine ? engine->levelFrame() : 0;
 }
 
 }  // namespace worlds

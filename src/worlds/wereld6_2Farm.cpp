@@ -5,7 +5,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/time/RandomSource.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "tween/Linear.h"
 #include "tween/Tween.h"
@@ -56,7 +56,7 @@ void wereld6_2::makeTopWheel(const MovieClipRef& wheel) {
 
 void wereld6_2::moveBack(const MovieClipRef& wheel, const MovieClipRef& tooth) {
     auto engine = this->engine();
-    if (!engine || !engine->stage() || !wheel || !tooth || !clips::running(wheel)) return;
+    if (!engine || !engine->onStage() || !wheel || !tooth || !clips::running(wheel)) return;
     wheel->set("moving", Value(nullptr));
     tooth->setX(tooth->x() + kToothSpacing);
     const double scale = tooth->get("startScale").toNumber();

@@ -1,7 +1,7 @@
 // The story scenes of the second world: the detective seen through the binoculars (view 53), the
 // demon of the dark ending (view 42) and the glide of the search scenes (views 63 and 73).
 #include "platform/core/Trace.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "shell/Sounds.h"
 #include "tween/Back.h"

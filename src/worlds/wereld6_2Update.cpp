@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/time/RandomSource.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "worlds/ItemClips.h"
 #include "worlds/wereld6_2.h"
 
@@ -24,7 +24,7 @@ void wereld6_2::update() {
     ++tel;
     auto engine = this->engine();
     if (!engine) return;
-    const int view = engine->currentPos;
+    const int view = engine->currentPos();
 
     trembleClockCase(view);
     ringPhone(view);
@@ -40,8 +40,8 @@ void wereld6_2::update() {
     shakeTopWheel(view);
 
     if (view != 13 && view != 23)
-        if (auto follower = item(9); follower && engine->walls && engine->walls->rotationY() != 0)
-            follower->setX(-2 * engine->walls->rotationY());
+        if (auto follower = item(9); follower && engine->roomTilt() != 0)
+            follower->setX(-2 * engine->roomTilt());
 }
 
 void wereld6_2::trembleClockCase(int view) {

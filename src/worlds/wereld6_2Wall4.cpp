@@ -7,7 +7,7 @@
 #include "platform/core/Trace.h"
 #include "platform/time/RandomSource.h"
 #include "platform/value/Value.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
@@ -148,7 +148,7 @@ void wereld6_2::makeClock(const MovieClipRef& clock) {
     if (auto hand = clock->requireChild<DisplayObject>("wijzer1")) hand->setRotation(worldInfo(row, 1) * 30);
     if (auto hand = clock->requireChild<DisplayObject>("wijzer2")) hand->setRotation(worldInfo(row, 2) * 30);
     auto engine = this->engine();
-    if (!engine || engine->currentPos != 4) return;
+    if (!engine || engine->currentPos() != 4) return;
     if (auto clockCase = item(5); clockCase && clockCase->currentFrame() == 2) {
         platform::trace(platform::numberToString(worldInfo(row, 1)) + " " +
                         platform::numberToString(worldInfo(row, 2)));

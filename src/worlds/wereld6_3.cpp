@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Trace.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "worlds/InventoryItems.h"
 #include "worlds/ItemNames.h"
@@ -122,7 +122,7 @@ MovieClipRef wereld6_3::requiredItem(int n, const char* what) {
         missingTraced_.push_back(n);
         auto engine = this->engine();
         platform::trace(std::string("wereld6_3: no ") + what + " (item " + std::to_string(n) + ") in view " +
-                        std::to_string(engine ? engine->currentPos : 0) + "; its step is skipped");
+                        std::to_string(engine ? engine->currentPos() : 0) + "; its step is skipped");
     }
     return nullptr;
 }

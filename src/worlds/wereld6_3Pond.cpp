@@ -1,6 +1,6 @@
 // The fish under the water and the hatch of wall 2, and the duck on the pond of wall 1.
 #include "platform/core/Trace.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "tween/Tween.h"
 #include "worlds/InventoryItems.h"

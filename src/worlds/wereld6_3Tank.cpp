@@ -1,7 +1,7 @@
 // The tank of wall 4 (item 1): it takes a dolm only while it holds water; putting a dolm in and
 // throwing the switch drops it. The white dolm gives a burst of light and story step 6, the black
 // dolm the end music, the darkness of every later view and story step 10: the dark ending.
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "tween/Back.h"
 #include "tween/Elastic.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/time/RandomSource.h"
-#include "room/DolmTest.h"
+#include "room/WorldHost.h"
 #include "worlds/ItemClips.h"
 #include "worlds/wereld6_3.h"
 
@@ -33,7 +33,7 @@ void wereld6_3::update() {
     ++tel;
     auto engine = this->engine();
     if (!engine) return;
-    const int view = engine->currentPos;
+    const int view = engine->currentPos();
     if (view == 3) turnWheel();
     flicker();
     if (view == 1) stepDuck();

@@ -31,11 +31,11 @@ TEST_F(Input, ReleasesMoveByRegion) {
         SCOPED_TRACE(std::to_string(c.from) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
         tap(c.x, c.y);
         frames(13);
-        EXPECT_EQ(engine->currentPos, c.target);
+        EXPECT_EQ(engine->currentPos(), c.target);
         if (c.startWallsX >= 0) {
-            EXPECT_NEAR(engine->walls->x(), c.startWallsX, 3);
+            EXPECT_NEAR(engine->walls()->x(), c.startWallsX, 3);
         }
-        EXPECT_NEAR(engine->walls->y(), c.startWallsY, 3);
+        EXPECT_NEAR(engine->walls()->y(), c.startWallsY, 3);
         engine->remove();
     }
 }
@@ -50,7 +50,7 @@ TEST_F(Input, ReleasesThatOnlyTurnBack) {
         settle();
         tap(c.x, c.y);
         settle();
-        EXPECT_EQ(engine->currentPos, c.from) << c.from << " at " << c.x << "," << c.y;
+        EXPECT_EQ(engine->currentPos(), c.from) << c.from << " at " << c.x << "," << c.y;
         engine->remove();
     }
 }
@@ -59,7 +59,7 @@ TEST_F(Input, PauseCornerSavesTheLevelAndOpensThePauseScreen) {
     openLevel(1, 14);
     settle();
     tap(20, 20);
-    EXPECT_TRUE(engine->gameEnded);
+    EXPECT_TRUE(engine->gameEnded());
     EXPECT_EQ(doc->screens, std::vector<std::string>{"3 1"});
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 14);
 }
@@ -74,12 +74,12 @@ TEST_F(Input, PressesStartTiltPreviews) {
         settle();
         press(c.x, c.y);
         frames(65);
-        EXPECT_NEAR(engine->walls->x(), c.wallsX, 1e-9) << c.x << "," << c.y;
-        EXPECT_NEAR(engine->walls->y(), c.wallsY, 1e-9);
+        EXPECT_NEAR(engine->walls()->x(), c.wallsX, 1e-9) << c.x << "," << c.y;
+        EXPECT_NEAR(engine->walls()->y(), c.wallsY, 1e-9);
         release(400, 300);
         frames(65);
-        EXPECT_NEAR(engine->walls->x(), 375, 1e-9) << "a release elsewhere turns back";
-        EXPECT_NEAR(engine->walls->y(), 240, 1e-9);
+        EXPECT_NEAR(engine->walls()->x(), 375, 1e-9) << "a release elsewhere turns back";
+        EXPECT_NEAR(engine->walls()->y(), 240, 1e-9);
         engine->remove();
     }
 }
@@ -87,43 +87,56 @@ TEST_F(Input, PressesStartTiltPreviews) {
 TEST_F(Input, StripArrowsScrollAndBounce) {
     openLevel(1, 1);
     settle();
-    const double pitch = engine->inventHeight;
-    engine->inventoryPos = 3;
-    engine->inventory->setY(-3 * pitch);
+    const double pitch = engine->inventHeight();
+    for (int i = 0; i < 3; ++i) {
+        // Each step lets the strip arrive: a release settles it on the slot it shows.
+        tap(700, 450);
+        frames(40);
+    }
+    ASSERT_EQ(engine->inventoryPos(), 3);
     tap(700, 450);
-    EXPECT_EQ(engine->inventoryPos, 4);
+    EXPECT_EQ(engine->inventoryPos(), 4);
     frames(40);
-    EXPECT_NEAR(engine->inventory->y(), -4 * pitch, 1e-9);
+    EXPECT_NEAR(engine->inventory()->y(), -4 * pitch, 1e-9);
 
-    engine->inventoryPos = 11;
-    engine->inventory->setY(-11 * pitch);
+    for (int i = 4; i < 11; ++i) {
+        // Each step lets the strip arrive: a release settles it on the slot it shows.
+        tap(700, 450);
+        frames(40);
+    }
+    ASSERT_EQ(engine->inventoryPos(), 11);
     tap(700, 450);
-    EXPECT_EQ(engine->inventoryPos, 11);
-    EXPECT_NEAR(engine->inventory->y(), -10 - 11 * pitch, 2);
+    EXPECT_EQ(engine->inventoryPos(), 11);
+    EXPECT_NEAR(engine->inventory()->y(), -10 - 11 * pitch, 2);
     frames(40);
-    EXPECT_NEAR(engine->inventory->y(), -11 * pitch, 1e-9);
+    EXPECT_NEAR(engine->inventory()->y(), -11 * pitch, 1e-9);
 
-    engine->inventoryPos = 0;
-    engine->inventory->setY(0);
+    for (int i = 11; i > 0; --i) {
+        // Each step lets the strip arrive: a release settles it on the slot it shows.
+        tap(700, 20);
+        frames(40);
+    }
+    ASSERT_EQ(engine->inventoryPos(), 0);
+    ASSERT_NEAR(engine->inventory()->y(), 0, 1e-9);
     tap(700, 20);
-    EXPECT_EQ(engine->inventoryPos, 0);
-    EXPECT_GT(engine->inventory->y(), 5);
+    EXPECT_EQ(engine->inventoryPos(), 0);
+    EXPECT_GT(engine->inventory()->y(), 5);
     frames(40);
-    EXPECT_NEAR(engine->inventory->y(), 0, 1e-9);
+    EXPECT_NEAR(engine->inventory()->y(), 0, 1e-9);
 }
 
 TEST_F(Input, DraggingTheStripSnapsToASlot) {
     openLevel(1, 1);
     settle();
-    const double pitch = engine->inventHeight;
+    const double pitch = engine->inventHeight();
     press(760, 300);
     runtime->move(760, 200);
     frames(1);
-    EXPECT_NEAR(engine->inventory->y(), -80, 1e-9);
+    EXPECT_NEAR(engine->inventory()->y(), -80, 1e-9);
     release(760, 200);
-    EXPECT_EQ(engine->inventoryPos, 1);
+    EXPECT_EQ(engine->inventoryPos(), 1);
     frames(40);
-    EXPECT_NEAR(engine->inventory->y(), -pitch, 1e-9);
+    EXPECT_NEAR(engine->inventory()->y(), -pitch, 1e-9);
 
     // Less than half a slot: back to the same slot.
     press(760, 300);
@@ -131,8 +144,8 @@ TEST_F(Input, DraggingTheStripSnapsToASlot) {
     frames(1);
     release(760, 270);
     frames(40);
-    EXPECT_EQ(engine->inventoryPos, 1);
-    EXPECT_NEAR(engine->inventory->y(), -pitch, 1e-9);
+    EXPECT_EQ(engine->inventoryPos(), 1);
+    EXPECT_NEAR(engine->inventory()->y(), -pitch, 1e-9);
 }
 
 TEST_F(Input, ReleaseDuringALockEndsTheDrag) {
@@ -143,10 +156,10 @@ TEST_F(Input, ReleaseDuringALockEndsTheDrag) {
     frames(1);
     engine->startLock(1000);
     release(760, 280);
-    EXPECT_FALSE(engine->mouseDown);
+    EXPECT_FALSE(engine->mouseDown());
     runtime->move(760, 100);
     frames(40);
-    EXPECT_NEAR(engine->inventory->y(), 0, 1e-9);
+    EXPECT_NEAR(engine->inventory()->y(), 0, 1e-9);
     tap(20, 20);
     EXPECT_TRUE(doc->screens.empty()) << "input is locked";
     frames(40);
@@ -161,9 +174,9 @@ TEST_F(Input, TwoLocksEndWithTheNewest) {
     frames(60);
     engine->startLock(4000);
     frames(60 * 3 + 30);
-    EXPECT_TRUE(engine->gameLocked) << "the first lock's time is up, the second runs on";
+    EXPECT_TRUE(engine->gameLocked()) << "the first lock's time is up, the second runs on";
     frames(60 + 40);
-    EXPECT_FALSE(engine->gameLocked);
+    EXPECT_FALSE(engine->gameLocked());
 }
 
 }  // namespace

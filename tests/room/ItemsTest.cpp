@@ -25,7 +25,7 @@ TEST_F(Items, HigherNumbersWinWhereItemsOverlap) {
     openLevel(1, 2);
     settle();
     double x = 0, y = 0;
-    stagePoint(engine->itemArray[12], x, y);
+    stagePoint(engine->itemArray()[12], x, y);
     tap(x - 15, y - 15);  // inside both 4 and 12
     EXPECT_TRUE(called("hitItem 2 d12 down -1"));
     EXPECT_FALSE(called("hitItem 2 d4 down -1"));
@@ -35,18 +35,18 @@ TEST_F(Items, PressAndReleaseOfAnItemReachTheWorld) {
     openLevel(1, 1);
     settle();
     ScriptedWorld::calls.clear();
-    tap(engine->itemArray[3]);
+    tap(engine->itemArray()[3]);
     const std::vector<std::string> expected = {"whatClick 1 d3", "hitItem 1 d3 down -1",
                                                "hitItem 1 d3 up -1"};
     EXPECT_EQ(ScriptedWorld::calls, expected);
-    EXPECT_FALSE(engine->clickedItem);
+    EXPECT_FALSE(engine->clickedItem());
 }
 
 TEST_F(Items, ACollectableItemHopsIntoTheStrip) {
     openLevel(1, 1);
     settle();
     ScriptedWorld::calls.clear();
-    auto key = engine->itemArray[60];
+    auto key = engine->itemArray()[60];
     const double startY = key->y();
     tap(key);
     EXPECT_EQ(ScriptedWorld::calls, std::vector<std::string>{"hitItem 1 d60 down -1"}) << "no release call";
@@ -55,11 +55,11 @@ TEST_F(Items, ACollectableItemHopsIntoTheStrip) {
     EXPECT_NEAR(key->y(), startY - 30, 1e-9);
     frames(2);
     EXPECT_EQ(key->parent(), nullptr);
-    EXPECT_FALSE(engine->itemArray[60]);
+    EXPECT_FALSE(engine->itemArray()[60]);
     EXPECT_EQ(cell(1, 60), -1);
-    EXPECT_EQ(engine->inventNumArray->at(1).toNumber(), 60);
-    ASSERT_TRUE(engine->inventArray[1]);
-    EXPECT_EQ(engine->inventArray[1]->currentFrame(), 60);
+    EXPECT_EQ(engine->inventNumArray()->at(1).toNumber(), 60);
+    ASSERT_TRUE(engine->inventArray()[1]);
+    EXPECT_EQ(engine->inventArray()[1]->currentFrame(), 60);
     EXPECT_TRUE(played("tingMC") || played("tongMC"));
     EXPECT_EQ(doc->record.inventArray()->at(1).asArray()->at(1).toNumber(), 60) << "saved in memory";
     frames(65);
@@ -69,9 +69,9 @@ TEST_F(Items, ACollectableItemHopsIntoTheStrip) {
 TEST_F(Items, PressesDuringAFadeAreBlocked) {
     openLevel(1, 1);
     settle();
-    engine->blackLayer->setAlpha(0.8);
+    engine->blackLayer()->setAlpha(0.8);
     ScriptedWorld::calls.clear();
-    tap(engine->itemArray[3]);
+    tap(engine->itemArray()[3]);
     EXPECT_TRUE(trace->contains("blockHit"));
     EXPECT_TRUE(ScriptedWorld::calls.empty());
 }
@@ -79,7 +79,7 @@ TEST_F(Items, PressesDuringAFadeAreBlocked) {
 TEST_F(Items, SquashKindsAndTheHeightFactor) {
     openLevel(1, 24);
     settle();
-    auto tall = engine->itemArray[1];
+    auto tall = engine->itemArray()[1];
     engine->makeBump(tall, 0);
     EXPECT_TRUE(tall->get("bumping").toBoolean());
     frames(6);
@@ -103,9 +103,9 @@ TEST_F(Items, FramesAndStatesSetByTheWorld) {
     settle();
     ScriptedWorld::calls.clear();
     const int saves = doc->saveGames;
-    auto other = engine->itemArray.size() > 25 ? engine->itemArray[25] : nullptr;
+    auto other = engine->itemArray().size() > 25 ? engine->itemArray()[25] : nullptr;
     engine->makePos(3, -1, -1, true);
-    auto item = engine->itemArray[7];
+    auto item = engine->itemArray()[7];
     engine->setFrame(item, 3, 12);
     EXPECT_EQ(cell(12, 7), 3);
     EXPECT_EQ(item->currentFrame(), 1) << "another view's state only";
@@ -120,16 +120,16 @@ TEST_F(Items, FramesAndStatesSetByTheWorld) {
     EXPECT_TRUE(item->parent()) << "fading";
     frames(10);
     EXPECT_FALSE(item->parent());
-    EXPECT_FALSE(engine->itemArray[7]);
+    EXPECT_FALSE(engine->itemArray()[7]);
 
-    auto eight = engine->itemArray[8];
+    auto eight = engine->itemArray()[8];
     engine->setFrame(eight, -2);
     frames(40);
     EXPECT_FALSE(eight->parent());
     EXPECT_EQ(cell(3, 8), -2) << "never overwritten with -1";
 
     engine->setOtherFrame(25, 5, -1, 13);
-    EXPECT_EQ(engine->itemArray[25]->currentFrame(), 5);
+    EXPECT_EQ(engine->itemArray()[25]->currentFrame(), 5);
     EXPECT_EQ(cell(3, 25), 5);
     EXPECT_EQ(cell(13, 25), 5);
     engine->setOtherFrame(40, 2);
@@ -139,15 +139,15 @@ TEST_F(Items, FramesAndStatesSetByTheWorld) {
     EXPECT_TRUE(trace->contains("setFrame: no item"));
     engine->saveWorldInfo(4, 7);
     engine->saveWorldInfo(0, 2, 100);
-    EXPECT_EQ(engine->worldInfoArray->at(3).asArray()->at(4).toNumber(), 7);
-    EXPECT_EQ(engine->worldInfoArray->at(100).asArray()->at(0).toNumber(), 2);
+    EXPECT_EQ(engine->worldInfoArray()->at(3).asArray()->at(4).toNumber(), 7);
+    EXPECT_EQ(engine->worldInfoArray()->at(100).asArray()->at(0).toNumber(), 2);
     (void)other;
 }
 
 TEST_F(Items, AHopThatEndsAfterTheViewChangedActsOnItsOwnView) {
     openLevel(1, 1);
     settle();
-    auto key = engine->itemArray[60];
+    auto key = engine->itemArray()[60];
     auto* oldWorld = key->parent();
     tap(key);
     engine->makePos(3, -1, -1, true);  // the view changes under the hop
@@ -155,18 +155,18 @@ TEST_F(Items, AHopThatEndsAfterTheViewChangedActsOnItsOwnView) {
     EXPECT_EQ(key->parent(), nullptr);
     EXPECT_EQ(cell(1, 60), -1);
     EXPECT_EQ(cell(3, 60), 0) << "the new view is untouched";
-    EXPECT_EQ(engine->inventNumArray->at(1).toNumber(), 60) << "the item is not lost";
-    EXPECT_TRUE(engine->itemArray[7]);
+    EXPECT_EQ(engine->inventNumArray()->at(1).toNumber(), 60) << "the item is not lost";
+    EXPECT_TRUE(engine->itemArray()[7]);
     (void)oldWorld;
 }
 
 TEST_F(Items, FadingRemovalAfterTheViewChangedLeavesTheNewView) {
     openLevel(1, 3);
     settle();
-    auto seven = engine->itemArray[7];
+    auto seven = engine->itemArray()[7];
     engine->setFrame(seven, -1);
     engine->makePos(3, -1, -1, true);  // the same view again: a new clip for item 7
-    auto fresh = engine->itemArray[7];
+    auto fresh = engine->itemArray()[7];
     EXPECT_FALSE(fresh) << "the state was written at once";
     frames(40);
     EXPECT_EQ(seven->parent(), nullptr);
@@ -177,18 +177,18 @@ TEST_F(Items, AFullStripRefusesAPickUpAndGrowsForAWorldsAdd) {
     settle();
     for (int slot = 1; slot <= 14; ++slot) engine->setInventory(70 + slot, true, -1);
     EXPECT_FALSE(engine->hasFreeSlot());
-    auto key = engine->itemArray[60];
+    auto key = engine->itemArray()[60];
     tap(key);
     frames(30);
     EXPECT_TRUE(trace->contains("inventory full: item 60 stays in view 1"));
     EXPECT_TRUE(key->parent()) << "not picked up";
     EXPECT_EQ(cell(1, 60), 1);
     engine->setInventory(90, true);
-    EXPECT_EQ(engine->inventNumArray->at(15).toNumber(), 90);
+    EXPECT_EQ(engine->inventNumArray()->at(15).toNumber(), 90);
     engine->setInventory(91, true);
-    EXPECT_EQ(engine->inventNumArray->at(16).toNumber(), 91) << "the list grows";
-    ASSERT_GT(engine->inventVakjesArray.size(), 16u);
-    EXPECT_TRUE(engine->inventVakjesArray[16]) << "the new slot can be selected";
+    EXPECT_EQ(engine->inventNumArray()->at(16).toNumber(), 91) << "the list grows";
+    ASSERT_GT(engine->inventVakjesArray().size(), 16u);
+    EXPECT_TRUE(engine->inventVakjesArray()[16]) << "the new slot can be selected";
 }
 
 TEST_F(Items, ReleasedOverAnArrowAWorldMoveWins) {
@@ -197,13 +197,13 @@ TEST_F(Items, ReleasedOverAnArrowAWorldMoveWins) {
     ScriptedWorld::rule = [](ScriptedWorld& world, int, const platform::MovieClipRef& item, bool up, int) {
         if (up && item->name() == "d3") world.engine()->moveRoom(11);
     };
-    auto door = engine->itemArray[3];
+    auto door = engine->itemArray()[3];
     door->setX(300);  // under the right arrow region
     door->setY(-40);
     press(690, 200);
     release(690, 200);
     settle();
-    EXPECT_EQ(engine->currentPos, 11);
+    EXPECT_EQ(engine->currentPos(), 11);
 }
 
 }  // namespace

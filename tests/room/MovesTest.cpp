@@ -2,6 +2,7 @@
 #include "OpenRoom.h"
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
+#include "tween/Tween.h"
 
 namespace roomtest {
 namespace {
@@ -21,9 +22,9 @@ TEST_F(Moves, RequestsFadeInThenBuildTheTarget) {
         settle();
         engine->moveRoom(c.pos, c.dir, c.keep);
         frames(6);
-        EXPECT_EQ(engine->currentPos, c.from) << "the build waits for the fade";
+        EXPECT_EQ(engine->currentPos(), c.from) << "the build waits for the fade";
         frames(10);
-        EXPECT_EQ(engine->currentPos, c.target) << "from " << c.from << " pos " << c.pos;
+        EXPECT_EQ(engine->currentPos(), c.target) << "from " << c.from << " pos " << c.pos;
         engine->remove();
     }
 }
@@ -35,7 +36,7 @@ TEST_F(Moves, NewerRequestTakesTheFadeOver) {
     frames(3);
     engine->moveRoom(11);
     settle();
-    EXPECT_EQ(engine->currentPos, 11);
+    EXPECT_EQ(engine->currentPos(), 11);
     int builds = 0;
     for (const auto& call : ScriptedWorld::calls) builds += call.rfind("createWereld", 0) == 0;
     EXPECT_EQ(builds, 2) << "only the newest request is built";
@@ -55,17 +56,17 @@ TEST_F(Moves, StartPosesOfTheFlatLayoutAndTheTurnBack) {
         settle();
         engine->makePos(2, c.dir);
         SCOPED_TRACE(c.dir);
-        EXPECT_DOUBLE_EQ(engine->walls->x(), c.wallsX);
-        EXPECT_DOUBLE_EQ(engine->walls->y(), c.wallsY);
-        EXPECT_DOUBLE_EQ(engine->wereld->x(), c.worldX);
-        EXPECT_DOUBLE_EQ(engine->wereld->y(), c.worldY);
-        EXPECT_DOUBLE_EQ(engine->walls->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(engine->walls()->x(), c.wallsX);
+        EXPECT_DOUBLE_EQ(engine->walls()->y(), c.wallsY);
+        EXPECT_DOUBLE_EQ(engine->wereld()->x(), c.worldX);
+        EXPECT_DOUBLE_EQ(engine->wereld()->y(), c.worldY);
+        EXPECT_DOUBLE_EQ(engine->walls()->scaleX(), c.scale);
         frames(65);
-        EXPECT_DOUBLE_EQ(engine->walls->x(), 375);
-        EXPECT_DOUBLE_EQ(engine->walls->y(), 240);
-        EXPECT_DOUBLE_EQ(engine->wereld->x(), 375);
-        EXPECT_DOUBLE_EQ(engine->walls->scaleX(), 1);
-        EXPECT_DOUBLE_EQ(engine->wereld->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(engine->walls()->x(), 375);
+        EXPECT_DOUBLE_EQ(engine->walls()->y(), 240);
+        EXPECT_DOUBLE_EQ(engine->wereld()->x(), 375);
+        EXPECT_DOUBLE_EQ(engine->walls()->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(engine->wereld()->scaleX(), 1);
         engine->remove();
     }
 }
@@ -77,54 +78,60 @@ TEST_F(Moves, ThreeDimensionalLayoutPutsTheWorldInTheBoxAndTilts) {
     doc->platform = 0;
     runtime->stage()->addChild(doc);
     engine = roomtest::openRoom(doc, 1);
-    EXPECT_EQ(engine->wereld->parent(), engine->walls.get());
-    EXPECT_TRUE(engine->ruis) << "the noise layer belongs to the 3D layout";
+    EXPECT_EQ(engine->wereld()->parent(), engine->walls().get());
+    EXPECT_TRUE(engine->ruis()) << "the noise layer belongs to the 3D layout";
     settle();
-    EXPECT_DOUBLE_EQ(engine->walls->rotationX(), -5);
+    EXPECT_DOUBLE_EQ(engine->walls()->rotationX(), -5);
     engine->makePos(24, 1);
-    EXPECT_DOUBLE_EQ(engine->walls->scaleX(), 1.7 * 0.92);
-    EXPECT_NEAR(engine->wereld->scaleX(), 1 / 1.7, 1e-12);
-    EXPECT_DOUBLE_EQ(engine->walls->rotationY(), 12);
+    EXPECT_DOUBLE_EQ(engine->walls()->scaleX(), 1.7 * 0.92);
+    EXPECT_NEAR(engine->wereld()->scaleX(), 1 / 1.7, 1e-12);
+    EXPECT_DOUBLE_EQ(engine->walls()->rotationY(), 12);
     settle();
-    EXPECT_DOUBLE_EQ(engine->walls->rotationX(), 0);
-    EXPECT_DOUBLE_EQ(engine->walls->scaleX(), 1.7);
+    EXPECT_DOUBLE_EQ(engine->walls()->rotationX(), 0);
+    EXPECT_DOUBLE_EQ(engine->walls()->scaleX(), 1.7);
 }
 
 TEST_F(Moves, HighPerformanceStopsPosesAndPreviews) {
     openLevel(1, 1);
     doc->highPerformance = true;
     engine->makePos(2, 1);
-    EXPECT_DOUBLE_EQ(engine->walls->x(), 375);
+    EXPECT_DOUBLE_EQ(engine->walls()->x(), 375);
     engine->turnRight(1);
     frames(70);
-    EXPECT_DOUBLE_EQ(engine->walls->x(), 375);
+    EXPECT_DOUBLE_EQ(engine->walls()->x(), 375);
 }
 
 TEST_F(Moves, LookingUpRaisesTheBlackLayerAboveTheStrip) {
     openLevel(1, 1);
     settle();
     engine->toCeiling(5, 0);
-    EXPECT_EQ(engine->getChildIndex(engine->blackLayer), engine->numChildren() - 1);
+    EXPECT_EQ(engine->getChildIndex(engine->blackLayer()), engine->numChildren() - 1);
     settle();
-    EXPECT_EQ(engine->currentPos, 5);
+    EXPECT_EQ(engine->currentPos(), 5);
     doc->record.progressArray()->put(0, platform::Value(10));
     engine->toCeiling(5, 0);
     engine->turnUp(1);
     settle();
-    EXPECT_EQ(engine->walls->y(), 240) << "no looking up at stage value 10";
+    EXPECT_EQ(engine->walls()->y(), 240) << "no looking up at stage value 10";
 }
 
 TEST_F(Moves, ForcedReleaseOfTheHeldItemKeepsItsScale) {
     openLevel(1, 1);
     settle();
-    auto item = engine->itemArray[3];
+    auto item = engine->itemArray()[3];
+    // The finger goes down on the item and stays there; its press animation is cut short.
+    double x = 0, y = 0;
+    stagePoint(item, x, y);
+    press(x, y);
+    ASSERT_EQ(engine->clickedItem(), item);
+    ASSERT_TRUE(engine->mouseDown());
+    tween::Tween::killTweensOf(item);
     item->setScaleX(1.3);
-    engine->clickedItem = item;
-    engine->mouseDown = true;
     engine->bumpOut(item, true);
     settle();
     EXPECT_DOUBLE_EQ(item->scaleX(), 1.3);
-    engine->mouseDown = false;
+    release(10, 240);
+    ASSERT_FALSE(engine->mouseDown());
     engine->bumpOut(item, true);
     settle();
     EXPECT_DOUBLE_EQ(item->scaleX(), 1);

@@ -84,11 +84,11 @@ void RoomTest::tap(const platform::DisplayObjectRef& object) {
 }
 
 platform::MovieClipRef RoomTest::plane(const char* name) const {
-    return std::dynamic_pointer_cast<platform::MovieClip>(engine->walls->getChildByName(name));
+    return std::dynamic_pointer_cast<platform::MovieClip>(engine->walls()->getChildByName(name));
 }
 
 double RoomTest::cell(int view, int item) const {
-    return roomtest::grid::read(engine->setItemArray, view, item);
+    return roomtest::grid::read(engine->setItemArray(), view, item);
 }
 
 }  // namespace roomtest

@@ -13,7 +13,7 @@ void ScriptedWorld::reset() {
 }
 
 void ScriptedWorld::construct(int level, std::weak_ptr<shell::Document> document,
-                              std::weak_ptr<room::DolmTest> engine) {
+                              std::weak_ptr<room::WorldHost> engine) {
     World::construct(level, std::move(document), std::move(engine));
     itemNameArray.assign(121, "???");
     itemNameArray[22] = "strong rope";

@@ -21,7 +21,7 @@ public:
     std::string className() const override { return "ScriptedWorld"; }
 
     void construct(int level, std::weak_ptr<shell::Document> document,
-                   std::weak_ptr<room::DolmTest> engine) override;
+                   std::weak_ptr<room::WorldHost> engine) override;
     double getScaleWereld(int view) override;
     void makeTurning(int view, const room::ItemList& items) override;
     void createWereld(int view, const room::ItemList& items, const platform::ArrayRef& row) override;

@@ -13,29 +13,29 @@ using ViewBuild = RoomTest;
 
 TEST_F(ViewBuild, FirstVisitBuildsViewThreeWithTheWorldProtocolInOrder) {
     openLevel(1, 0);
-    EXPECT_EQ(engine->currentPos, 3);
+    EXPECT_EQ(engine->currentPos(), 3);
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 3);
     const std::vector<std::string> expected = {"construct 1", "makeTurning 3", "createWereld 3 row"};
     EXPECT_EQ(ScriptedWorld::calls, expected);
-    ASSERT_TRUE(engine->wereld);
-    EXPECT_EQ(engine->wereld->currentFrame(), 3);
-    EXPECT_EQ(engine->wereld->parent(), engine.get()) << "flat layout: the world lies beside the box";
+    ASSERT_TRUE(engine->wereld());
+    EXPECT_EQ(engine->wereld()->currentFrame(), 3);
+    EXPECT_EQ(engine->wereld()->parent(), engine.get()) << "flat layout: the world lies beside the box";
 }
 
 TEST_F(ViewBuild, RestPositionComesFromTheLibrary) {
     openLevel(1, 0);
-    EXPECT_EQ(engine->placeX, 375);
-    EXPECT_EQ(engine->placeY, 240);
+    EXPECT_EQ(engine->placeX(), 375);
+    EXPECT_EQ(engine->placeY(), 240);
     settle();
-    EXPECT_EQ(engine->walls->x(), 375);
-    EXPECT_EQ(engine->wereld->x(), 375);
+    EXPECT_EQ(engine->walls()->x(), 375);
+    EXPECT_EQ(engine->wereld()->x(), 375);
 }
 
 TEST_F(ViewBuild, LevelTwoUsesItsWorldClassAndTheEngineFrame) {
     openLevel(2, 0);
     EXPECT_EQ(engine->currentFrame(), 2);
-    EXPECT_EQ(engine->currentPos, 3);
-    EXPECT_TRUE(engine->wereld);
+    EXPECT_EQ(engine->currentPos(), 3);
+    EXPECT_TRUE(engine->wereld());
     EXPECT_EQ(room::DolmTest::worldClassName(6, 1), "wereld6");
     EXPECT_EQ(room::DolmTest::worldClassName(6, 3), "wereld6_3");
     EXPECT_EQ(room::DolmTest::worldClassName(1, 3), "wereld1");
@@ -58,7 +58,7 @@ TEST_F(ViewBuild, PlanesShowTheFacesOfTheView) {
         EXPECT_EQ(plane("wall3")->currentFrame(), c.left);
         EXPECT_EQ(plane("wall0")->currentFrame(), c.top);
         EXPECT_EQ(plane("wall2")->currentFrame(), c.bottom);
-        EXPECT_DOUBLE_EQ(engine->walls->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(engine->walls()->scaleX(), c.scale);
         EXPECT_DOUBLE_EQ(plane("wall1")->rotationY(), c.rightTurn);
         EXPECT_DOUBLE_EQ(plane("wall3")->rotationY(), 100);
         EXPECT_DOUBLE_EQ(plane("wall0")->rotationX(), -100);
@@ -87,7 +87,7 @@ TEST_F(ViewBuild, GameFiveShowsTheSecondLevelsOwnCeilingFaces) {
         doc->record.progressArray()->put(c.level, platform::Value(c.view));
         runtime->stage()->addChild(doc);
         engine = roomtest::openRoom(doc, c.level);
-        ASSERT_TRUE(engine->wereld);
+        ASSERT_TRUE(engine->wereld());
         EXPECT_EQ(plane("wallBase")->currentFrame(), c.base);
         EXPECT_EQ(plane("wall1")->currentFrame(), c.right);
         EXPECT_EQ(plane("wall3")->currentFrame(), c.left);
@@ -109,10 +109,10 @@ TEST_F(ViewBuild, ArrowsByKindOfView) {
     for (const auto& c : cases) {
         openLevel(1, c.view);
         SCOPED_TRACE(c.view);
-        EXPECT_EQ(engine->pijlL->visible(), c.left);
-        EXPECT_EQ(engine->pijlR->visible(), c.right);
-        EXPECT_EQ(engine->pijlD->visible(), c.down);
-        EXPECT_EQ(engine->pijlU->visible(), c.up);
+        EXPECT_EQ(engine->pijlL()->visible(), c.left);
+        EXPECT_EQ(engine->pijlR()->visible(), c.right);
+        EXPECT_EQ(engine->pijlD()->visible(), c.down);
+        EXPECT_EQ(engine->pijlU()->visible(), c.up);
         engine->remove();
     }
 }
@@ -127,21 +127,21 @@ TEST_F(ViewBuild, CloseUpsAskTheWorldForTheirZoomOnly) {
 TEST_F(ViewBuild, SavedStatesAreAppliedAtTheBuild) {
     openLevel(1, 1);
     // First visit of view 3 from wall 1: untouched items become 1.
-    shell::ItemStateGrid(engine->setItemArray).set(3, 7, shell::ItemStateGrid::kRemoved);
-    shell::ItemStateGrid(engine->setItemArray).set(3, 8, 4);
+    shell::ItemStateGrid(engine->setItemArray()).set(3, 7, shell::ItemStateGrid::kRemoved);
+    shell::ItemStateGrid(engine->setItemArray()).set(3, 8, 4);
     engine->makePos(3, -1, -1, true);
-    EXPECT_FALSE(engine->itemArray[7]) << "removed items leave the world";
-    EXPECT_EQ(engine->wereld->getChildByName("d7"), nullptr);
-    ASSERT_TRUE(engine->itemArray[8]) << "the walk goes on after a removal";
-    EXPECT_EQ(engine->itemArray[8]->currentFrame(), 4);
-    ASSERT_TRUE(engine->itemArray[25]);
+    EXPECT_FALSE(engine->itemArray()[7]) << "removed items leave the world";
+    EXPECT_EQ(engine->wereld()->getChildByName("d7"), nullptr);
+    ASSERT_TRUE(engine->itemArray()[8]) << "the walk goes on after a removal";
+    EXPECT_EQ(engine->itemArray()[8]->currentFrame(), 4);
+    ASSERT_TRUE(engine->itemArray()[25]);
     EXPECT_EQ(cell(3, 25), 1);
-    EXPECT_EQ(engine->itemArray.size(), 117u);
+    EXPECT_EQ(engine->itemArray().size(), 117u);
 }
 
 TEST_F(ViewBuild, ItemFieldsAndCollectableRules) {
     openLevel(1, 1);
-    auto d3 = engine->itemArray[3];
+    auto d3 = engine->itemArray()[3];
     ASSERT_TRUE(d3);
     EXPECT_EQ(d3->get("num").toNumber(), 3);
     EXPECT_EQ(d3->get("itemNum").toNumber(), 3);
@@ -149,15 +149,15 @@ TEST_F(ViewBuild, ItemFieldsAndCollectableRules) {
     EXPECT_EQ(d3->y(), -50);
     EXPECT_EQ(d3->get("startX").toNumber(), -150);
     EXPECT_FALSE(d3->get("getThis").toBoolean());
-    EXPECT_TRUE(engine->itemArray[60]->get("getThis").toBoolean()) << "above 50: on any view";
-    EXPECT_EQ(engine->wereld->getChildByName("hand")->get("num").isUndefined(), true)
+    EXPECT_TRUE(engine->itemArray()[60]->get("getThis").toBoolean()) << "above 50: on any view";
+    EXPECT_EQ(engine->wereld()->getChildByName("hand")->get("num").isUndefined(), true)
         << "a child that is not d + number is no item";
     engine->makePos(3, -1, -1, true);
-    EXPECT_FALSE(engine->itemArray[25]->get("getThis").toBoolean()) << "item 25 on a wall";
+    EXPECT_FALSE(engine->itemArray()[25]->get("getThis").toBoolean()) << "item 25 on a wall";
     engine->makePos(13, -1, -1, true);
-    EXPECT_TRUE(engine->itemArray[25]->get("getThis").toBoolean()) << "item 25 on a close-up";
+    EXPECT_TRUE(engine->itemArray()[25]->get("getThis").toBoolean()) << "item 25 on a close-up";
     engine->makePos(24, -1, -1, true);
-    EXPECT_FALSE(engine->itemArray[7]) << "d07 is not item 7";
+    EXPECT_FALSE(engine->itemArray()[7]) << "d07 is not item 7";
 }
 
 TEST_F(ViewBuild, EveryBuildSavesTheView) {
@@ -187,28 +187,28 @@ TEST_F(ViewBuild, DiskSaveAfterEveryTwelfthBuildAndEverySceneBuild) {
 TEST_F(ViewBuild, ReturnViewIsTakenByTheNextBuildThatDoesNotKeep) {
     openLevel(1, 1);
     engine->makePos(3, -1, 13, false);
-    EXPECT_EQ(engine->lastPos, 13);
+    EXPECT_EQ(engine->lastPos(), 13);
     engine->makePos(14, -1, -1, true);
-    EXPECT_EQ(engine->currentPos, 14);
-    EXPECT_EQ(engine->lastPos, 13);
+    EXPECT_EQ(engine->currentPos(), 14);
+    EXPECT_EQ(engine->lastPos(), 13);
     engine->makePos(2, -1, -1, false);
-    EXPECT_EQ(engine->currentPos, 13);
-    EXPECT_EQ(engine->lastPos, -1);
+    EXPECT_EQ(engine->currentPos(), 13);
+    EXPECT_EQ(engine->lastPos(), -1);
 }
 
 TEST_F(ViewBuild, MissingWorldTracesAndStops) {
     platform::ClassRegistry::global().clear();
     openLevel(1, 0);
     EXPECT_TRUE(trace->contains("WORLD NOT AVAILABLE"));
-    EXPECT_FALSE(engine->wereld);
+    EXPECT_FALSE(engine->wereld());
     EXPECT_EQ(doc->saveGames, 0);
-    EXPECT_EQ(engine->blackLayer->alpha(), 1);
+    EXPECT_EQ(engine->blackLayer()->alpha(), 1);
     // Touches and particles do nothing instead of failing.
     tap(400, 240);
     tap(700, 240);
     engine->createParticle(0, 10, 10);
     settle();
-    EXPECT_EQ(engine->currentPos, 3);
+    EXPECT_EQ(engine->currentPos(), 3);
     EXPECT_EQ(trace->lines().size(), 1u);
     tap(20, 20);
     EXPECT_EQ(doc->screens, std::vector<std::string>{"3 1"}) << "the way out still works";
@@ -216,9 +216,9 @@ TEST_F(ViewBuild, MissingWorldTracesAndStops) {
 
 TEST_F(ViewBuild, RemoveTakesTheWorldAndLetsGoOfTheDocument) {
     openLevel(1, 0);
-    auto world = engine->wereld;
+    auto world = engine->wereld();
     engine->remove();
-    EXPECT_FALSE(engine->wereld);
+    EXPECT_FALSE(engine->wereld());
     EXPECT_EQ(world->parent(), nullptr);
     EXPECT_FALSE(world->engine());
     EXPECT_FALSE(engine->document());

@@ -72,7 +72,7 @@ TEST_F(Bed, DoorsOnTheWall) {
             EXPECT_TRUE(played(c.sound));
         }
         settle();
-        EXPECT_EQ(engine->currentPos, c.zooms ? 14 : 4);
+        EXPECT_EQ(engine->currentPos(), c.zooms ? 14 : 4);
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(Bed, TheMouthOpensUntilTheTeethAreSolved) {
     EXPECT_EQ(face->currentFrame(), 2);
     release(1, face);
     settle();
-    EXPECT_EQ(engine->currentPos, 24);
+    EXPECT_EQ(engine->currentPos(), 24);
 
     engine->setOtherFrame(1, 3, 24);
     show(14);

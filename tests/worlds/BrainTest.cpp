@@ -36,12 +36,12 @@ TEST_F(Brain, TouchesByFrame) {
         } else {
             EXPECT_TRUE(sounds().empty()) << c.frame;
         }
-        EXPECT_EQ(engine->gameLocked, c.locks) << c.frame;
+        EXPECT_EQ(engine->gameLocked(), c.locks) << c.frame;
         if (c.frame == 1) {
             EXPECT_EQ(part(1, "binnen")->alpha(), 1) << "the glow lights up";
         }
         frames(70);
-        EXPECT_FALSE(engine->gameLocked);
+        EXPECT_FALSE(engine->gameLocked());
     }
 }
 

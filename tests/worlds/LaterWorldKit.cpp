@@ -30,17 +30,17 @@ void LaterWorldTest::TearDown() {
 
 void LaterWorldTest::release(int n, int selected) {
     auto clip = item(n);
-    ASSERT_TRUE(clip) << "view " << engine->currentPos << " has item " << n;
-    engine->wereld->hitItem(engine->currentPos, clip, true, selected);
+    ASSERT_TRUE(clip) << "view " << engine->currentPos() << " has item " << n;
+    engine->wereld()->hitItem(engine->currentPos(), clip, true, selected);
 }
 
 void LaterWorldTest::tap(int n, const std::string& part, int selected) {
     auto clip = item(n);
-    ASSERT_TRUE(clip) << "view " << engine->currentPos << " has item " << n;
+    ASSERT_TRUE(clip) << "view " << engine->currentPos() << " has item " << n;
     auto child = clip->childPath<platform::DisplayObject>(part);
     ASSERT_TRUE(child) << "item " << n << " has " << part;
     pointAt(child);
-    engine->wereld->hitItem(engine->currentPos, clip, true, selected);
+    engine->wereld()->hitItem(engine->currentPos(), clip, true, selected);
 }
 
 void LaterWorldTest::markSounds() {
@@ -57,7 +57,7 @@ int LaterWorldTest::played(const std::string& sound) const {
 
 int LaterWorldTest::settledView() {
     settle();
-    return engine->currentPos;
+    return engine->currentPos();
 }
 
 int LaterWorldTest::story() const {
@@ -65,7 +65,7 @@ int LaterWorldTest::story() const {
 }
 
 bool LaterWorldTest::holds(int itemNumber) const {
-    for (const auto& v : engine->inventNumArray->items())
+    for (const auto& v : engine->inventNumArray()->items())
         if (v.isNumber() && v.asNumber() == itemNumber) return true;
     return false;
 }

@@ -28,7 +28,7 @@ protected:
     void openAt(int level, int view, int story = 0);
     template <class W>
     std::shared_ptr<W> worldAs() const {
-        return std::dynamic_pointer_cast<W>(engine ? engine->wereld : nullptr);
+        return std::dynamic_pointer_cast<W>(engine ? engine->wereld() : nullptr);
     }
     // Releases item `n` of the view on show with `selected` as the selected inventory item.
     void release(int n, int selected = -1);

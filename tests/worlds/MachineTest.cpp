@@ -83,7 +83,7 @@ TEST_F(Machine, RopeLampsAndBrain) {
 
     release(8, part(8, "brain"));
     settle();
-    EXPECT_EQ(engine->currentPos, 13);
+    EXPECT_EQ(engine->currentPos(), 13);
 }
 
 TEST_F(Machine, BeltDeliversTheWhiteDolm) {

@@ -68,14 +68,14 @@ TEST_F(Memory, SolvingOrdersTheWhiteDolmAndMovesToTheMachine) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->alpha(), 0);
     release(2);
-    EXPECT_EQ(engine->currentPos, 13) << "not collected before the picture has appeared";
+    EXPECT_EQ(engine->currentPos(), 13) << "not collected before the picture has appeared";
     frames(7 * 60 + 10);
     EXPECT_GE(picture->alpha(), 1);
     release(2);
     EXPECT_EQ(state(13, 1), 4) << "the brain shows the solved game";
     EXPECT_EQ(worldCell(3, 10), 2);
     settle();
-    EXPECT_EQ(engine->currentPos, 3);
+    EXPECT_EQ(engine->currentPos(), 3);
 }
 
 TEST_F(Memory, SecondPictureSetWithThePanelShifted) {
@@ -92,7 +92,7 @@ TEST_F(Memory, SecondPictureSetWithThePanelShifted) {
     EXPECT_EQ(state(13, 1), 7);
     EXPECT_EQ(worldCell(3, 10), 3);
     settle();
-    EXPECT_EQ(engine->currentPos, 3);
+    EXPECT_EQ(engine->currentPos(), 3);
 }
 
 TEST_F(Memory, BlackDolmOrderedWithThePanelShifted) {

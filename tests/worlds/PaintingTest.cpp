@@ -25,12 +25,14 @@ protected:
     platform::DisplayObjectRef piece(int n) const {
         return painting->getChildByName("papier" + std::to_string(n));
     }
-    Value stored(int index) const { return shell::WorldStateGrid(engine->worldInfoArray).value(kRow, index); }
+    Value stored(int index) const {
+        return shell::WorldStateGrid(engine->worldInfoArray()).value(kRow, index);
+    }
     void store(int index, double x, double y) {
         auto list = std::make_shared<platform::Array>();
         list->push(Value(x));
         list->push(Value(y));
-        shell::WorldStateGrid(engine->worldInfoArray).setValue(kRow, index, Value(list));
+        shell::WorldStateGrid(engine->worldInfoArray()).setValue(kRow, index, Value(list));
     }
     // Puts the finger on a point of the painting.
     void finger(double x, double y) {
@@ -68,7 +70,7 @@ TEST_F(Painting, LoadPutsHungPiecesBackKeepingADrawnAxisStoredAtZero) {
 }
 
 TEST_F(Painting, ADamagedRowIsReadAsNothingHung) {
-    shell::WorldStateGrid(engine->worldInfoArray).setValue(kRow, 1, Value("x"));
+    shell::WorldStateGrid(engine->worldInfoArray()).setValue(kRow, 1, Value("x"));
     objects->loadPainting(painting, kRow);
     EXPECT_FALSE(piece(1)->visible()) << "it can be hung again";
     EXPECT_EQ(pos(stored(51)), std::pair(-100.0, -50.0));

@@ -21,29 +21,28 @@ void PuzzleTest::enter(int view) {
 
 void PuzzleTest::select(int itemNumber) {
     engine->setInventory(itemNumber, true);
-    for (std::size_t slot = 0; slot < engine->inventArray.size(); ++slot) {
-        if (engine->inventNumArray->at(slot).toNumber() == itemNumber) {
-            engine->selectedItem = engine->inventArray[slot];
-            engine->selectedNum = itemNumber;
+    for (std::size_t slot = 0; slot < engine->inventArray().size(); ++slot) {
+        if (engine->inventNumArray()->at(slot).toNumber() == itemNumber) {
+            engine->selectSlot(static_cast<int>(slot));
             return;
         }
     }
 }
 
 bool PuzzleTest::holds(int itemNumber) const {
-    for (std::size_t slot = 0; slot < engine->inventNumArray->length(); ++slot)
-        if (engine->inventNumArray->at(slot).toNumber() == itemNumber) return true;
+    for (std::size_t slot = 0; slot < engine->inventNumArray()->length(); ++slot)
+        if (engine->inventNumArray()->at(slot).toNumber() == itemNumber) return true;
     return false;
 }
 
 void PuzzleTest::release(int itemNumber, const platform::DisplayObjectRef& at, double x, double y) {
     auto clip = item(itemNumber);
-    ASSERT_TRUE(clip) << "item " << itemNumber << " of view " << engine->currentPos;
+    ASSERT_TRUE(clip) << "item " << itemNumber << " of view " << engine->currentPos();
     const platform::DisplayObjectRef target = at ? at : platform::DisplayObjectRef(clip);
     double stageX = 0, stageY = 0;
     target->localToGlobal(x, y, stageX, stageY);
     platform::Stage::setPointer(stageX, stageY);
-    world()->hitItem(engine->currentPos, clip, true, engine->selectedNum);
+    world()->hitItem(engine->currentPos(), clip, true, engine->selectedNum());
 }
 
 platform::MovieClipRef PuzzleTest::part(int itemNumber, const std::string& path) const {

@@ -34,7 +34,7 @@ protected:
     void markSounds();
     // Writes a cell of the level's world-state grid.
     void setCell(int view, int index, double value) {
-        shell::WorldStateGrid(engine->worldInfoArray).set(view, index, value);
+        shell::WorldStateGrid(engine->worldInfoArray()).set(view, index, value);
     }
     // Whether a sound was played since the last mark.
     bool played(const std::string& name) const;

@@ -35,11 +35,11 @@ TEST_F(Rules, ReleasesThatChangeViewOrScreen) {
         clip->gotoAndStop(c.frame);
         world()->hitItem(c.view, clip, false, c.selected);
         settle();
-        EXPECT_EQ(engine->currentPos, c.view) << "a press changes nothing";
+        EXPECT_EQ(engine->currentPos(), c.view) << "a press changes nothing";
         EXPECT_TRUE(doc->screens.empty());
         world()->hitItem(c.view, clip, true, c.selected);
         settle();
-        EXPECT_EQ(engine->currentPos, c.expectedView ? c.expectedView : c.view);
+        EXPECT_EQ(engine->currentPos(), c.expectedView ? c.expectedView : c.view);
         const std::vector<std::string> screens =
             *c.screen ? std::vector<std::string>{c.screen} : std::vector<std::string>{};
         EXPECT_EQ(doc->screens, screens);

@@ -38,8 +38,8 @@ TEST_F(Level2, PressesDoNothing) {
     openAt(2, 1, 2);
     show(1);
     const int saves = doc->saveGames;
-    engine->wereld->hitItem(1, item(5), false, -1);
-    engine->wereld->hitItem(1, item(2), false, 13);
+    engine->wereld()->hitItem(1, item(5), false, -1);
+    engine->wereld()->hitItem(1, item(2), false, 13);
     EXPECT_TRUE(doc->screens.empty());
     EXPECT_EQ(doc->saveGames, saves);
 }
@@ -175,7 +175,7 @@ TEST_F(Level2, SpunWoolComesOffTheWheelOnce) {
     EXPECT_TRUE(holds(6)) << "wool from the spun wheel";
     EXPECT_EQ(wheel->currentFrame(), 1);
     EXPECT_EQ(state(12, 1), 1);
-    engine->inventNumArray->items().assign(engine->inventNumArray->length(), platform::Value(0));
+    engine->inventNumArray()->items().assign(engine->inventNumArray()->length(), platform::Value(0));
     release(1);
     EXPECT_FALSE(holds(6)) << "an empty wheel gives nothing";
 }

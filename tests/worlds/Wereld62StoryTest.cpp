@@ -21,7 +21,7 @@ TEST_F(Level2Story, TelevisionFramesFromTheSaveAreClamped) {
     } cases[] = {{0, 1}, {-3, 1}, {NAN, 1}, {3, 5}, {4, 5}, {12, 13}, {15, 15}, {99, 31}};
     openAt(2, 34, 2);
     for (const auto& c : cases) {
-        engine->worldInfoArray->at(34).asArray()->put(1, platform::Value(c.stored));
+        engine->worldInfoArray()->at(34).asArray()->put(1, platform::Value(c.stored));
         show(34);
         EXPECT_EQ(item(11)->currentFrame(), c.shown) << c.stored;
     }
@@ -98,7 +98,7 @@ TEST_F(Level2Story, TelevisionPhoneAndClockChain) {
 TEST_F(Level2Story, ClockHandsWrapAndRefuseStepsWhileTurning) {
     openAt(2, 14, 2);
     show(14);
-    engine->worldInfoArray->at(2).asArray()->put(1, platform::Value(11));
+    engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(11));
     tap(5, "knop1");
     EXPECT_EQ(worldCell(2, 1), 0);
     tap(5, "knop1");
@@ -122,8 +122,8 @@ TEST_F(Level2Story, MissingClockHandsAreTracedAndSkipped) {
 
 TEST_F(Level2Story, ClockCaseOnWallFourShowsTheHands) {
     openAt(2, 4, 2);
-    engine->worldInfoArray->at(2).asArray()->put(1, platform::Value(6));
-    engine->worldInfoArray->at(2).asArray()->put(2, platform::Value(2));
+    engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(6));
+    engine->worldInfoArray()->at(2).asArray()->put(2, platform::Value(2));
     show(4);
     auto hand1 = item(5)->child<platform::DisplayObject>("wijzer1");
     auto hand2 = item(5)->child<platform::DisplayObject>("wijzer2");

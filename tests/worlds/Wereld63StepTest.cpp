@@ -12,11 +12,11 @@ namespace {
 using Level3Step = LaterWorldTest;
 
 double level(const room::DolmTestRef& engine) {
-    return shell::WorldStateGrid(engine->worldInfoArray).at(2, 1);
+    return shell::WorldStateGrid(engine->worldInfoArray()).at(2, 1);
 }
 
 void setLevel(const room::DolmTestRef& engine, double w) {
-    shell::WorldStateGrid(engine->worldInfoArray).set(2, 1, w);
+    shell::WorldStateGrid(engine->worldInfoArray()).set(2, 1, w);
 }
 
 TEST_F(Level3Step, FreshLevelWithTheHatchShutStaysDry) {
@@ -140,14 +140,14 @@ TEST_F(Level3Step, DuckTurnsAtThePondsEdgeAndLooksAhead) {
 TEST_F(Level3Step, MissingDuckOrOutflowIsTracedOnce) {
     openAt(3, 1, 4);
     show(1);
-    engine->itemArray[1] = nullptr;
+    engine->destroyItem(item(1));
     markSounds();
     frames(20);
     EXPECT_EQ(std::count_if(trace->lines().begin(), trace->lines().end(),
                             [](const std::string& l) { return l.find("no duck") != std::string::npos; }),
               1);
     show(3);
-    engine->itemArray[8] = nullptr;
+    engine->destroyItem(item(8));
     frames(20);
     EXPECT_TRUE(trace->contains("no outflow"));
 }

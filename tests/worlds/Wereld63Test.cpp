@@ -28,7 +28,7 @@ TEST_F(Level3, RulesOfWallsAndPans) {
     openAt(3, 1, 3);
     for (const auto& c : cases) {
         show(c.view);
-        engine->inventNumArray->items().assign(engine->inventNumArray->length(), platform::Value(0));
+        engine->inventNumArray()->items().assign(engine->inventNumArray()->length(), platform::Value(0));
         release(6, c.selected);
         if (c.given)
             EXPECT_TRUE(holds(c.given)) << c.view << " with " << c.selected;
@@ -129,7 +129,7 @@ TEST_F(Level3, SwitchWaterMovesTheStoryAndTheTank) {
 
 TEST_F(Level3, FishShowsFromLevelFiftyAndIsCaughtWithTheNet) {
     openAt(3, 2, 3);
-    auto setLevel = [&](double w) { engine->worldInfoArray->at(2).asArray()->put(1, platform::Value(w)); };
+    auto setLevel = [&](double w) { engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(w)); };
     setLevel(49);
     show(2);
     EXPECT_FALSE(item(4)->visible());

@@ -86,13 +86,13 @@ namespace {
 TEST_F(WorldGround, EveryItemOfEveryViewCanBeSeenAndTouched) {
     openLevel(1, 3);
     settle();
-    const double stripLeft = engine->inventory->x() - 25;
+    const double stripLeft = engine->inventory()->x() - 25;
     for (int view : {1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 24, 31, 34}) {
         show(view);
         settle();
         int items = 0;
-        for (std::size_t n = 0; n < engine->itemArray.size(); ++n) {
-            const auto& clip = engine->itemArray[n];
+        for (std::size_t n = 0; n < engine->itemArray().size(); ++n) {
+            const auto& clip = engine->itemArray()[n];
             if (!clip) continue;
             ++items;
             SCOPED_TRACE(testing::Message() << "view " << view << " item " << n);

@@ -18,7 +18,7 @@ protected:
     // Stores a frame for an item of a view and (re)builds that view.
     void build(int view, std::initializer_list<std::pair<int, int>> frames = {}) {
         for (const auto& [item, frame] : frames)
-            roomtest::grid::write(engine->setItemArray, view, item, platform::Value(frame));
+            roomtest::grid::write(engine->setItemArray(), view, item, platform::Value(frame));
         show(view);
     }
     MovieClipRef part(const MovieClipRef& clip, const char* name) const {

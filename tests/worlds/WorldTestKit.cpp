@@ -56,12 +56,12 @@ void WorldTest::show(int view) {
 }
 
 std::shared_ptr<worlds::wereld6> WorldTest::world() const {
-    return std::dynamic_pointer_cast<worlds::wereld6>(engine ? engine->wereld : nullptr);
+    return std::dynamic_pointer_cast<worlds::wereld6>(engine ? engine->wereld() : nullptr);
 }
 
 platform::MovieClipRef WorldTest::item(int n) const {
-    if (!engine || n < 0 || static_cast<std::size_t>(n) >= engine->itemArray.size()) return nullptr;
-    return engine->itemArray[static_cast<std::size_t>(n)];
+    if (!engine || n < 0 || static_cast<std::size_t>(n) >= engine->itemArray().size()) return nullptr;
+    return engine->itemArray()[static_cast<std::size_t>(n)];
 }
 
 void WorldTest::pointAt(const platform::DisplayObjectRef& object) {
@@ -72,11 +72,11 @@ void WorldTest::pointAt(const platform::DisplayObjectRef& object) {
 }
 
 double WorldTest::state(int view, int item) const {
-    return roomtest::grid::read(engine->setItemArray, view, item);
+    return roomtest::grid::read(engine->setItemArray(), view, item);
 }
 
 double WorldTest::worldCell(int view, int index) const {
-    return shell::WorldStateGrid(engine->worldInfoArray).at(view, index);
+    return shell::WorldStateGrid(engine->worldInfoArray()).at(view, index);
 }
 
 void WorldTest::setStory(int progress) {
@@ -107,8 +107,8 @@ platform::MovieClipRef WorldTest::addToWorld(const std::string& symbol, int num)
 
 std::vector<int> WorldTest::inventory() const {
     std::vector<int> items;
-    if (!engine || !engine->inventNumArray) return items;
-    for (const auto& v : engine->inventNumArray->items())
+    if (!engine || !engine->inventNumArray()) return items;
+    for (const auto& v : engine->inventNumArray()->items())
         if (v.isNumber() && v.asNumber() > 0) items.push_back(static_cast<int>(v.asNumber()));
     return items;
 }
