@@ -227,6 +227,21 @@ TEST_F(SoundOutputTest, LoopsRepeatAndAStoppedChannelFallsSilent) {
     for (std::int16_t s : step(output)) ASSERT_EQ(s, 0);
 }
 
+// Many loud sounds at once are bent towards full scale, not cut off: no sample reaches it, and the
+// loudest still sound loud.
+TEST_F(SoundOutputTest, LoudSoundsTogetherAreLimitedSmoothly) {
+    FrameAudio output;
+    for (const char* name : {"aMC", "bMC", "cMC", "dMC", "eMC", "fMC", "gMC", "hMC"}) {
+        SoundLibrary::define(name, {400, ""});
+        Sound::fromLibrary(name)->play(0, 1, SoundTransform::make(1.5));
+    }
+    int peak = 0;
+    for (int i = 0; i < 6; ++i)
+        for (std::int16_t s : step(output)) peak = std::max(peak, std::abs(int{s}));
+    EXPECT_LT(peak, 32767);
+    EXPECT_GT(peak, 26000);
+}
+
 TEST_F(SoundOutputTest, AnUnwritableFileIsTracedAndTheRunGoesOn) {
     TraceCapture traces;
     HeadlessOptions options;

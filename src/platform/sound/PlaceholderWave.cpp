@@ -139,7 +139,7 @@ void voice(std::vector<float>& out, std::uint32_t h) {
         double buzz = 0;
         for (int k = 1; k <= 5; ++k) buzz += std::sin(k * phase) / k;
         const double syllable = std::abs(std::sin(std::numbers::pi * ms / syllableMs));
-        out[i] = static_cast<float>(0.3 * syllable * buzz * edges(i, out.size(), ramp));
+        out[i] = static_cast<float>(0.2 * syllable * buzz * edges(i, out.size(), ramp));
     }
 }
 

@@ -8,6 +8,24 @@
 
 namespace platform {
 
+namespace {
+// Up to this level the mix is passed on unchanged; above it, where several loud sounds meet, it is
+// bent smoothly towards full scale instead of being cut off hard.
+constexpr float kKnee = 0.75f;
+
+std::int16_t toSample(float x) {
+    const float magnitude = std::abs(x);
+    if (magnitude > kKnee) {
+        // NaN fails the test above and is taken as silence below.
+        const float over = magnitude - kKnee;
+        const float bent = kKnee + (1 - kKnee) * over / (over + (1 - kKnee));
+        x = std::copysign(bent, x);
+    }
+    if (!(std::abs(x) <= 1)) x = 0;
+    return static_cast<std::int16_t>(std::lround(x * 32767));
+}
+}  // namespace
+
 const PlaceholderWave& SampleMixer::waveOf(const std::string& className, double lengthMs) {
     auto it = waves_.find(className);
     if (it == waves_.end() || it->second.lengthMs != lengthMs)
@@ -26,8 +44,8 @@ void SampleMixer::mix(const std::vector<std::shared_ptr<SoundChannel>>& channels
         if (channel && channel->playing()) add(*channel, first, count);
     out.resize(2 * count);
     for (std::size_t i = 0; i < count; ++i) {
-        out[2 * i] = static_cast<std::int16_t>(std::lround(std::clamp(left_[i], -1.0f, 1.0f) * 32767));
-        out[2 * i + 1] = static_cast<std::int16_t>(std::lround(std::clamp(right_[i], -1.0f, 1.0f) * 32767));
+        out[2 * i] = toSample(left_[i]);
+        out[2 * i + 1] = toSample(right_[i]);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Mixes sound channels into 16-bit stereo: each playing channel's placeholder wave at the channel's
 // place in its sound (start time, loops, end) scaled by its volume transform, panned, summed and
-// clipped. Pure apart from the cache of waves: the same channels over the same stretch of clock
+// softly limited. Pure apart from the cache of waves: the same channels over the same stretch of clock
 // samples always give the same samples. Volume applies per call, so a fade is heard in steps of one
 // frame.
 
