@@ -17,6 +17,7 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/system/ExitHooks.h"
+#include "platform/time/RandomSource.h"
 #include "room/RoomClasses.h"
 #include "shell/AppTrackerAdapter.h"
 #include "shell/Document.h"
@@ -66,7 +67,8 @@ void HeadlessCommand::addOptions(CLI::App& app) {
 }
 
 int HeadlessCommand::run() {
-    if (seedOption_ && seedOption_->count() > 0) options_.seed = seed_;
+    // Without --seed every run (window or headless) plays its own deal and is its own visitor.
+    options_.seed = seedOption_ && seedOption_->count() > 0 ? seed_ : platform::entropySeed();
     if (randomInputOption_ && randomInputOption_->count() > 0) {
         options_.randomInput = randomSeed_;
         // Every screen, the room's stand-in, focus changes and the save: a soak never stays put.

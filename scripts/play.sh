@@ -17,6 +17,6 @@ fi
 out="build/tour/$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$out"
 echo "play: no display; running a short headless tour"
-"$game" --headless --frames 2860 --input scripts/tour.txt --screenshot-every 60 "$out" \
+"$game" --headless --seed 1 --frames 2860 --input scripts/tour.txt --screenshot-every 60 "$out" \
   --screenshot "$out/last.png" --data-dir "$out/data" --audio-out "$out/tour.wav" >"$out/trace.txt"
 echo "play: screenshots written to $out ($(ls "$out"/*.png | wc -l) images; sound in $out/tour.wav; trace in $out/trace.txt)"

@@ -122,7 +122,11 @@ void HeadlessRunner::finish(Runtime& runtime) {
 }
 
 void HeadlessRunner::setUp() {
-    if (options_.seed) setRandomSeed(*options_.seed);
+    if (options_.seed) {
+        setRandomSeed(*options_.seed);
+        // With the seed in the trace any run can be replayed (--seed).
+        trace("random seed " + std::to_string(*options_.seed));
+    }
     if (!options_.dataDir.empty()) SharedObject::setDataDirectory(options_.dataDir);
     if (!options_.libraryDir.empty()) SymbolLibrary::global().loadDirectory(options_.libraryDir);
 }

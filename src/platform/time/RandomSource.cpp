@@ -1,5 +1,7 @@
 #include "platform/time/RandomSource.h"
 
+#include <random>
+
 #include "platform/core/Session.h"
 #include "platform/time/ScriptedRandom.h"
 #include "platform/time/SeededRandom.h"
@@ -29,6 +31,11 @@ std::shared_ptr<RandomSource> setRandomSource(std::shared_ptr<RandomSource> sour
 
 void setRandomSeed(std::uint64_t seed) {
     setRandomSource(std::make_shared<SeededRandom>(seed));
+}
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 void setRandomSequence(std::vector<double> numbers) {

@@ -21,6 +21,8 @@ double random();
 std::shared_ptr<RandomSource> setRandomSource(std::shared_ptr<RandomSource> source);
 // Installs a SeededRandom with the seed.
 void setRandomSeed(std::uint64_t seed);
+// A seed drawn from the operating system's entropy, for runs that are not to repeat.
+std::uint64_t entropySeed();
 // Installs a ScriptedRandom that gives the numbers in order, then again from the first.
 void setRandomSequence(std::vector<double> numbers);
 
