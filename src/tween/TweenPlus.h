@@ -96,6 +96,9 @@ public:
     Animation& totalProgress(double value, bool suppressEvents = false) override;
     double time() const override { return _time; }
     Animation& time(double value, bool suppressEvents = false) override;
+    // Reading the duration leaves a pending recomputation of the total duration (repeats) alone.
+    double duration() override { return _duration; }
+    using Animation::duration;
     double totalDuration() override;
     Animation& totalDuration(double value) override;
     int repeat() const { return _repeat; }

@@ -134,6 +134,50 @@ TEST_F(TweenTest, ProgressOnAnOddYoyoCycleCountsBackwards) {
     EXPECT_NEAR(t->_time, 0.25, 1e-9);
 }
 
+TEST_F(TweenTest, ProgressKeepsTheRepeatsOfATotalDurationNotYetRecomputed) {
+    // Each case sets the progress while the total duration still waits to be recomputed (before the
+    // first render, or right after a repeat setter): the tween must still play all its cycles.
+    struct Case {
+        const char* name;
+        bool yoyo;
+        bool renderedFirst;
+        std::function<void(TweenPlus&)> change;
+        double totalDuration;
+        double endX;
+    };
+    const Case cases[] = {
+        {"before the first render", false, false, [](TweenPlus&) {}, 3, 100},
+        {"yoyo before the first render", true, false, [](TweenPlus&) {}, 3, 100},
+        {"after the repeat setter", false, true, [](TweenPlus& t) { t.repeat(3); }, 4, 100},
+        {"yoyo after the repeat setter", true, true, [](TweenPlus& t) { t.repeat(3); }, 4, 0},
+        {"after the repeat delay setter", false, true, [](TweenPlus& t) { t.repeatDelay(0.5); }, 4, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = sprite();
+        int completes = 0;
+        auto t = TweenPlus::to(
+            s, 1,
+            {{"x", 100}, {"repeat", 2}, {"yoyo", c.yoyo}, {"ease", Linear::easeNone}, {"onComplete", [&] {
+                                                                                           ++completes;
+                                                                                       }}});
+        if (c.renderedFirst) run(0.1);
+        c.change(*t);
+        t->progress(0.25);
+        EXPECT_NEAR(t->_totalTime, 0.25, 1e-9);
+        EXPECT_NEAR(t->progress(), 0.25, 1e-9);
+        EXPECT_NEAR(t->totalProgress(), 0.25 / c.totalDuration, 1e-9);
+        EXPECT_NEAR(s->x(), 25, 1e-9);
+        EXPECT_NEAR(t->totalDuration(), c.totalDuration, 1e-9);
+        // The rest of the play: until a moment before the end nothing completes.
+        run(c.totalDuration - 0.25 - 0.1);
+        EXPECT_EQ(completes, 0) << "completed early";
+        run(0.2);
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(s->x(), c.endX);
+    }
+}
+
 TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
     auto s = sprite();
     s->setX(5);
