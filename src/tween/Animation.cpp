@@ -135,8 +135,8 @@ platform::ArrayRef Animation::_swapSelfInParams(const platform::Array& params) {
     return copy;
 }
 
-Value Animation::eventCallback(const std::string& type) const {
-    if (type.rfind("on", 0) != 0) return Value();
+Value Animation::eventCallback(const std::string& type) {
+    if (type.rfind("on", 0) != 0) return Value(shared_from_this());
     return vars->get(type);
 }
 

@@ -54,8 +54,9 @@ public:
     Animation& kill(const PropLookup* vars = nullptr, const platform::ObjectRef& target = nullptr);
     Animation& _uncache(bool includeSelf);
     platform::ArrayRef _swapSelfInParams(const platform::Array& params);
-    // Reading form: the stored callback; other forms return null.
-    platform::Value eventCallback(const std::string& type) const;
+    // Reading form: the stored callback; a type not starting with "on" answers the animation itself,
+    // as every other form does.
+    platform::Value eventCallback(const std::string& type);
     Animation* eventCallback(const std::string& type, const platform::Value& callback,
                              const platform::Value& params = platform::Value(nullptr));
 

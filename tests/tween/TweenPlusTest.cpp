@@ -178,6 +178,19 @@ TEST_F(TweenTest, ProgressKeepsTheRepeatsOfATotalDurationNotYetRecomputed) {
     }
 }
 
+TEST_F(TweenTest, EventCallbackOfATypeNotStartingWithOnAnswersTheTween) {
+    auto t = TweenPlus::to(sprite(), 1, {{"x", 1}, {"complete", 7}});
+    const Value read = t->eventCallback("complete");
+    ASSERT_TRUE(read.isObject());
+    EXPECT_EQ(read.asObject().get(), t.get());
+    EXPECT_EQ(t->eventCallback("complete", Value(platform::Function::make([] {}))), t.get());
+    EXPECT_EQ(t->vars->get("complete").toNumber(), 7) << "nothing changed";
+    EXPECT_TRUE(t->eventCallback("onComplete").isUndefined());
+    auto fn = platform::Function::make([] {});
+    t->eventCallback("onComplete", Value(fn));
+    EXPECT_EQ(t->eventCallback("onComplete").asFunction(), fn);
+}
+
 TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
     auto s = sprite();
     s->setX(5);
