@@ -54,6 +54,11 @@ platform::Value JavascriptProxy::invoke(const std::string& functionName,
                                         const std::vector<platform::Value>& args) {
     try {
         return pageInterface()(functionName, args);
+    } catch (const PageSecurityError&) {
+        if (debug_ && debug_->javascript)
+            debug_->warning(
+                "The page interface is not allowed.\nEnsure that script access is set to \"always\" in the "
+                "embed HTML.");
     } catch (const std::exception& e) {
         if (debug_ && debug_->javascript)
             debug_->warning(std::string("The page interface failed to make the call\nreason: ") + e.what());

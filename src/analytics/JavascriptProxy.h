@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,16 @@
 
 namespace analytics {
 
+// What a page interface raises for a call the page does not allow its content to make.
+class PageSecurityError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class JavascriptProxy {
 public:
     // Runs a named page function (or a function text) with arguments; may throw to report a
-    // failing page call.
+    // failing page call (PageSecurityError when the page does not allow it).
     using PageCall =
         std::function<platform::Value(const std::string& function, const std::vector<platform::Value>& args)>;
 
