@@ -257,8 +257,10 @@ std::string Bridge::getLocalGifPath() {
 }
 const ServerOperationMode* Bridge::getServiceMode() {
     const platform::Value mode = forward("getServiceMode", "_getServiceMode");
-    // A page can hand back no mode object of this library; anything but null is reported and dropped.
-    if (!mode.isNullish()) debug_->warning("getServiceMode(): the page returned no server mode");
+    // A page can hand back no mode object of this library: anything but null is of the wrong type.
+    // Only a caller that asks the bridge for its mode sees the error; the game never does.
+    if (!mode.isNullish())
+        throw PageTypeError("getServiceMode(): the page returned " + mode.toString() + ", not a server mode");
     return nullptr;
 }
 void Bridge::setLocalGifPath(const std::string& v) {

@@ -20,6 +20,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A page answer of a kind the tracker call cannot return (a server mode that is not one).
+class PageTypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Bridge : public AnalyticsAPI {
 public:
     Bridge(const std::string& account, DebugConfigurationRef debug, std::shared_ptr<JavascriptProxy> proxy);

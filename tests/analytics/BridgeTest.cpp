@@ -134,6 +134,16 @@ TEST_F(BridgeFixture, ResultsComeFromThePage) {
     EXPECT_EQ(bridge->getServiceMode(), nullptr);
 }
 
+TEST_F(BridgeFixture, AServiceModeOfTheWrongTypeRaisesATypeError) {
+    for (const Value& answer : {Value("remote"), Value(1), Value(true)}) {
+        SCOPED_TRACE(answer.toString());
+        page.answer = answer;
+        EXPECT_THROW(bridge->getServiceMode(), PageTypeError);
+    }
+    page.answer = Value();
+    EXPECT_EQ(bridge->getServiceMode(), nullptr);
+}
+
 TEST(BridgeTest, WithoutAHostingPageConstructionFails) {
     auto debug = std::make_shared<DebugConfiguration>();
     debug->traceOutput = true;
