@@ -247,6 +247,21 @@ TEST_F(TweenTest, KillTweensOfNamedPropertiesOnly) {
     EXPECT_EQ(s->y(), 100);
 }
 
+TEST_F(TweenTest, KillingEveryNamedPropertyDisablesTheTweenWithoutItsCompletion) {
+    auto s = sprite();
+    int completes = 0;
+    auto t = Tween::to(s, 1, {{"x", 100}, {"y", 100}, {"onComplete", [&] { ++completes; }}});
+    run(0.5);
+    Tween::killTweensOf(s, makeVars({{"x", true}, {"y", true}}));
+    EXPECT_TRUE(t->_gc);
+    EXPECT_FALSE(t->timeline);
+    const double x = s->x(), y = s->y();
+    run(1);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(s->x(), x);
+    EXPECT_EQ(s->y(), y);
+}
+
 TEST_F(TweenTest, KillTweensOfDuringAViewRebuildInsideACallback) {
     auto walls = sprite();
     auto world = sprite();
