@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "analytics/Timespan.h"
@@ -107,9 +108,16 @@ void Configuration::setSampleRate(double rate) {
     }
     if (rate <= 0) rate = 0.1;
     if (rate > 1) rate = 1;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", rate);
-    sampleRate_ = platform::stringToNumber(text);
+    // Two fractional digits as the language's fixed-digit text gives them: the nearest hundredth of
+    // the exact value, an exact half going up (0.125 -> 0.13, where "%.2f" would give 0.12). Only
+    // the third digit of the exact decimal expansion decides, so 60 digits are more than enough.
+    char text[80];
+    std::snprintf(text, sizeof text, "%.60f", rate);
+    const char* point = std::strchr(text, '.');
+    const double whole = std::floor(rate);
+    const int hundredths = (point[1] - '0') * 10 + (point[2] - '0') + (point[3] >= '5' ? 1 : 0);
+    // A quotient of two whole numbers is the double nearest the decimal, as reading "0.13" is.
+    sampleRate_ = (whole * 100 + hundredths) / 100;
 }
 
 void Configuration::addOrganicSource(const std::string& engine, const std::string& keyword) {

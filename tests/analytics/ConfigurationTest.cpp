@@ -30,7 +30,22 @@ TEST(ConfigurationTest, SampleRateClampsAndRounds) {
     struct Case {
         double in;
         double out;
-    } cases[] = {{0, 0.1}, {-5, 0.1}, {2, 1}, {0.456, 0.46}, {0.004, 0}, {0.5, 0.5}};
+    } cases[] = {{0, 0.1},   {-5, 0.1},  {2, 1},        {0.456, 0.46},
+                 {0.004, 0}, {0.5, 0.5}, {0.333, 0.33}, {0.999, 1}};
+    Configuration c;
+    for (auto& k : cases) {
+        c.setSampleRate(k.in);
+        EXPECT_DOUBLE_EQ(c.sampleRate(), k.out) << k.in;
+    }
+}
+
+TEST(ConfigurationTest, SampleRateHalvesRoundUpAsFixedDigitTextDoes) {
+    // Two fractional digits, an exact half going to the larger: 0.125 and 0.625 are exact in
+    // binary; 0.005 is stored a little above its half, 0.015 a little below.
+    struct Case {
+        double in;
+        double out;
+    } cases[] = {{0.125, 0.13}, {0.625, 0.63}, {0.375, 0.38}, {0.005, 0.01}, {0.015, 0.01}};
     Configuration c;
     for (auto& k : cases) {
         c.setSampleRate(k.in);
