@@ -142,6 +142,24 @@ TEST_F(MainTest, RowerMovesThenShowsTheLetters) {
     EXPECT_LT(rower->x(), 400);
 }
 
+TEST_F(MainTest, RowerSinksAndTurnsEachFrameOnceLoadedAndNearTheShore) {
+    auto main = makeMain();
+    auto rower = child(main, "preloader/rower");
+    const double startY = rower->y(), startTurn = rower->rotation();
+    int guard = 0;
+    while (rower->x() < 390 && guard++ < 400) {
+        EXPECT_EQ(rower->y(), startY) << "no sinking before x 390";
+        frames(1);
+    }
+    ASSERT_GE(rower->x(), 390);
+    const double y = rower->y(), turn = rower->rotation();
+    frames(10);
+    EXPECT_NEAR(rower->y(), y + 10 * 0.1, 1e-9);
+    EXPECT_NEAR(rower->rotation(), turn + 10 * 0.03, 1e-9);
+    EXPECT_GT(y, startY - 1e-9);
+    EXPECT_GE(turn, startTurn);
+}
+
 TEST_F(MainTest, FirstStartWritesNoSave) {
     startGame();
     EXPECT_FALSE(std::filesystem::exists(saveFile));

@@ -122,6 +122,22 @@ TEST_F(SoundsTest, RadioDucksTheMusicAndStopRadioBringsItBack) {
     EXPECT_EQ(SoundMixer::global().log().byName("brokSoundMC").size(), 1u);
 }
 
+TEST_F(SoundsTest, RadioIsSilencedOnlyWhenSoundAndMusicAreBothMuted) {
+    struct Case {
+        bool soundMute, musicMute, plays;
+    } cases[] = {{false, false, true}, {true, false, true}, {false, true, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "sound muted " << c.soundMute << ", music muted " << c.musicMute);
+        Sounds::current().stopRadio();
+        Sounds::current().soundMute = c.soundMute;
+        Sounds::current().musicMute = c.musicMute;
+        const std::size_t before = SoundMixer::global().log().byName("brokSoundMC").size();
+        Sounds::current().playRadio("brokSound");
+        EXPECT_EQ(SoundMixer::global().log().byName("brokSoundMC").size(), before + (c.plays ? 1 : 0));
+    }
+}
+
 namespace {
 
 // The wave a music channel plays, at volume 1, over the sample frames of one block.
