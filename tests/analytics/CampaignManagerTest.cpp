@@ -59,6 +59,31 @@ TEST_F(CampaignManagerTest, NoOverrideWithoutRecordAndTrackerTextRoundTrip) {
     EXPECT_FALSE(CampaignManager::isInvalidReferrer("example.com"));
 }
 
+TEST_F(CampaignManagerTest, StoredCampaignTextIsReadBackFieldByField) {
+    CampaignTracker t;
+    t.fromTrackerString(
+        "utmcsr=news|utmccn=spring|utmcmd=email|utmctr=red%20shoes|utmcct=banner|utmcid=7|utmgclid=g1");
+    EXPECT_EQ(t.source, "news");
+    EXPECT_EQ(t.name, "spring");
+    EXPECT_EQ(t.medium, "email");
+    EXPECT_EQ(t.term, "red shoes");
+    EXPECT_EQ(t.content, "banner");
+    EXPECT_EQ(t.id, "7");
+    EXPECT_EQ(t.clickId, "g1");
+
+    // A stored record of the same tagged campaign, with a term and a content: inside the session it
+    // is a repeated response, which needs the stored text read back field by field.
+    const std::string query =
+        "?utm_source=news&utm_campaign=spring&utm_medium=email&utm_term=red%20shoes&utm_content=banner";
+    decide("", query, true);
+    ASSERT_EQ(buffer_.utmz().campaignTracking(),
+              "utmcsr=news|utmccn=spring|utmcmd=email|utmctr=red%20shoes|utmcct=banner");
+    const CampaignInfo repeated = decide("", query, false);
+    EXPECT_FALSE(repeated.isEmpty());
+    EXPECT_FALSE(repeated.isNew());
+    EXPECT_EQ(buffer_.utmz().responseCount(), 1);
+}
+
 TEST_F(CampaignManagerTest, PageQueryReadsTheSameWithOrWithoutItsQuestionMark) {
     CampaignManager manager(config_, debug_, buffer_, 1, "", 1000);
     struct Case {

@@ -101,14 +101,15 @@ public:
     }
 
     // Builds the back end as the facade's standalone factory does.
-    std::shared_ptr<Tracker> build(const std::string& account = "UA-123-4") {
+    std::shared_ptr<Tracker> build(const std::string& account = "UA-123-4",
+                                   const std::string& contentAddress = "app:/QuorvTolv") {
         pageGlobals = std::make_shared<PageGlobals>(debug);
         env = std::make_shared<Environment>("", "", "", debug, std::make_shared<HTMLDOM>(debug));
         buffer = std::make_shared<Buffer>(config, debug, false, nullptr, storage);
         gif = std::make_shared<GIFRequest>(config, debug, buffer, env);
         gif->setHitSink(sink);
         gif->setTransport(transport);
-        env->setUrl("app:/QuorvTolv");
+        env->setUrl(contentAddress);
         tracker = std::make_shared<Tracker>(account, config, debug, env, buffer, gif, pageGlobals);
         return tracker;
     }

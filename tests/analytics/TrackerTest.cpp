@@ -4,8 +4,10 @@
 
 #include "TrackerStack.h"
 #include "analytics/EventTracker.h"
+#include "analytics/JavascriptProxy.h"
 #include "analytics/Tracker.h"
 #include "platform/core/Trace.h"
+#include "platform/system/Capabilities.h"
 
 using namespace analytics;
 using analytics::testing::TrackerStack;
@@ -74,6 +76,30 @@ TEST(TrackerTest, PageViewQueryOrderAndValues) {
     EXPECT_EQ(s.buffer->utmb().trackCount(), 1);
     // Blanks are percent-encoded on the wire.
     EXPECT_NE(s.sink->urls[0].find("utmp=Start%20Screen&"), std::string::npos);
+}
+
+TEST(TrackerTest, HostNameAndTitleTakeTheirPlacesInAHit) {
+    // A hosting page on a web address with a title: the hit carries utmhn and utmdt.
+    platform::CapabilityValues caps = platform::Capabilities::current();
+    caps.pageScriptAvailable = true;
+    const platform::CapabilityValues previous = platform::Capabilities::set(caps);
+    JavascriptProxy::setPageInterface([](const std::string& f, const std::vector<platform::Value>&) {
+        return f == "document.title.valueOf" ? platform::Value("Home") : platform::Value(nullptr);
+    });
+    {
+        TrackerStack s;
+        s.build("UA-123-4", "http://example.com/game");
+        s.tracker->trackEvent("c", "a");
+        ASSERT_EQ(s.sink->urls.size(), 1u);
+        const std::vector<std::string> order = {"utmwv",  "utmn",  "utmhn", "utmt",  "utme",  "utmcs",
+                                                "utmsr",  "utmsc", "utmul", "utmje", "utmfl", "utmdt",
+                                                "utmhid", "utmr",  "utmp",  "utmac", "utmcn", "utmcc"};
+        EXPECT_EQ(s.sink->names(0), order);
+        EXPECT_EQ(s.sink->query(0).get("utmhn"), "example.com");
+        EXPECT_EQ(s.sink->query(0).get("utmdt"), "Home");
+    }
+    JavascriptProxy::setPageInterface(nullptr);
+    platform::Capabilities::set(previous);
 }
 
 TEST(TrackerTest, EventHitCarriesEventData) {
@@ -177,6 +203,29 @@ TEST(TrackerTest, RestartsRaiseTheSessionCountAndKeepTheRunTimeStamp) {
     s.tracker->trackPageview("x");
     EXPECT_FALSE(s.sink->query(0).has("utmcn"));
     EXPECT_FALSE(s.sink->query(0).has("utmcr"));
+}
+
+TEST(TrackerTest, RestartWithinTheSessionLifetimeStartsANewSession) {
+    // Ten minutes later the stored session record is alive, but the session marker is never
+    // stored: the returning visitor starts a new session, keeping the session record it has.
+    auto storage = std::make_shared<MemoryRecordStorage>();
+    double firstStamp = 0;
+    {
+        TrackerStack s(storage);
+        s.build();
+        firstStamp = s.tracker->timeStamp();
+        s.tracker->trackPageview("x");
+        s.buffer->save();
+    }
+    auto next = std::make_shared<MemoryRecordStorage>(storage->flushed());
+    auto clock = std::make_shared<platform::VirtualClock>(1.7e12 + 600 * 1000);
+    TrackerStack s(next, clock);
+    s.build();
+    EXPECT_EQ(s.buffer->utma().sessionCount(), 2);
+    EXPECT_EQ(s.buffer->utma().lastTime(), firstStamp);
+    EXPECT_EQ(s.buffer->utma().currentTime(), firstStamp + 600);
+    EXPECT_EQ(s.buffer->utmb().trackCount(), 1) << "the live session record is kept";
+    EXPECT_EQ(s.buffer->utmc().domainHash(), 1);
 }
 
 TEST(TrackerTest, ResetSessionStartsANewOneWithTheSameTimeStamp) {

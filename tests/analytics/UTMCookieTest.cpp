@@ -55,6 +55,29 @@ TEST_F(UTMCookieTest, LargeSessionIdsPrintAsTheLanguageDoes) {
               "lastTime: 1700000000, currentTime: 1700000000, sessionCount: 2}");
 }
 
+TEST_F(UTMCookieTest, VisitorTimesKeepTheirOrderFirstLastCurrent) {
+    UTMA a;
+    a.setDomainHash(1);
+    a.setSessionId(5);
+    a.setFirstTime(1000);
+    a.setLastTime(2000);
+    a.setCurrentTime(3000);
+    a.setSessionCount(3);
+    EXPECT_EQ(a.valueOf(), "1.5.1000.2000.3000.3");
+    EXPECT_EQ(a.toString(),
+              "UTMA {domainHash: 1, sessionId: 5, firstTime: 1000, lastTime: 2000, currentTime: 3000, "
+              "sessionCount: 3}");
+    auto stored = a.toSharedObject();
+    EXPECT_EQ(stored->get("firstTime").toNumber(), 1000);
+    EXPECT_EQ(stored->get("lastTime").toNumber(), 2000);
+    EXPECT_EQ(stored->get("currentTime").toNumber(), 3000);
+    UTMA loaded;
+    loaded.fromSharedObject(platform::Value(stored));
+    EXPECT_EQ(loaded.firstTime(), 1000);
+    EXPECT_EQ(loaded.lastTime(), 2000);
+    EXPECT_EQ(loaded.currentTime(), 3000);
+}
+
 TEST_F(UTMCookieTest, DebugTextAndUrlOfCustomVariable) {
     UTMB b;
     b.setDomainHash(1);
