@@ -95,6 +95,19 @@ TEST_F(Level2Story, TelevisionPhoneAndClockChain) {
     EXPECT_TRUE(item(5)->child<platform::DisplayObject>("beam")->visible());
 }
 
+TEST_F(Level2Story, TelevisionStepsFromThirtyToThirtyOneAndStaysThere) {
+    openAt(2, 34, 2);
+    engine->worldInfoArray()->at(34).asArray()->put(1, platform::Value(30));
+    show(34);
+    ASSERT_EQ(item(11)->currentFrame(), 30);
+    tap(11, "knop");
+    EXPECT_EQ(item(11)->currentFrame(), 31);
+    EXPECT_EQ(worldCell(34, 1), 31);
+    tap(11, "knop");
+    EXPECT_EQ(item(11)->currentFrame(), 31) << "the last frame";
+    EXPECT_EQ(worldCell(34, 1), 31);
+}
+
 TEST_F(Level2Story, ClockHandsWrapAndRefuseStepsWhileTurning) {
     openAt(2, 14, 2);
     show(14);
