@@ -5,6 +5,17 @@ and placed on the world clip's frame of its view as the child "d" + number."""
 import json
 import os
 
+# Texts a player reads are at least this tall on the stage; an item's title starts below the
+# label the renderer draws in the top left corner of every placeholder (its instance name).
+TEXT_SIZE = 12
+TITLE_DROP = 17
+
+
+def fit_width(text, size=TEXT_SIZE, minimum=40):
+    """A text box wide enough to show the whole text."""
+    return max(minimum, int(len(text) * size * 0.62) + 8)
+
+
 def rect(x, y, w, h, fill):
     return {"rect": [x, y, w, h], "fill": fill}
 
@@ -28,7 +39,7 @@ class Lib:
         return name
 
     def item(self, view, num, label, x, y, size, fill, frames=1, children=(), shape_at=(0, 0), states=None,
-             symbol=None, ellipse=False, comment=None):
+             symbol=None, ellipse=False, comment=None, scale=None):
         """An item: a clip with its own hit shape, a label per frame and the named parts."""
         w, h = size
         ox, oy = shape_at
@@ -40,11 +51,14 @@ class Lib:
                 text = label if frames == 1 else f"{label} {f}"
                 if states and f in states: text = f"{label}: {states[f]}"
                 kids.append({"text": text, "frames": [f, f] if frames > 1 else None, "x": ox - w / 2 + 3,
-                             "y": oy - h / 2 + 2, "width": max(40, w - 6), "size": 10})
+                             "y": oy - h / 2 + TITLE_DROP, "width": fit_width(text, TEXT_SIZE, w - 6),
+                             "height": 22, "size": TEXT_SIZE})
             for k in kids:
                 if k.get("frames") is None: k.pop("frames", None)
             self.part(symname, frames, [own], kids, comment)
-        self.placements.append({"name": f"d{num}", "symbol": symname, "frames": [view, view], "x": x, "y": y})
+        placement = {"name": f"d{num}", "symbol": symname, "frames": [view, view], "x": x, "y": y}
+        if scale is not None: placement["scale"] = scale
+        self.placements.append(placement)
 
     def sound(self, name, ms):
         """A sound the world plays by name: the library symbol is the name followed by "MC"."""

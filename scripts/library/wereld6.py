@@ -44,8 +44,16 @@ def box(w, h, fill, alpha=1):
     return rect(-w / 2, -h / 2, w, h, fill, alpha)
 
 
-def text(t, x=0, y=0, size=11, width=100, frames=None, color="#000000", name=None):
-    p = {"text": t, "x": x, "y": y, "size": size, "width": width, "height": int(size * 1.6), "color": color}
+# Texts a player reads are at least 12 tall on the stage; an item's titles start below the label
+# the renderer draws in the top left corner of every placeholder (its instance name).
+TEXT_SIZE = 12
+TITLE_DROP = 17
+
+
+def text(t, x=0, y=0, size=TEXT_SIZE, width=100, frames=None, color="#000000", name=None, height=None):
+    width = max(width, int(len(t) * size * 0.62) + 8)
+    p = {"text": t, "x": x, "y": y, "size": size, "width": width, "height": height or int(size * 1.8),
+         "color": color}
     if frames is not None:
         p["frames"] = frames
     if name:
@@ -75,7 +83,7 @@ def clip(name, frames=1, shapes=None, children=None, comment=None):
     return name
 
 
-def labels(states, x, y, width=110, size=10, color="#000000"):
+def labels(states, x, y, width=110, size=TEXT_SIZE, color="#000000"):
     """One label per frame: states is a list of (frame or [first, last], text)."""
     out = []
     for span, t in states:
@@ -120,10 +128,16 @@ clip("w6Tooth", 3, None, [
     {"shapes": [box(18, 18, "#c0a000")], "frames": [3, 3]},
 ], "A tooth of the dentures: frame 1 up, 2 pressed, 3 locked.")
 clip("w6WheelTooth", 1, [box(10, 14, "#707070")], None, "A tooth of a turning wheel.")
-clip("w6Digit", 1, None, [{"shapes": [rect(-8, -6 + 12 * d, 16, 12, "#ffffff", 0.15) for d in range(11)]}]
-     + [text(str(d % 10), -4, -7 + 12 * d, 9, 14, None, "#000000" if d == 0 else "#707070") for d in range(11)],
-     "A chest strip's column `reeks`: 11 cells of 12 points, digits 0 to 9 and 0 again.")
-clip("w6Strip", 1, [rect(-11, -8, 22, 16, "#f8f0d0")], [
+# A digit is 12 points tall; its cell is as tall as the digit's text box, so the column's height is
+# 11 cells and a step of the strip moves it by one cell.
+DIGIT_CELL = 19
+clip("w6Digit", 1, None, [{"shapes": [rect(-9, -9.5 + DIGIT_CELL * d, 18, DIGIT_CELL, "#ffffff", 0.15)
+                                      for d in range(11)]}]
+     + [text(str(d % 10), -8, -9.5 + DIGIT_CELL * d, TEXT_SIZE, 18, None, "#000000" if d == 0 else "#707070",
+             height=DIGIT_CELL) for d in range(11)],
+     "A chest strip's column `reeks`: 11 cells, digits 0 to 9 and 0 again.")
+# The window is too low to carry the renderer's label, which would cover the digit.
+clip("w6Strip", 1, [rect(-12, -7.5, 24, 15, "#f8f0d0")], [
     place("w6Digit", "reeks", 0, 0),
 ], "A digit strip of a chest: its window and the column `reeks` that slides up one cell per step.")
 clip("w6Handle", 10, [box(16, 30, "#606060")], None, "A handle that rattles (plays) when tried.")
@@ -143,33 +157,34 @@ clip("w6Mouth", 120, [box(24, 10, "#a03030")], None, "The mouth `binnen`: chews 
 clip("w6Face", 92, None, [
     {"shapes": [ellipse(-22, -22, 44, 44, "#f0d0b0")]},
     place("w6Mouth", "binnen", 0, 10),
-    text("open", -14, -6, 9, 40, [2, 2]),
+    text("open", -14, -6, TEXT_SIZE, 40, [2, 2]),
 ], "The woman's face `gezicht`: frame 2 the mouth open.")
 clip("w6Hand", 9, [box(16, 16, "#f0d0b0")], labels(
     [(2, "needle"), (3, "wool"), (4, "spoon"), (5, "glove"), (6, "spoon"), (7, "net"), (8, "spoon"), (9, "rope")],
-    -20, 8, 50, 9), "A hand of the woman: its frame is what it holds.")
+    -20, 8, 50), "A hand of the woman: its frame is what it holds.")
 clip("w6Hand2", 9, [box(16, 16, "#f0d0b0")], labels(
     [(2, "needle"), (3, "wool"), (4, "spoon"), (5, "glove"), (6, "spoon"), (7, "net"), (8, "spoon"), (9, "rope")],
-    -20, 8, 50, 9), "The woman's other hand: its frame is what it holds.")
+    -20, 8, 50), "The woman's other hand: its frame is what it holds.")
 clip("w6Knitting", 30, [box(30, 10, "#d04080")], None, "The knitting `breien`: plays while she knits.")
 clip("w6Woman", 20, [rect(-50, -45, 100, 95, "#c8b0e0", 0.8)], [
     place("w6Face", "gezicht", 0, -20),
     place("w6Hand", "hand1", -38, 20),
     place("w6Hand2", "hand2", 38, 20),
     place("w6Knitting", "breien", 0, 38),
-    text("hair cut", -25, -48, 9, 60, [2, 2]),
-    text("dark", -20, -48, 9, 60, [20, 20]),
+    text("hair cut", -25, -48, TEXT_SIZE, 60, [2, 2]),
+    text("dark", -20, -48, TEXT_SIZE, 60, [20, 20]),
 ], "The old woman `vrouw`: frame 2 with her hair cut, 20 in the dark ending.")
 clip("w6Door", 1, [box(50, 130, "#8a6a4a")], None, "A door of the box bed.")
 clip("w6Drawer", 6, [box(70, 24, "#9a7a5a")], labels(
-    [(2, "wood"), (3, "fire"), (4, "tooth"), (5, "wood+tooth"), (6, "melting")], -30, -8, 70, 9),
+    [(2, "wood"), (3, "fire"), (4, "tooth"), (5, "wood+tooth"), (6, "melting")], -30, -8, 70),
     "A fire box's drawer `bovenLa`: it shows the box's frame.")
 clip("w6Shadow", 1, [box(70, 10, "#202020", 0.6)], None, "The shadow `schaduw` in a fire box's opening.")
 clip("w6Food", 5, None, labels([(2, "raw duck"), (3, "grilled duck"), (4, "raw fish"), (5, "grilled fish")],
-                               -30, -6, 70, 9), "What lies in the oven `food`: its frame is the content.")
+                               -30, -6, 70), "What lies in the oven `food`: its frame is the content.")
 clip("w6Glow", 1, [box(60, 8, "#ff6000", 0.8)], None,
      "The oven's glow `light`: shown while the fire burns.")
-clip("w6Picture", 16, None, [text(str(n), -7, -9, 14, 20, [n, n]) for n in range(1, 17)],
+# Dealt cards are shown at half size: their numbers are drawn 24 points tall.
+clip("w6Picture", 16, None, [text(str(n), -15, -20, 24, 30, [n, n], height=40) for n in range(1, 17)],
      "The picture `object` of a memory card: its frame is the picture number.")
 clip("w6Background", 16, [box(30, 36, "#f0e0a0")], None, "The background `achtergrond` of a card's picture.")
 clip("w6Card", 2, None, [
@@ -188,7 +203,7 @@ clip("w6Flap", 1, [box(50, 16, "#505050")], None, "The mould's flap `klep`.")
 
 def item(name, frames, w, h, fill, states, children=(), comment=None, shape="rect"):
     shapes = [box(w, h, fill)] if shape == "rect" else [ellipse(-w / 2, -h / 2, w, h, fill)]
-    return clip(name, frames, shapes, list(children) + labels(states, -w / 2 + 4, -h / 2 + 2, w - 8), comment)
+    return clip(name, frames, shapes, list(children) + labels(states, -w / 2 + 4, -h / 2 + TITLE_DROP, w - 8), comment)
 
 
 story = [(1, "")] + [(n, "step %d" % n) for n in range(2, 11)]
@@ -273,11 +288,11 @@ item("w6Memory", 6, 190, 150, "#203040", [(1, "memory: touch"), (2, "look!"), (3
      + [place("w6Picture2", "overDolm", 0, 0, [5, 6])],
      "The memory board: cards c0 to c11; `overDolm` shows when it is solved.")
 item("w6Chest", 4, 130, 90, "#a08040", [(1, "chest: locked"), (2, "unlocked"), (3, "open"), (4, "empty")], [
-    place("w6Strip", "cijfer%d" % n, -40 + 40 * n, -10, [1, 1]) for n in range(3)
+    place("w6Strip", "cijfer%d" % n, -40 + 40 * n, 10, [1, 1]) for n in range(3)
 ] + [place("w6Handle", "klink", 55, 10, [1, 1])],
      "A chest of three digit strips cijfer0 to cijfer2 and a handle `klink`.")
 item("w6Chest4", 4, 200, 110, "#a08040", [(1, "chest: locked"), (2, "unlocked"), (3, "open"), (4, "empty")], [
-    place("w6Strip", "cijfer%d" % n, -60 + 40 * n, -25, [1, 1]) for n in range(4)
+    place("w6Strip", "cijfer%d" % n, -60 + 40 * n, -5, [1, 1]) for n in range(4)
 ] + [place("w6Handle", "klink", 85, 10, [1, 1])],
      "A chest of four digit strips cijfer0 to cijfer3 and a handle `klink`.")
 item("w6Panel", 2, 90, 90, "#909090", [(1, "panel"), (2, "shifted")], [
@@ -301,9 +316,9 @@ def pickup(name, fill, label):
     return item(name, 1, 50, 26, fill, [(1, label)], comment="An item to pick up: " + label + ".")
 
 
-pickups = {51: ("w6Scissors", "#c0c0c0", "scissors"), 52: ("w6Needle", "#c0c0c0", "needle"),
-           53: ("w6Fish", "#80a0c0", "fish"), 54: ("w6Matches", "#e07040", "matches"),
-           55: ("w6Wood", "#a07040", "wood"), 56: ("w6Pan", "#909090", "pan")}
+# The items to pick up that lie in this world (where each item comes from: item_origins.json).
+pickups = {51: ("w6Scissors", "#c0c0c0", "scissors"), 54: ("w6Matches", "#e07040", "matches"),
+           55: ("w6Wood", "#a07040", "wood")}
 for number, (name, fill, label) in pickups.items():
     pickup(name, fill, label)
 
@@ -314,8 +329,7 @@ VIEWS = {
                    (4, "w6Mill", 40, -10), (5, "w6DoorMould", 200, 60), (55, "w6Wood", -60, 120)]),
     2: ("wall 2", [(1, "w6Wheel", -170, 0), (2, "w6TopWheel", 60, -80), (5, "w6TopWheel", 60, 60),
                    (54, "w6Matches", -40, 125)]),
-    3: ("wall 3", [(2, "w6Wheel", 190, -90), (8, "w6Machine", -37, 0), (9, "w6Piece", 150, 100),
-                   (56, "w6Pan", -210, 120)]),
+    3: ("wall 3", [(2, "w6Wheel", 190, -90), (8, "w6Machine", -37, 0), (9, "w6Piece", 150, 100)]),
     4: ("wall 4", [(1, "w6Bed", -100, 0), (3, "w6ToChest", 200, 100), (5, "w6DoorLevel3", 150, -30),
                    (51, "w6Scissors", -40, 125)]),
     5: ("ceiling from wall 1", [(1, "w6Ceiling", 0, 0), (2, "w6Lamp2", 170, -100)]),
@@ -323,13 +337,13 @@ VIEWS = {
     7: ("ceiling from wall 3", [(1, "w6Ceiling", 0, 0), (2, "w6Lamp2", 170, -100)]),
     8: ("ceiling from wall 4", [(1, "w6Ceiling", 0, 0), (2, "w6Lamp2", 170, -100)]),
     11: ("the kitchen range", [(1, "w6FireBox", -160, -60), (2, "w6FireBox2", -50, -60), (3, "w6Oven", 110, -40),
-                               (4, "w6Plate", -105, 70), (52, "w6Needle", 190, 110), (53, "w6Fish", 90, 110)]),
-    13: ("the puzzle wall", [(1, "w6BrainItem", -190, -90), (2, "w6Memory", 0, -10), (4, "w6Chest", 180, 90),
+                               (4, "w6Plate", -105, 70)]),
+    13: ("the puzzle wall", [(1, "w6BrainItem", -190, -90), (2, "w6Memory", 0, -10), (4, "w6Chest", 180, -60),
                              (5, "w6Panel", -190, 70)]),
     14: ("the box bed", [(1, "w6Bed", 0, 0)]),
     24: ("the teeth", [(1, "w6Dentures", 0, 0)]),
     31: ("the mould", [(1, "w6Mould", 0, 0)]),
-    34: ("the chest", [(1, "w6Chest4", 0, 0)]),
+    34: ("the chest", [(1, "w6Chest4", 0, -60)]),
 }
 
 CLOSE_UP_SCALE = {14: 1.5, 24: 1.4, 31: 1.6, 34: 1.5}

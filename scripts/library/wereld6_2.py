@@ -18,7 +18,8 @@ L = Lib("wereld6_2", 73, "Frame n shows view n of level 2; children d + number a
 W = "wereld6_2::"
 
 def texts(frames, lines, x=-40, y=-8, width=120):
-    return [{"text": t, "frames": [f, f], "x": x, "y": y, "width": width, "size": 10} for f, t in lines.items()]
+    return [{"text": t, "frames": [f, f], "x": x, "y": y, "width": fit_width(t, TEXT_SIZE, width), "height": 22,
+             "size": TEXT_SIZE} for f, t in lines.items()]
 
 L.part(W + "phoneLines", 9, [rect(-50, -12, 100, 24, "#f4f0d8")],
        texts(9, {2: "Hello?", 3: "Jorv here", 4: "Yes", 5: "Tolv?", 6: "One word", 7: "Fate", 8: "Sorry", 9: "Taken"}, -48, -8, 96),
@@ -33,7 +34,7 @@ L.part(W + "teat", 12, [rect(-12, -22, 24, 44, "#e8a0a0")], [subsym("straal", W 
        "A teat: plays once when pulled; its jet below it.")
 L.part(W + "demonLines", 10, [rect(-110, -14, 220, 28, "#2b0d0d")],
        texts(10, {1: "...", 2: "Leave.", 3: "(roar)", 4: "Blood.", 5: "(squawk)", 6: "Memories.", 7: "(roar)",
-                  8: "Behind you.", 9: "(roar)", 10: "Touch me."}, -105, -8, 210),
+                  8: "Behind you.", 9: "(roar)", 10: "Touch me."}, -80, -10, 180),
        "The demon's lines, one a frame; the last frame is the last line.")
 L.part(W + "ringing", 40, [rect(-20, -20, 40, 40, "#ffd84a")], texts(40, {f: "RING" for f in range(1, 40)}, -16, -6, 36),
        "The receiver shaking while the phone rings; stops on its last frame.")
@@ -58,7 +59,6 @@ L.item(11, 2, "pan place big", 0, 110, (120, 50), "#8d8d8d", frames=5,
        children=[sub("melk", rect(-40, -12, 80, 14, "#ffffff"), 0, -5)])
 L.item(21, 7, "paper big", 0, 0, (220, 160), "#f5f5e6", frames=5,
        states={1: "whole", 5: "torn"}, children=[sub("vlak", rect(-40, -30, 80, 60, "#e4e0c8"), 40, 20)])
-L.item(31, 56, "pan", 0, 40, (70, 40), "#9a9a9a")
 
 # --- wall 2 ---
 L.item(2, 1, "spinning wheel", -150, 20, (100, 100), "#a0784c", ellipse=True)
@@ -126,22 +126,29 @@ L.item(4, 5, "clock case", -20, 10, (70, 140), "#8a6a4a", frames=5,
        states={1: "shut", 2: "trembles", 3: "unlocked", 4: "open", 5: "empty"},
        children=[sub("wijzer1", rect(-2, -16, 4, 16, "#202020"), 0, -40),
                  sub("wijzer2", rect(-1, -22, 2, 22, "#600000"), 0, -40)])
-tv_parts = [sub("knop", ell(-12, -12, 24, 24, "#202020"), 40, 30), sub("vrouw", rect(-15, -30, 30, 60, "#e0e0f0"), 0, -265)]
+# The television: the code shows the woman at y -265 and raises her to -430, so its sets are drawn
+# above their origins, the woman inside the screen: wall 4's small set 300 above its origin (she
+# shows there as the view is built), the close-up's large set 345 above (she rises across it).
+tv_small = [sub("knop", ell(-12, -12, 24, 24, "#202020"), 40, -270),
+            sub("vrouw", rect(-10, -20, 20, 40, "#e0e0f0"), 0, -265, frames=[11, 31])]
+tv_big = [sub("knop", ell(-22, -22, 44, 44, "#202020"), 110, -250),
+          sub("vrouw", rect(-15, -30, 30, 60, "#e0e0f0"), 0, -265, frames=[11, 31])]
 L.item(4, 7, "phone", 120, -20, (60, 50), "#303030", frames=2, states={1: "rest", 2: "ringing"},
        children=[subsym("binnen", "DolmTheBrok_clips::telefoon_403", 0, -10, frames=[1, 1]),
                  subsym("binnen", W + "ringing", 0, -10, frames=[2, 2]),
                  subsym("txt", W + "phoneLines", 0, 40)], symbol=W + "phone")
 L.item(4, 8, "cupboard", -170, 80, (80, 70), "#7a6a5a", frames=3, states={1: "shut", 2: "unlocked", 3: "open"},
-       children=[sub("ding5", rect(-30, -10, 25, 20, "#d0b080"), -10, 0, frames=[3, 3]),
+       children=[sub("ding52", rect(-30, -10, 25, 20, "#c0c0c0"), -10, 0, frames=[3, 3]),
                  sub("ding56", rect(5, -10, 25, 20, "#9a9a9a"), 15, 0, frames=[3, 3])])
-L.item(4, 11, "television", -170, -60, (110, 90), "#404850", frames=31, children=tv_parts)
+L.item(4, 11, "television", -170, 240, (110, 90), "#404850", frames=31, children=tv_small, shape_at=(0, -300))
 
 # --- close-ups of wall 4 ---
 L.item(14, 5, "clock", 0, 0, (240, 240), "#e8dcb0", ellipse=True,
        children=[sub("wijzer1", rect(-3, -80, 6, 80, "#202020"), 0, 0), sub("wijzer2", rect(-2, -100, 4, 100, "#600000"), 0, 0),
                  sub("knop1", ell(-15, -15, 30, 30, "#a05030"), -90, 100), sub("knop2", ell(-15, -15, 30, 30, "#3050a0"), 90, 100)])
 L.item(24, 7, "phone", 0, 0, (200, 160), "#303030", frames=2, symbol=W + "phone")
-L.item(34, 11, "television", 0, 0, (300, 220), "#404850", frames=31, symbol=W + "television")
+L.item(34, 11, "television", 0, 345, (300, 260), "#404850", frames=31, children=tv_big, shape_at=(0, -345),
+       symbol=W + "television_big")
 
 # --- sounds ---
 # The second world's sounds, and "bubble", which the third world plays too (a name is defined once

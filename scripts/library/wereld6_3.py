@@ -18,16 +18,19 @@ L = Lib("wereld6_3", 14, "Frame n shows view n of level 3; children d + number a
 W = "wereld6_3::"
 
 def texts(lines, x, y, width):
-    return [{"text": t, "frames": [f, f], "x": x, "y": y, "width": width, "size": 10} for f, t in lines.items()]
+    return [{"text": t, "frames": [f, f], "x": x, "y": y, "width": fit_width(t, TEXT_SIZE, width), "height": 22,
+             "size": TEXT_SIZE} for f, t in lines.items()]
 
 # The water item's y is 120 - level; its band is drawn 120 above its origin, so the surface stands
-# at world y -level. The duck floats 180 below the water's origin and the fish 200 below it, so
-# both draw their bodies that far above their own origin.
+# at world y -level. The duck floats 180 below the water's origin, so it draws its body that far
+# above its own origin. The fish is put 200 below the water's origin as the view is built, before
+# the frame step moves the water: at world y 320 whatever the level; it draws its body 360 above
+# its origin, under the surface once the level passes 40 (it shows from 50).
 L.part(W + "duckFeet", 2, [rect(-15, 0, 30, 8, "#e09030")], texts({2: "paddle"}, -14, 6, 40), "Feet: 1 still, 2 paddling.")
 L.part(W + "duckHead", 2, [ell(-10, -10, 20, 20, "#2a7a2a")], texts({2: "food!"}, -10, -24, 40), "Head: 1 rest, 2 looking at food.")
 L.part(W + "duckBody", 5, [ell(-30, -20, 60, 30, "#f0f0e0")],
        [subsym("pootjes", W + "duckFeet", 0, 8), subsym("hoofd", W + "duckHead", 25, -22)]
-       + texts({1: "hungry", 2: "ate 1", 3: "ate 2", 4: "fat", 5: "gone"}, -28, -14, 56),
+       + texts({1: "hungry", 2: "ate 1", 3: "ate 2", 4: "fat", 5: "gone"}, -28, -4, 56),
        "The duck's body: frames as the duck's own; scale x 1 faces right.")
 L.part(W + "tankWater", 20, [rect(-50, -10, 100, 20, "#4a7ad0")], texts({f: "splash" for f in range(2, 20)}, -40, -8, 80),
        "The water in the tank: plays once when a dolm lands.")
@@ -45,11 +48,12 @@ L.item(1, 1, "duck", 0, 300, (70, 40), "#f0f0e0", frames=5, shape_at=(0, -300),
 
 # --- wall 2: hatch and fish ---
 L.item(2, 6, "reservoir", 0, 120, (40, 16), "#4a7ad0", shape_at=(-240, -100), children=water_band, symbol=W + "water")
-L.item(2, 1, "hatch", -150, 0, (140, 140), "#6a6a6a", frames=2, states={1: "shut", 2: "open"},
+# The hatch stands low on the wall: the fish swims above it, from x -200 to 200 at world y -40.
+L.item(2, 1, "hatch", -150, 85, (140, 140), "#6a6a6a", frames=2, states={1: "shut", 2: "open"},
        children=[sub("vlak", rect(-70, 0, 140, 8, "#4a7ad0"), 0, 0), sub("luik", rect(-30, -40, 60, 80, "#404040"), 25, 0),
                  sub("wiel", ell(-28, -28, 56, 56, "#a04020"), -40, 0)])
-L.item(2, 4, "fish", -200, 320, (60, 30), "#e08040", frames=2, shape_at=(0, -300), states={1: "swims", 2: "caught"},
-       children=[sub("binnen", ell(-25, -12, 50, 24, "#f0a060"), 0, -300)])
+L.item(2, 4, "fish", -200, 320, (60, 30), "#e08040", frames=2, shape_at=(0, -360), states={1: "swims", 2: "caught"},
+       children=[sub("binnen", ell(-25, -12, 50, 24, "#f0a060"), 0, -360)])
 
 # --- wall 3: wheel and outflow ---
 L.item(3, 6, "water 3", 0, 120, (40, 16), "#4a7ad0", shape_at=(-240, -100), children=water_band, symbol=W + "water")

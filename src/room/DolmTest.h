@@ -93,6 +93,9 @@ public:
     // --- items ---
     void fillItemArray(const WorldRef& world);
     void clickItem(bool up = false);
+    // The item a touch at a stage point goes to: items 10 and up first, then 0 to 9, the lower
+    // number first in each group; null where no item's shape is hit.
+    platform::MovieClipRef itemAt(double x, double y) const;
     void hitItem(int index, const platform::MovieClipRef& item, bool up = false);
     void getItem(const platform::MovieClipRef& item);
     void gotoInvent(const platform::MovieClipRef& item, int view);

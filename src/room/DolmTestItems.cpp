@@ -1,5 +1,6 @@
 // Items of the view: collecting the world's item clips, the press and release of an item, the
 // pick-up into the strip, the squash animation, and the frames and states the worlds set.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Trace.h"
@@ -76,16 +77,21 @@ void DolmTest::fillItemArray(const WorldRef& world) {
     }
 }
 
-void DolmTest::clickItem(bool up) {
-    const double x = platform::Stage::pointerX(), y = platform::Stage::pointerY();
+MovieClipRef DolmTest::itemAt(double x, double y) const {
     for (std::size_t first : {std::size_t{10}, std::size_t{0}}) {
         for (std::size_t i = first; i < itemArray_.size(); ++i) {
-            const auto item = itemArray_[i];
-            if (!item || !item->hitTestPoint(x, y, true)) continue;
-            hitItem(static_cast<int>(i), item, up);
-            return;
+            const auto& item = itemArray_[i];
+            if (item && item->hitTestPoint(x, y, true)) return item;
         }
     }
+    return nullptr;
+}
+
+void DolmTest::clickItem(bool up) {
+    const auto item = itemAt(platform::Stage::pointerX(), platform::Stage::pointerY());
+    if (!item) return;
+    const auto index = std::find(itemArray_.begin(), itemArray_.end(), item) - itemArray_.begin();
+    hitItem(static_cast<int>(index), item, up);
 }
 
 void DolmTest::hitItem(int, const MovieClipRef& item, bool up) {

@@ -156,6 +156,9 @@ def enter_level(s, level):
     s.entered()
 
 
+WOMAN = (375, 290)                              # the old woman in the box bed's close-up
+
+
 def level1_to_level2(s):
     s.note("level 1 opens at wall 3")
     s.right()                                   # wall 4
@@ -177,7 +180,10 @@ def level1_to_level2(s):
     s.use_on(71, at(-100, -40))
     s.tap(at(-100, -40), 30)
     s.move(at(-100, -40))                       # view 14
-    s.note("the woman's face: her mouth opens and leads to her teeth")
+    s.note("the scissors cut the woman's hair; her face: her mouth opens and leads to her teeth")
+    s.select(51)
+    s.tap(WOMAN, 30)
+    s.got(5)
     s.tap(at(0, 0, 1.5, 0, -10), 30)
     s.move(at(0, 0, 1.5, 0, -10))               # view 24
     s.note("the teeth: seven pairs of rows with equal sums, then the check tooth gives the golden tooth")
@@ -189,9 +195,7 @@ def level1_to_level2(s):
     s.down()                                    # wall 4
     s.right()                                   # wall 1
     s.move(at(-200, 60))                        # the kitchen range, view 11
-    s.note("the range: needle and fish; wood, matches and the golden tooth in fire box 1 melt it")
-    s.pick(at(190, 110), 52)
-    s.pick(at(90, 110), 53)
+    s.note("the range: wood, matches and the golden tooth in fire box 1 melt it")
     box1, box2, plate = at(-160, -60), at(-50, -60), at(-105, 70)
     s.tap(box1, 50)                             # its drawer opens
     s.use_on(55, box1)
@@ -233,18 +237,18 @@ def level2_detective(s):
     s.got(12)
     s.down()                                    # wall 3
     s.right()                                   # wall 4
-    s.note("wall 4: the cupboard holds hair and a pan, the cabinet the binoculars")
+    s.note("wall 4: the cupboard holds the knitting needle and a pan, the cabinet the binoculars")
     cupboard, cabinet = at(-170, 80), at(205, 70)
     s.tap(cupboard, 30)
     s.tap(cupboard, 40)
-    s.got(5)
+    s.got(52)
     s.tap(cupboard, 40)
     s.got(56)
     s.tap(cabinet, 30)
     s.tap(cabinet, 40)
     s.got(60)
     s.note("the television's knob twice; back once and twice more: the phone is called")
-    tv, knob = at(-170, -60), at(0, 0, 1, 40, 30)
+    tv, knob = at(-170, -60), at(0, 345, 1, 110, -250)
     s.move(tv)                                  # view 34
     s.tap(knob, 30)
     s.tap(knob, 30)
@@ -338,9 +342,6 @@ def level2_detective(s):
     s.entered()
 
 
-WOMAN = (375, 290)                              # the old woman in the box bed's close-up
-
-
 def level1_glove(s):
     """Level 1 again: the milk heated on the fire, the woman's first dish and the oven glove; the
     chest of view 34 opens the door to level 3."""
@@ -368,7 +369,7 @@ def level1_glove(s):
     s.move(at(200, 100))                        # view 34
     for strip, steps in enumerate((1, 3, 8, 4)):
         for n in range(steps):
-            s.tap(at(0, 0, 1.5, -60 + 40 * strip, -25), 20)
+            s.tap(at(0, -60, 1.5, -60 + 40 * strip, -5), 20)
     s.move((375, 240))                          # wall 4
     door = at(150, -30)
     s.tap(door, 60)
@@ -381,7 +382,7 @@ def level3_duck(s):
     rises and is taken fat; on wall 3 the water runs to the tank (story step 5)."""
     s.note("level 3 opens at wall 3; the hatch of wall 2 is opened and the water rises")
     s.left()                                    # wall 2
-    s.tap(at(-150, 0, 1, -40, 0), 60)
+    s.tap(at(-150, 85, 1, -40, 0), 60)
     s.left()                                    # wall 1
     # The water rises by 2 every 10 frames up to level 50, then by 1; the duck (x 0 at first,
     # 1 point a frame) floats at the water's surface, world y -level, and eats a piece lying
@@ -450,21 +451,53 @@ def feed_and_knit(s, dish, knitted):
     s.got(knitted)
 
 
-def level1_white_dolm(s):
-    """Level 1: the oven grills the duck and the fish; the woman knits the net and the strong rope;
-    the rope starts the machine, the piece is steered into its slot, the brain leads to the memory
-    game, whose picture orders the white dolm from the belt."""
-    s.note("level 1 opens at wall 4; the oven of the kitchen range grills the duck and the fish")
+def level1_net(s):
+    """Level 1: the oven grills the duck; the woman eats it and knits the net; through the door of
+    wall 4 to level 3."""
+    s.note("level 1 opens at wall 4; the oven of the kitchen range grills the duck")
     s.right()                                   # wall 1
     s.move(at(-200, 60))                        # view 11
     s.tap(OVEN, 30)                             # open
     oven_grill(s, 15, 25)
+    s.down()                                    # wall 1
+    s.left()                                    # wall 4
+    s.note("the woman eats the duck and knits the net")
+    s.move(at(-100, 0))                         # view 14
+    feed_and_knit(s, 25, 7)
+    s.down()                                    # wall 4
+    s.note("through the door of wall 4 to level 3")
+    s.tap(at(150, -30), LEVEL)
+    s.entered()
+
+
+FISH = at(-200, 320, 1, 0, -360)
+
+
+def level3_fish(s):
+    """Level 3: the net catches the fish under the risen water of wall 2."""
+    s.note("level 3 opens at wall 1; the fish of wall 2 is caught with the net")
+    s.right()                                   # wall 2
+    s.use_on(7, FISH, 40)
+    s.got(53)
+    s.left()                                    # wall 1
+    s.note("back to level 1")
+    s.tap(at(220, -110), LEVEL)
+    s.entered()
+
+
+def level1_white_dolm(s):
+    """Level 1: the oven grills the fish; the woman knits the strong rope; the rope starts the
+    machine, the piece is steered into its slot, the brain leads to the memory game, whose picture
+    orders the white dolm from the belt."""
+    s.note("level 1 opens at wall 4; the oven of the kitchen range grills the fish")
+    s.right()                                   # wall 1
+    s.move(at(-200, 60))                        # view 11
+    s.tap(OVEN, 30)                             # open
     oven_grill(s, 53, 63)
     s.down()                                    # wall 1
     s.left()                                    # wall 4
-    s.note("the woman eats the duck and knits the net, eats the fish and knits the strong rope")
+    s.note("the woman eats the fish and knits the strong rope")
     s.move(at(-100, 0))                         # view 14
-    feed_and_knit(s, 25, 7)
     feed_and_knit(s, 63, 22)
     s.down()                                    # wall 4
     s.left()                                    # wall 3
@@ -479,7 +512,7 @@ def level1_white_dolm(s):
     s.note("the chest of view 13 opens on 2, 5, 7")
     for strip, steps in enumerate((2, 5, 7)):
         for n in range(steps):
-            s.tap(at(180, 90, 1, -40 + 40 * strip, -10), 20)
+            s.tap(at(180, -60, 1, -40 + 40 * strip, 10), 20)
     s.note("the memory game; its pairs after seed 13: c0 c1, c2 c3, c4 c8, c5 c6, c7 c9, c10 c11")
     memory_game(s, 13, ((0, 1), (2, 3), (4, 8), (5, 6), (7, 9), (10, 11)))
     s.wait(110)
@@ -564,27 +597,32 @@ def level2_demon(s):
 STAGES = [
     (1, level1_to_level2, 2, [0, 5, 3, 0, 0, 0, 0, 2, 0, 0],
      {"levelsArray/1/24/1": 3, "levelsArray/1/31/1": 2, "levelsArray/1/5/1": 3, "levelsArray/1/1/1": 3,
-      "extraArray/1/5/10": 10, "extraArray/1/14/20": 2, "inventArray/2/1": 51, "inventArray/2/4": 77}),
+      "extraArray/1/5/10": 10, "extraArray/1/14/20": 2, "extraArray/1/14/1": 2, "inventArray/2/1": 51,
+      "inventArray/2/4": 5, "inventArray/2/5": 77}),
     (2, level2_detective, 4, [0, 5, 1, 0, 0, 0, 0, 4, 0, 0],
      {"levelsArray/1/3/9": 2, "levelsArray/2/53/1": 2, "levelsArray/2/43/1": 3, "levelsArray/2/4/5": 5,
       "levelsArray/2/4/1": 3, "levelsArray/2/1/1": 5, "levelsArray/2/32/3": 3, "levelsArray/2/1/2": 4,
       "levelsArray/2/11/1": 2, "extraArray/2/34/1": 30, "extraArray/2/2/1": 6, "extraArray/2/2/2": 2,
-      "inventArray/1/2": 58, "inventArray/1/7": 6, "inventArray/1/9": 60}),
+      "inventArray/1/2": 58, "inventArray/1/4": 6, "inventArray/1/6": 52, "inventArray/1/8": 60}),
     (1, level1_glove, 4, [0, 4, 1, 3, 0, 0, 0, 4, 0, 0],
      {"levelsArray/1/14/1": 5, "levelsArray/1/4/5": 3, "levelsArray/1/34/1": 2, "levelsArray/1/11/4": 3,
       "inventArray/1/2": 21}),
     (3, level3_duck, 5, [0, 4, 1, 1, 0, 0, 0, 5, 0, 0],
      {"levelsArray/3/2/1": 2, "levelsArray/3/1/1": 5, "levelsArray/3/1/4": 2, "levelsArray/3/1/5": 2,
       "levelsArray/3/1/7": 2, "levelsArray/3/3/8": 2, "levelsArray/3/4/1": 2, "inventArray/1/4": 15}),
+    (1, level1_net, 5, [0, 4, 1, 1, 0, 0, 0, 5, 0, 0],
+     {"levelsArray/1/14/1": 7, "inventArray/1/4": 7}),
+    (3, level3_fish, 5, [0, 4, 1, 1, 0, 0, 0, 5, 0, 0],
+     {"levelsArray/3/2/4": 2, "inventArray/3/4": 53}),
     (1, level1_white_dolm, 5, [0, 4, 1, 1, 0, 0, 0, 5, 0, 0],
      {"levelsArray/1/14/1": 9, "levelsArray/1/3/8": 4, "levelsArray/1/3/9": 3, "levelsArray/1/13/1": 4,
-      "levelsArray/1/13/4": 2, "extraArray/1/3/10": 0, "inventArray/1/4": 7, "inventArray/1/5": 1}),
+      "levelsArray/1/13/4": 2, "extraArray/1/3/10": 0, "inventArray/1/4": 1}),
     (3, level3_white_dolm, 6, [0, 4, 1, 1, 0, 0, 0, 6, 0, 0],
-     {"levelsArray/3/4/1": 4, "levelsArray/3/4/5": 6, "inventArray/3/5": 0}),
+     {"levelsArray/3/4/1": 4, "levelsArray/3/4/5": 6, "inventArray/3/4": 0}),
     (1, level1_black_dolm, 6, [0, 4, 1, 1, 0, 0, 0, 6, 0, 0],
-     {"levelsArray/1/13/1": 7, "levelsArray/1/13/5": 2, "extraArray/1/3/10": 0, "inventArray/1/5": 2}),
+     {"levelsArray/1/13/1": 7, "levelsArray/1/13/5": 2, "extraArray/1/3/10": 0, "inventArray/1/4": 2}),
     (3, level3_black_dolm, 10, [0, 4, 1, 1, 0, 0, 0, 10, 0, 0],
-     {"levelsArray/3/4/1": 14, "levelsArray/3/4/5": 10, "inventArray/3/5": 0}),
+     {"levelsArray/3/4/1": 14, "levelsArray/3/4/5": 10, "inventArray/3/4": 0}),
     (1, level2_demon, 0, [0, 4, 1, 1, 0, 0, 0, 10, 0, 0],
      {}),
 ]
@@ -594,18 +632,21 @@ STAGES = [
 MARKS = {
     1: ["9", "6 2"],                            # the call's last line; the clock at 6 and 2
     2: ["open door"],
-    8: ["demon background?"],
+    10: ["demon background?"],
 }
 COUNTS = {
     0: {"~sound lockSoundMC": 1},
     1: {"~sound phoneTakenMC": 1, "~sound milkingMC": 1,
-        "~sound thunderMC": 1, "~sound brokSoundMC": 1},
+        "~sound thunderMC": 1, "~sound brokSoundMC": 1, "~sound bubbleMC": 1},
     2: {"~sound bingMC": 1},
     3: {"~sound duckMC": 3},
-    4: {"~sound bingMC": 2, "~sound electroMC": 1, "~sound errorMC": 0},
-    6: {"~sound electroMC": 1, "~sound errorMC": 0, "~sound scary5MC": 1},
-    7: {"~sound brok_end_musicMC": 1},
-    8: {"~sound demon2MC": 3, 'tracker pageview "End Screen"': 1},
+    4: {"~sound bingMC": 1},
+    5: {"~sound bubbleMC": 1},
+    6: {"~sound bingMC": 1, "~sound electroMC": 1, "~sound errorMC": 0},
+    7: {"~sound bubbleMC": 1},
+    8: {"~sound electroMC": 1, "~sound errorMC": 0, "~sound scary5MC": 1},
+    9: {"~sound brok_end_musicMC": 1, "~sound bubbleMC": 1},
+    10: {"~sound demon2MC": 3, 'tracker pageview "End Screen"': 1},
 }
 
 ABSENT = ["WORLD NOT AVAILABLE", "~sound class not found", "~error in", "~missing child", "~inventory full", "~no item selected",
