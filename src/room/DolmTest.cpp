@@ -127,6 +127,7 @@ void DolmTest::addLayerBelowFrame(const platform::DisplayObjectRef& layer) {
 
 void DolmTest::addedToStage() {
     connections_.unlisten(this, platform::Event::ADDED_TO_STAGE);
+    openingSavedView_ = true;
     makePos(currentPos_, -1, -1, false);
 }
 

@@ -269,6 +269,8 @@ private:
     }
 
     bool removed_ = false;
+    // The next build opens the level at its saved view, which the world may not have.
+    bool openingSavedView_ = false;
     std::shared_ptr<DolmTestFxHost> fxHost_;
     std::unique_ptr<RoomFx> fx_;
     double wallsStartScale_ = 1;

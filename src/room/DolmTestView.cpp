@@ -1,11 +1,13 @@
 // View building: a fresh world for every view, the faces of the room box, the arrows, the arrival
 // pose and the save of the view.
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Trace.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/time/RandomSource.h"
 #include "room/DolmTest.h"
+#include "room/SavedView.h"
 #include "room/ViewNumber.h"
 #include "shell/Document.h"
 #include "shell/Sounds.h"
@@ -80,6 +82,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     if (extra >= 0 && !trueLevel_) lastPos_ = extra;
     trueLevel_ = keep;
     currentPos_ = target;
+    const bool savedView = std::exchange(openingSavedView_, false);
 
     auto doc = document();
     const int gameID = doc ? doc->gameID() : 6;
@@ -91,6 +94,12 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     if (!world) {
         platform::trace("WORLD NOT AVAILABLE");
         return;
+    }
+    if (auto problem = savedView ? savedViewProblem(*world, currentPos_) : ""; !problem.empty()) {
+        platform::trace("room: level " + std::to_string(levelNum_) + " cannot open at its saved view " +
+                        std::to_string(currentPos_) + " (" + problem + "); opening view " +
+                        std::to_string(kFirstView));
+        currentPos_ = kFirstView;
     }
     wereld_ = world;
     world->construct(levelNum_, main_, self<DolmTest>());

@@ -18,7 +18,9 @@ TEST_F(Moves, RequestsFadeInThenBuildTheTarget) {
                  {31, 12, -1, false, 1},   {53, 43, -1, true, 43}, {6, 0, 2, false, 4},
                  {101, 102, 1, false, 24}, {105, 3, 1, false, 104}};
     for (const auto& c : cases) {
-        openLevel(1, c.from);
+        // A level does not open at a scene its world gives no way out of (105): scenes are built.
+        openLevel(1, c.from > 100 ? 1 : c.from);
+        if (c.from > 100) engine->makePos(c.from, -1, -1, true);
         settle();
         engine->moveRoom(c.pos, c.dir, c.keep);
         frames(6);

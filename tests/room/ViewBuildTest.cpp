@@ -1,5 +1,7 @@
 // View building: the world protocol's order, the faces of the room box, the arrows, saved states
 // applied at the build, the save of every build and the disk-save schedule.
+#include <algorithm>
+
 #include "OpenRoom.h"
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
@@ -212,6 +214,38 @@ TEST_F(ViewBuild, MissingWorldTracesAndStops) {
     EXPECT_EQ(trace->lines().size(), 1u);
     tap(20, 20);
     EXPECT_EQ(doc->screens, std::vector<std::string>{"3 1"}) << "the way out still works";
+}
+
+TEST_F(ViewBuild, SavedViewTheWorldCannotShowOpensTheFirstViewWithOneLine) {
+    // The test world has frames 1 to 110; its scene 101 places item 30, scene 105 places nothing.
+    struct Case {
+        int saved;
+        int opened;
+        const char* reason;
+    } cases[] = {{139, 3, "the world has no frame for it"},
+                 {111, 3, "the world has no frame for it"},
+                 {100, 3, "it is no view"},
+                 {105, 3, "it has no way out"},
+                 {101, 101, nullptr},
+                 {24, 24, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        trace->clear();
+        openLevel(1, c.saved);
+        EXPECT_EQ(engine->currentPos(), c.opened);
+        EXPECT_EQ(engine->wereld()->currentFrame(), c.opened);
+        EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), c.opened) << "the view opened is saved";
+        const std::string line = "room: level 1 cannot open at its saved view " + std::to_string(c.saved) +
+                                 " (" + (c.reason ? c.reason : "") + "); opening view 3";
+        EXPECT_EQ(std::count(trace->lines().begin(), trace->lines().end(), line), c.reason ? 1 : 0);
+        if (c.reason) {
+            EXPECT_TRUE(engine->pijlR()->visible() && engine->pijlL()->visible()) << "the way on is open";
+            // Later builds go where they are asked, frames or not.
+            engine->makePos(105, -1, -1, true);
+            EXPECT_EQ(engine->currentPos(), 105);
+        }
+        engine->remove();
+    }
 }
 
 TEST_F(ViewBuild, RemoveTakesTheWorldAndLetsGoOfTheDocument) {
