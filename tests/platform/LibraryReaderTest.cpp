@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/library/LibraryReader.h"
 #include "platform/library/SymbolLibrary.h"
@@ -117,4 +118,71 @@ TEST(LibraryReaderTest, LibraryRefusesAWholeFileWithOneTraceLine) {
     auto missing = lib.loadFile("/nonexistent/lib.json");
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(traces.contains("cannot be read"));
+}
+
+TEST(LibraryReaderTest, LibraryRefusesAFileThatClosesACycleOfPlacementsNamingIt) {
+    // A clip that places itself twice would build 2^depth copies of itself; any cycle is refused,
+    // also one closed by a later file; no clip of a refused file is built.
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"symbols": {"buttonMC": {"kind": "clip", "children": [{"symbol": "buttonMC"}, {"symbol": "buttonMC"}]}}})",
+         "c.json: /symbols/buttonMC/children/0: a cycle of placements (a clip would contain itself): "
+         "buttonMC -> buttonMC"},
+        {R"({"symbols": {"a": {"kind": "clip", "children": [{"symbol": "b"}]},
+                         "b": {"kind": "clip", "children": [{"name": "x"}, {"symbol": "a"}]}}})",
+         "c.json: /symbols/a/children/0: a cycle of placements (a clip would contain itself): a -> b -> a"},
+        {R"({"symbols": {"later": {"kind": "clip", "children": [{"symbol": "inner"}, {"symbol": "outer"}]}}})",
+         "c.json: /symbols/later/children/1: a cycle of placements (a clip would contain itself): "
+         "later -> outer -> middle -> later"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Session::current().end();
+        SymbolLibrary& lib = SymbolLibrary::global();
+        // Accepted earlier: outer places middle, which places "later" (not defined yet) and inner.
+        ASSERT_TRUE(
+            lib.loadText(R"({"symbols": {"outer": {"kind": "clip", "children": [{"symbol": "middle"}]},
+                                   "middle": {"kind": "clip", "children": [{"symbol": "inner"}, {"symbol": "later"}]},
+                                   "inner": {"kind": "shape", "shape": {"rect": [0, 0, 1, 1]}}}})",
+                         "a.json")
+                .ok);
+        TraceCapture traces;
+        auto r = lib.loadText(c.text, "c.json");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(traces.lines(), std::vector<std::string>{std::string("library: refused ") + c.error});
+        EXPECT_FALSE(lib.has("buttonMC") || lib.has("a") || lib.has("later"));
+    }
+    Session::current().end();
+}
+
+TEST(LibraryReaderTest, PlacingASymbolTwiceOrAlongTwoWaysIsNoCycle) {
+    Session::current().end();
+    SymbolLibrary& lib = SymbolLibrary::global();
+    // A diamond (top places left and right, both place bottom, bottom twice), and a chain of
+    // 10,000 clips, walked without recursion.
+    auto diamond = lib.loadText(R"({"symbols": {
+        "top": {"kind": "clip", "children": [{"symbol": "left"}, {"symbol": "right"}, {"symbol": "bottom"}]},
+        "left": {"kind": "clip", "children": [{"symbol": "bottom"}, {"symbol": "bottom"}]},
+        "right": {"kind": "clip", "children": [{"symbol": "bottom"}, {"symbol": "nowhere"}]},
+        "bottom": {"kind": "clip", "frames": 2}}})",
+                                "diamond.json");
+    EXPECT_TRUE(diamond.ok) << diamond.error;
+    std::string chain = R"({"symbols": {)";
+    constexpr int kChain = 10000;
+    for (int i = 0; i < kChain; ++i)
+        chain += (i ? "," : "") + std::string(R"("c)") + std::to_string(i) +
+                 R"(": {"kind": "clip", "children": [{"symbol": "c)" + std::to_string(i + 1) + R"("}]})";
+    chain += "}}";
+    auto r = lib.loadText(chain, "chain.json");
+    EXPECT_TRUE(r.ok) << r.error;
+    // Its end closed back to the start is a cycle of 10,001 clips.
+    auto closed = lib.loadText(R"({"symbols": {"c10000": {"kind": "clip", "children": [{"symbol": "c0"}]}}})",
+                               "close.json");
+    EXPECT_FALSE(closed.ok);
+    EXPECT_EQ(closed.error.rfind("close.json: /symbols/c10000/children/0: a cycle of placements", 0), 0u)
+        << closed.error.substr(0, 200);
+    Session::current().end();
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Trace.h"
 #include "platform/library/LibraryReader.h"
 #include "platform/library/LibraryTimelineBuilder.h"
+#include "platform/library/PlacementCycles.h"
 #include "platform/sound/SoundLibrary.h"
 
 namespace platform {
@@ -33,6 +34,15 @@ LibraryLoadResult SymbolLibrary::loadText(std::string_view text, const std::stri
                 read.error = source + ": /symbols/" + def.name + ": already defined in " + it->second->source;
                 break;
             }
+        }
+    }
+    if (read.ok) {
+        auto known = [this](std::string_view name) { return find(name).get(); };
+        if (auto cycle = findPlacementCycle(read.symbols, known)) {
+            read.ok = false;
+            read.error = source + ": /symbols/" + cycle->symbols.front() + "/children/" +
+                         std::to_string(cycle->placement) +
+                         ": a cycle of placements (a clip would contain itself): " + cycle->text();
         }
     }
     if (!read.ok) {
