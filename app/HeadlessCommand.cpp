@@ -15,6 +15,7 @@
 #include "platform/core/Trace.h"
 #include "platform/display/MovieClip.h"
 #include "platform/library/ClassRegistry.h"
+#include "platform/library/MissingSymbols.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/system/ExitHooks.h"
 #include "platform/time/RandomSource.h"
@@ -22,6 +23,7 @@
 #include "shell/AppTrackerAdapter.h"
 #include "shell/Document.h"
 #include "shell/DocumentCommand.h"
+#include "shell/Main.h"
 #include "shell/ShellClasses.h"
 #include "shell/TracingTracker.h"
 #include "worlds/WorldClasses.h"
@@ -103,6 +105,16 @@ int HeadlessCommand::run() {
     if (options_.symbol.empty()) {
         runner.onStart = [&](platform::Runtime& runtime) {
             if (beforeDocument) beforeDocument();
+            // The game's document needs the shell's symbols: without them it would start and stay blank
+            // or stuck.
+            if (document_ == shell::Main::kSymbol) {
+                if (auto missing = platform::missingSymbols(shell::requiredSymbols()); !missing.empty()) {
+                    std::string names;
+                    for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
+                    runner.failStart("the library lacks symbols the game needs: " + names);
+                    return;
+                }
+            }
             // The runtime makes the document class by name and puts it on the stage.
             auto made = platform::ClassRegistry::global().createDisplayObject(document_);
             if (!made) {
@@ -149,6 +161,7 @@ int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
         return 1;
     }
     if (!runner.populate(runtime)) {
+        window.showError("The game cannot start: " + runner.startFailure() + ".");
         if (runner.onFinish) runner.onFinish(runtime);
         return 1;
     }

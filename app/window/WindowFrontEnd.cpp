@@ -1,5 +1,8 @@
 #include "WindowFrontEnd.h"
 
+#include <iostream>
+#include <string_view>
+
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
@@ -74,6 +77,14 @@ void WindowFrontEnd::layout() {
         textureWidth_ = pw;
         textureHeight_ = ph;
     }
+}
+
+void WindowFrontEnd::showError(const std::string& message) {
+    std::cerr << "quorvtolv: " << message << "\n";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "offscreen") return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), message.c_str(), window_) != 0)
+        platform::trace(std::string("no message box: ") + SDL_GetError());
 }
 
 void WindowFrontEnd::run() {

@@ -43,6 +43,9 @@ public:
     bool open();
     // Runs frames until the window closes or the frame limit is reached, then closes cleanly.
     void run();
+    // Tells the player why the game cannot go on: a message box over the window (none on the
+    // offscreen driver, which has nowhere to show one) and the same text on standard error.
+    void showError(const std::string& message);
 
     SDL_Window* window() const { return window_; }
     // The last frame drawn (null before the window opens).

@@ -26,6 +26,8 @@ class MenuScreen;
 class Main : public platform::MovieClip, public Document, public ScreenSettings {
 public:
     static constexpr const char* kSymbol = "Main";
+    // The black layer of screen changes and pop-ups.
+    static constexpr const char* kBlackScreenSymbol = "BlackScreen";
     // Game number used when the timeline's game number is unusable.
     static constexpr int kFallbackGameID = 6;
     static inline bool DEBUG = false;

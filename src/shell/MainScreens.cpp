@@ -58,7 +58,7 @@ const char* levelMusic(int gameID, int level) {
 }  // namespace
 
 MovieClipRef Main::newBlackScreen(bool takesInput) {
-    auto layer = std::make_shared<platform::MovieClip>("BlackScreen");
+    auto layer = std::make_shared<platform::MovieClip>(kBlackScreenSymbol);
     // The fade layer lets touches through to the screen below; the dim layer keeps them from it.
     layer->setMouseEnabled(takesInput);
     layer->setMouseChildren(takesInput);

@@ -21,6 +21,9 @@ namespace shell {
 
 class MenuScreen : public platform::MovieClip, public Screen {
 public:
+    // The menu button the start screen and the world select put in their corner.
+    static constexpr const char* kMenuButtonSymbol = "menuKnopMC";
+
     explicit MenuScreen(std::string_view symbol, std::weak_ptr<Document> document = {},
                         std::weak_ptr<const ScreenSettings> settings = {})
         : MovieClip(symbol), document_(std::move(document)), settings_(std::move(settings)) {}

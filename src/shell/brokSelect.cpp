@@ -16,7 +16,7 @@ void brokSelect::init() {
     gotoAndStop(progressArray->at(story));
     for (int world = 1; world <= 3; ++world)
         onMouseUp("knop" + std::to_string(world), &brokSelect::chooseLevel, world);
-    menuKnop = std::make_shared<platform::MovieClip>("menuKnopMC");
+    menuKnop = std::make_shared<platform::MovieClip>(kMenuButtonSymbol);
     menuKnop->setX(25);
     menuKnop->setY(30);
     addChild(menuKnop);

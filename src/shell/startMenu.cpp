@@ -24,7 +24,7 @@ void startMenu::init() {
     wireStoreBoxes();
     wireOtherGames();
     fadeAchter();
-    menuKnop = std::make_shared<platform::MovieClip>("menuKnopMC");
+    menuKnop = std::make_shared<platform::MovieClip>(kMenuButtonSymbol);
     menuKnop->setX(25);
     menuKnop->setY(30);
     addChild(menuKnop);

@@ -61,6 +61,8 @@ public:
     // Called by `onStart` when the application cannot place its content (its document class
     // cannot be made): one trace line with the reason, and the run ends before its first frame.
     void failStart(const std::string& reason);
+    // Why the content could not be made; "" when it was.
+    const std::string& startFailure() const { return startFailure_; }
 
 private:
     void apply(Runtime& runtime, const InputCommand& command, std::vector<std::string>& shots, bool& hash);
