@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FrameLabel.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 
@@ -149,4 +153,143 @@ TEST_F(MovieClipTest, MissingSymbolGivesAnEmptyClipAndATrace) {
     EXPECT_EQ(clip->totalFrames(), 1);
     EXPECT_EQ(clip->numChildren(), 0);
     EXPECT_TRUE(traces.contains("no clip symbol \"nothing\""));
+}
+
+namespace {
+
+// The display order a timeline gives, worked out child by child: leaving placements go first; then
+// each entering placement, in placement order, goes below the first timeline child (in display
+// order) of a later placement, else above the last timeline child of an earlier one, else to the
+// bottom. Children are placement numbers; code's own children are negative.
+struct TimelineOrderModel {
+    std::vector<std::pair<int, int>> spans;  // first and last frame of each placement
+    std::vector<int> kids;
+    std::vector<bool> placed;
+
+    void enter(int frame) {
+        for (std::size_t p = 0; p < spans.size(); ++p) {
+            const bool in = frame >= spans[p].first && frame <= spans[p].second;
+            if (in || !placed[p]) continue;
+            placed[p] = false;
+            std::erase(kids, static_cast<int>(p));
+        }
+        for (std::size_t p = 0; p < spans.size(); ++p) {
+            const bool in = frame >= spans[p].first && frame <= spans[p].second;
+            if (!in || placed[p]) continue;
+            placed[p] = true;
+            int at = 0;
+            for (std::size_t i = 0; i < kids.size(); ++i) {
+                if (kids[i] < 0) continue;
+                if (kids[i] > static_cast<int>(p)) {
+                    at = static_cast<int>(i);
+                    break;
+                }
+                at = static_cast<int>(i) + 1;
+            }
+            kids.insert(kids.begin() + at, static_cast<int>(p));
+        }
+    }
+};
+
+std::vector<int> orderOf(const MovieClip& clip) {
+    std::vector<int> out;
+    for (const auto& c : clip.children()) {
+        const std::string& n = c->name();
+        out.push_back(n[0] == 'p' ? std::stoi(n.substr(1)) : -std::stoi(n.substr(4)));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MovieClipTest, TimelineChildrenEnterAtTheirDepthAmongChildrenThatCodeMoved) {
+    // Random timelines of 14 placements over 8 frames, played by random jumps while code adds,
+    // moves and removes children in between; the order always follows the timeline's rule.
+    std::mt19937 random(7);
+    auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        Session::current().end();
+        TimelineOrderModel model;
+        std::string children;
+        for (int p = 0; p < 14; ++p) {
+            const int first = 1 + pick(8), last = first + pick(9 - first);
+            model.spans.emplace_back(first, last);
+            children += std::string(p ? "," : "") + R"({"name": "p)" + std::to_string(p) +
+                        R"(", "frames": [)" + std::to_string(first) + "," + std::to_string(last) + "]}";
+        }
+        model.placed.assign(14, false);
+        ASSERT_TRUE(SymbolLibrary::global()
+                        .loadText(R"({"symbols": {"t": {"kind": "clip", "frames": 8, "children": [)" +
+                                      children + "]}}}",
+                                  "random")
+                        .ok);
+        auto clip = std::make_shared<MovieClip>("t");
+        model.enter(1);
+        ASSERT_EQ(orderOf(*clip), model.kids);
+        int codeChildren = 0;
+        for (int step = 0; step < 30; ++step) {
+            const int n = clip->numChildren();
+            switch (pick(4)) {
+                case 0: {  // code adds a child of its own somewhere
+                    auto own = std::make_shared<Sprite>();
+                    own->setName("code" + std::to_string(++codeChildren));
+                    const int at = pick(n + 1);
+                    clip->addChildAt(own, at);
+                    model.kids.insert(model.kids.begin() + at, -codeChildren);
+                    break;
+                }
+                case 1:  // code moves a child
+                    if (n > 1) {
+                        const int from = pick(n), to = pick(n);
+                        clip->setChildIndex(clip->getChildAt(from), to);
+                        const int id = model.kids[from];
+                        model.kids.erase(model.kids.begin() + from);
+                        model.kids.insert(model.kids.begin() + to, id);
+                    }
+                    break;
+                case 2:  // code takes a child off (a timeline child stays off while in its span)
+                    if (n > 0) {
+                        const int at = pick(n);
+                        clip->removeChildAt(at);
+                        model.kids.erase(model.kids.begin() + at);
+                    }
+                    break;
+                default: {
+                    const int frame = 1 + pick(8);
+                    clip->gotoAndStop(frame);
+                    model.enter(frame);
+                    break;
+                }
+            }
+            ASSERT_EQ(orderOf(*clip), model.kids) << "step " << step;
+        }
+    }
+}
+
+TEST_F(MovieClipTest, AChildThatMovesItsSiblingsOnArrivalLeavesTheOthersAtTheirDepth) {
+    // "mover" lifts the first child to the top when it is added; the children entering after it
+    // still go by the timeline's rule on the list as it then is.
+    ClassRegistry::global().registerFactory("mover", [](Args) -> ObjectRef {
+        auto mover = std::make_shared<MovieClip>();
+        mover->addEventListener(Event::ADDED, Function::make([raw = mover.get()] {
+                                    auto* parent = raw->parent();
+                                    if (parent && parent->numChildren() > 1)
+                                        parent->setChildIndex(parent->getChildAt(0),
+                                                              parent->numChildren() - 1);
+                                }));
+        return mover;
+    });
+    ASSERT_TRUE(SymbolLibrary::global()
+                    .loadText(R"({"symbols": {"m": {"kind": "clip", "frames": 2, "children": [
+                        {"name": "p0", "frames": [1, 2]}, {"name": "p1", "frames": [2, 2]},
+                        {"name": "p2", "symbol": "mover", "frames": [2, 2]}, {"name": "p3", "frames": [2, 2]},
+                        {"name": "p4", "frames": [1, 2]}]}}})",
+                              "mover")
+                    .ok);
+    auto clip = std::make_shared<MovieClip>("m");
+    clip->gotoAndStop(2);
+    // p1 enters below p4: p0 p1 p4; p2 enters below p4 and lifts p0: p1 p2 p4 p0; p3 enters below
+    // the first later child, p4: p1 p2 p3 p4 p0.
+    EXPECT_EQ(orderOf(*clip), (std::vector<int>{1, 2, 3, 4, 0}));
 }

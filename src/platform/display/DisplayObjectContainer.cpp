@@ -50,6 +50,7 @@ DisplayObjectRef DisplayObjectContainer::addChildAt(const DisplayObjectRef& chil
 void DisplayObjectContainer::insertChild(const DisplayObjectRef& child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
+    ++childListVersion_;
     child->parent_ = this;
 }
 
@@ -74,6 +75,7 @@ DisplayObjectRef DisplayObjectContainer::removeChildAt(int index) {
     // Listeners may have moved the child meanwhile.
     if (child->parent_ != this) return child;
     children_.erase(children_.begin() + getChildIndex(child.get()));
+    ++childListVersion_;
     child->parent_ = nullptr;
     return child;
 }
@@ -92,6 +94,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectRef& child, int in
     DisplayObjectRef keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(keep));
+    ++childListVersion_;
 }
 
 DisplayObjectRef DisplayObjectContainer::getChildAt(int index) const {

@@ -3,6 +3,8 @@
 // raise `added`/`removed` (bubbling) on the child, and `addedToStage`/`removedFromStage` on the
 // child and its whole subtree when the container is on the stage, synchronously inside the call.
 
+#include <cstdint>
+
 #include "platform/display/InteractiveObject.h"
 
 namespace platform {
@@ -65,6 +67,9 @@ public:
     bool contains(const DisplayObject* object) const;
     bool contains(const DisplayObjectRef& object) const { return contains(object.get()); }
     const std::vector<DisplayObjectRef>& children() const { return children_; }
+    // Changes with every change of the child list (an addition, a removal, a move), so that a
+    // caller can tell whether positions it worked out still hold.
+    std::uint64_t childListVersion() const { return childListVersion_; }
 
     // Off: the container takes the mouse hits of its children itself.
     bool mouseChildren() const { return mouseChildren_; }
@@ -81,6 +86,7 @@ private:
     void reportMissingChild(std::string_view path, bool ofAnotherClass) const;
     mutable std::vector<std::string> reportedMissing_;
     std::vector<DisplayObjectRef> children_;
+    std::uint64_t childListVersion_ = 0;
     bool mouseChildren_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/GameCall.h"
 #include "platform/core/ScopedFlag.h"
@@ -222,19 +223,68 @@ void MovieClip::addFrameScript(std::initializer_list<std::pair<int, std::functio
 
 // --- timeline children ---
 
-int MovieClip::insertionIndexFor(std::size_t placement) const {
-    // Below the first timeline child of a later placement; else above the last of an earlier one.
-    const auto& kids = children();
-    int afterEarlier = 0;
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        for (std::size_t p = 0; p < placed_.size(); ++p) {
-            if (placed_[p] != kids[i]) continue;
-            if (p > placement) return static_cast<int>(i);
-            afterEarlier = static_cast<int>(i) + 1;
-        }
+namespace {
+
+// Where the children that enter in one sync go. A timeline child enters below the first timeline
+// child (in display order) of a later placement, else above the last timeline child of an earlier
+// one, else at the bottom. Entering placements come in ascending order, so each one lands right
+// below the first child of a later placement found at the start, or above the last timeline child,
+// shifted by those entered before it: worked out once per sync, each position is then a binary
+// search. When anything else changes the child list in between (code run by a child's constructor
+// or by the events of its addition), the positions are worked out again from the list as it is.
+class EnteringChildren {
+public:
+    EnteringChildren(const DisplayObjectContainer& clip, const std::vector<DisplayObjectRef>& placed)
+        : clip_(clip), placed_(placed) {}
+
+    int indexFor(std::size_t placement) {
+        if (!current_ || clip_.childListVersion() != version_) prepare();
+        const auto later = std::upper_bound(highestSoFar_.begin(), highestSoFar_.end(), placement);
+        const int base = later != highestSoFar_.end() ? positions_[later - highestSoFar_.begin()]
+                         : positions_.empty()         ? 0
+                                                      : positions_.back() + 1;
+        return base + entered_;
     }
-    return afterEarlier;
-}
+    // After the child went in at indexFor's position: the positions hold while nothing else moved.
+    void entered(std::uint64_t versionBefore) {
+        ++entered_;
+        version_ = versionBefore + 1;
+        current_ = clip_.childListVersion() == version_;
+    }
+
+private:
+    void prepare() {
+        std::unordered_map<const DisplayObject*, std::size_t> placementOf;
+        placementOf.reserve(placed_.size());
+        for (std::size_t p = 0; p < placed_.size(); ++p)
+            if (placed_[p]) placementOf.emplace(placed_[p].get(), p);
+        positions_.clear();
+        highestSoFar_.clear();
+        const auto& kids = clip_.children();
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            auto it = placementOf.find(kids[i].get());
+            if (it == placementOf.end()) continue;
+            positions_.push_back(static_cast<int>(i));
+            highestSoFar_.push_back(highestSoFar_.empty() ? it->second
+                                                          : std::max(highestSoFar_.back(), it->second));
+        }
+        entered_ = 0;
+        version_ = clip_.childListVersion();
+        current_ = true;
+    }
+
+    const DisplayObjectContainer& clip_;
+    const std::vector<DisplayObjectRef>& placed_;
+    // Display positions of the timeline children, bottom first, and the highest placement among
+    // them up to each one (ascending, for the search of the first later one).
+    std::vector<int> positions_;
+    std::vector<std::size_t> highestSoFar_;
+    int entered_ = 0;
+    std::uint64_t version_ = 0;
+    bool current_ = false;
+};
+
+}  // namespace
 
 void MovieClip::syncTimelineChildren() {
     if (!timeline_) return;
@@ -260,6 +310,7 @@ void MovieClip::syncTimelineChildren() {
         Depth() { ++counters().buildDepth; }
         ~Depth() { --counters().buildDepth; }
     } depth;
+    EnteringChildren entering(*this, placed_);
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
         int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
@@ -295,7 +346,10 @@ void MovieClip::syncTimelineChildren() {
         child->setVisible(p.visible);
         placed_[i] = child;
         if (!p.name.empty()) slot(p.name)->value = Value(child);
-        addChildAt(child, insertionIndexFor(i));
+        const int index = entering.indexFor(i);
+        const std::uint64_t version = childListVersion();
+        addChildAt(child, index);
+        entering.entered(version);
     }
 }
 

@@ -97,7 +97,6 @@ private:
     void jump(int frame, bool play);
     void enter(int frame);
     void syncTimelineChildren();
-    int insertionIndexFor(std::size_t placement) const;
     int labelFrame(std::string_view label) const;
 
     ClipDefRef timeline_;

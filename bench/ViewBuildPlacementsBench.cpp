@@ -1,0 +1,118 @@
+// Cost of a view build whose world places many children on the view's frame: the room engine
+// makes a fresh world for the view (built at its first frame), sends it to the view's frame (the
+// timeline's child sync places every child there) and collects its items. The world of level 1 has
+// 20 items on its walls and N more placements on the view's frame; time per build at N = 1,000, 4,000 and
+// 16,000 shows how it grows (the fitted order is printed as BigO).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Session.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/Runtime.h"
+#include "room/DolmTest.h"
+#include "room/RoomClasses.h"
+#include "shell/Document.h"
+#include "shell/SaveRecord.h"
+#include "shell/ShellClasses.h"
+
+using namespace platform;
+
+namespace {
+
+class PlacementsWorld : public room::World {
+public:
+    PlacementsWorld() : World("placementsWorld") {}
+};
+
+// `extra` placements on frame 2 (the view built), half of them named, placed before (below) the
+// 20 items of frames 1 to 4, as a world's decoration would be.
+std::string placementsLibrary(int extra) {
+    std::string children;
+    for (int i = 0; i < extra; ++i)
+        children += R"({)" + (i % 2 ? R"("name": "part)" + std::to_string(i) + R"(", )" : std::string()) +
+                    R"("symbol": "placementsPart", "frames": [2, 2], "x": )" + std::to_string(i % 700 - 350) +
+                    R"(, "y": )" + std::to_string(i % 400 - 200) + "},";
+    for (int i = 1; i <= 20; ++i)
+        children += std::string(i > 1 ? "," : "") + R"({"name": "d)" + std::to_string(i) +
+                    R"(", "symbol": "placementsItem", "frames": [1, 4], "x": )" +
+                    std::to_string(-240 + 24 * i) + R"(, "y": 0})";
+    return R"({"symbols": {"placementsWorld": {"kind": "clip", "frames": 110, "children": [)" + children +
+           R"(]}, "placementsItem": {"kind": "clip", "frames": 10, "shape": {"rect": [-10, -10, 20, 20]}},
+              "placementsPart": {"kind": "shape", "shape": {"rect": [-2, -2, 4, 4]}}}})";
+}
+
+class Document : public MovieClip, public shell::Document {
+public:
+    Document() { record.reset(-1); }
+    void openScreen(int, int, bool) override {}
+    void openMenu(int, int) override {}
+    void closeMenu() override {}
+    void saveGame(int level, const std::optional<shell::ItemStateGrid>&,
+                  const std::optional<shell::WorldStateGrid>&, const std::optional<shell::InventoryList>&,
+                  int lastView) override {
+        record.saveGame(6, level, Value(kUnchanged), Value(kUnchanged), Value(kUnchanged), lastView);
+    }
+    void saveOtherLevel(int, int, int, int) override {}
+    void resetGame(bool, int) override {}
+    void saveToDisk() override {}
+    ArrayRef progressArray() const override { return record.progressArray(); }
+    int gameID() const override { return 6; }
+    int onMobile() const override { return 2; }
+    bool high_performance() const override { return false; }
+    void set_high_performance(bool) override {}
+    double mouseX() const override { return Stage::pointerX(); }
+    double mouseY() const override { return Stage::pointerY(); }
+    using MovieClip::removeChild;
+    DisplayObjectRef removeChild(const DisplayObject* child) override {
+        return MovieClip::removeChild(child);
+    }
+    void trackThis(int, const std::string&, int) override {}
+    shell::SaveRecord record;
+};
+
+void BM_ViewBuildWithPlacements(benchmark::State& state) {
+    Session::current().end();
+    TraceSink previousSink = setTraceSink([](std::string_view) {});
+    {
+        auto runtime = std::make_unique<Runtime>();
+        auto& library = SymbolLibrary::global();
+        const auto dir = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+        for (const char* file : {"shell.json", "room.json", "roomfx.json"}) library.loadFile(dir / file);
+        library.loadText(placementsLibrary(static_cast<int>(state.range(0))), "placements world");
+        auto& registry = ClassRegistry::global();
+        shell::registerShellClasses(registry);
+        room::registerRoomClasses(registry);
+        registry.registerClass<PlacementsWorld>("wereld6");
+        auto doc = std::make_shared<Document>();
+        runtime->stage()->addChild(doc);
+        const auto& r = doc->record;
+        auto engine =
+            room::DolmTest::create(1, r.levelsArray()->at(1).asArray(), r.extraArray()->at(1).asArray(),
+                                   r.inventArray()->at(1).asArray(), doc);
+        doc->addChild(engine);
+        for (auto _ : state) engine->makePos(2, 1, -1, true);
+        state.counters["placements"] = static_cast<double>(state.range(0));
+        state.SetComplexityN(state.range(0));
+        engine->remove();
+        engine = nullptr;
+        doc = nullptr;
+        runtime.reset();
+    }
+    setTraceSink(previousSink);
+}
+BENCHMARK(BM_ViewBuildWithPlacements)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
