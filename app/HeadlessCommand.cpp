@@ -12,6 +12,7 @@
 #ifdef QUORVTOLV_HAS_WINDOW
 #include "WindowFrontEnd.h"
 #endif
+#include "AppTrackerAdapter.h"
 #include "platform/core/Trace.h"
 #include "platform/display/MovieClip.h"
 #include "platform/library/ClassRegistry.h"
@@ -20,7 +21,6 @@
 #include "platform/system/ExitHooks.h"
 #include "platform/time/RandomSource.h"
 #include "room/RoomClasses.h"
-#include "shell/AppTrackerAdapter.h"
 #include "shell/Document.h"
 #include "shell/DocumentCommand.h"
 #include "shell/Main.h"

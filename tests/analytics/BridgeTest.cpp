@@ -32,7 +32,7 @@ struct FakePage {
     }
 };
 
-struct BridgeFixture : ::testing::Test {
+struct BridgeWithPageTest : ::testing::Test {
     FakePage page;
     platform::CapabilityValues previous;
     DebugConfigurationRef debug = std::make_shared<DebugConfiguration>();
@@ -54,7 +54,7 @@ struct BridgeFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(BridgeFixture, ForwardsEachCallToThePageTracker) {
+TEST_F(BridgeWithPageTest, ForwardsEachCallToThePageTracker) {
     const struct {
         std::function<void(Bridge&)> call;
         std::string page;  // the page method and its arguments, in order
@@ -124,7 +124,7 @@ TEST_F(BridgeFixture, ForwardsEachCallToThePageTracker) {
     }
 }
 
-TEST_F(BridgeFixture, ResultsComeFromThePage) {
+TEST_F(BridgeWithPageTest, ResultsComeFromThePage) {
     page.answer = Value(true);
     EXPECT_TRUE(bridge->trackEvent("c", "a"));
     page.answer = Value("UA-9-9");
@@ -134,7 +134,7 @@ TEST_F(BridgeFixture, ResultsComeFromThePage) {
     EXPECT_EQ(bridge->getServiceMode(), nullptr);
 }
 
-TEST_F(BridgeFixture, AServiceModeOfTheWrongTypeRaisesATypeError) {
+TEST_F(BridgeWithPageTest, AServiceModeOfTheWrongTypeRaisesATypeError) {
     for (const Value& answer : {Value("remote"), Value(1), Value(true)}) {
         SCOPED_TRACE(answer.toString());
         page.answer = answer;

@@ -20,7 +20,7 @@ using namespace analytics;
 namespace {
 
 // A layout on the stage of a runtime, as the facade builds it for a display object on the stage.
-struct PanelFixture : ::testing::Test {
+struct LayoutPanelTest : ::testing::Test {
     platform::Runtime runtime;
     std::shared_ptr<platform::Sprite> document = std::make_shared<platform::Sprite>();
     DebugConfigurationRef debug = std::make_shared<DebugConfiguration>();
@@ -78,7 +78,7 @@ TEST(LayoutCutTest, LinesAreCutAtTheWidth) {
     EXPECT_EQ(layout.filterMaxChars("abcdefg", 3), "abc\ndef\ng");
 }
 
-TEST_F(PanelFixture, OneInfoAndOneWarningAtATimeAlertsStack) {
+TEST_F(LayoutPanelTest, OneInfoAndOneWarningAtATimeAlertsStack) {
     open();
     layout->createInfo("first");
     layout->createInfo("second");
@@ -108,7 +108,7 @@ TEST_F(PanelFixture, OneInfoAndOneWarningAtATimeAlertsStack) {
     EXPECT_EQ(count<Alert>(), 2);  // alerts wait for a click
 }
 
-TEST_F(PanelFixture, EveryShownMessageIsLoggedWarningsInBold) {
+TEST_F(LayoutPanelTest, EveryShownMessageIsLoggedWarningsInBold) {
     open();
     layout->createInfo("progress");
     layout->createWarning("problem");
@@ -116,7 +116,7 @@ TEST_F(PanelFixture, EveryShownMessageIsLoggedWarningsInBold) {
     EXPECT_EQ(layout->visualDebug->lines(), expected);
 }
 
-TEST_F(PanelFixture, GIFRequestAlertsOneAfterAnotherOkSendsCancelDrops) {
+TEST_F(LayoutPanelTest, GIFRequestAlertsOneAfterAnotherOkSendsCancelDrops) {
     analytics::testing::TrackerStack stack;
     stack.build();
     open();
@@ -137,7 +137,7 @@ TEST_F(PanelFixture, GIFRequestAlertsOneAfterAnotherOkSendsCancelDrops) {
     EXPECT_FALSE(layout->hasGRAlert());
 }
 
-TEST_F(PanelFixture, AlertLinksAreClickable) {
+TEST_F(LayoutPanelTest, AlertLinksAreClickable) {
     open();
     layout->createAlert("read me");
     auto alert = first<Alert>();
@@ -153,7 +153,7 @@ TEST_F(PanelFixture, AlertLinksAreClickable) {
     EXPECT_EQ(count<Alert>(), 0);
 }
 
-TEST_F(PanelFixture, SuccessAlertLookFollowsVerbose) {
+TEST_F(LayoutPanelTest, SuccessAlertLookFollowsVerbose) {
     open();
     layout->createSuccessAlert("done");
     auto quiet = first<SuccessAlert>();
@@ -170,7 +170,7 @@ TEST_F(PanelFixture, SuccessAlertLookFollowsVerbose) {
     EXPECT_EQ(layout->visualDebug->lines().back(), "<b>donewell</b>");
 }
 
-TEST_F(PanelFixture, MissingPanelTracesAndHoldsTheKind) {
+TEST_F(LayoutPanelTest, MissingPanelTracesAndHoldsTheKind) {
     platform::TraceCapture capture;
     layout->createInfo("no panel yet");  // before init
     layout->createInfo("waits");
@@ -182,7 +182,7 @@ TEST_F(PanelFixture, MissingPanelTracesAndHoldsTheKind) {
     EXPECT_EQ(capture.lines().size(), 2u);
 }
 
-TEST_F(PanelFixture, KeysToggleAndDestroyThePanel) {
+TEST_F(LayoutPanelTest, KeysToggleAndDestroyThePanel) {
     open();
     auto panel = layout->mainPanel();
     ASSERT_TRUE(panel && panel->stage());
@@ -199,7 +199,7 @@ TEST_F(PanelFixture, KeysToggleAndDestroyThePanel) {
     debug->info("later");  // no panel: nothing happens
 }
 
-TEST_F(PanelFixture, DebugLogScrollsWithTheArrows) {
+TEST_F(LayoutPanelTest, DebugLogScrollsWithTheArrows) {
     open();
     auto log = layout->visualDebug;
     std::string text;
@@ -216,7 +216,7 @@ TEST_F(PanelFixture, DebugLogScrollsWithTheArrows) {
     EXPECT_EQ(shown().substr(0, 6), "line 4");
 }
 
-TEST_F(PanelFixture, PanelCollapsesToItsTitle) {
+TEST_F(LayoutPanelTest, PanelCollapsesToItsTitle) {
     debug->minimizedOnStart = true;
     open();
     auto panel = layout->mainPanel();
@@ -229,7 +229,7 @@ TEST_F(PanelFixture, PanelCollapsesToItsTitle) {
     EXPECT_TRUE(panel->data()->visible());
 }
 
-TEST_F(PanelFixture, WidgetsAlignInTheContentArea) {
+TEST_F(LayoutPanelTest, WidgetsAlignInTheContentArea) {
     open();
     layout->createWarning("w");
     auto warning = first<Warning>();
@@ -240,7 +240,7 @@ TEST_F(PanelFixture, WidgetsAlignInTheContentArea) {
     EXPECT_DOUBLE_EQ(log->x(), 120);
 }
 
-TEST_F(PanelFixture, PanelWaitsForTheDocumentToReachTheStage) {
+TEST_F(LayoutPanelTest, PanelWaitsForTheDocumentToReachTheStage) {
     // The document makes its tracker in its constructor, before it is on the stage.
     runtime.stage()->removeChild(document);
     open();

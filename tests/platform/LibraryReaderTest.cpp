@@ -4,6 +4,7 @@
 #include "platform/core/Trace.h"
 #include "platform/library/LibraryReader.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/sound/SoundLibrary.h"
 
 using namespace platform;
 
@@ -184,5 +185,47 @@ TEST(LibraryReaderTest, PlacingASymbolTwiceOrAlongTwoWaysIsNoCycle) {
     EXPECT_FALSE(closed.ok);
     EXPECT_EQ(closed.error.rfind("close.json: /symbols/c10000/children/0: a cycle of placements", 0), 0u)
         << closed.error.substr(0, 200);
+    Session::current().end();
+}
+
+// One reading shared by many sessions: each session gets the same read-only definitions and the
+// sounds, the reading itself touches no session, and what one session adds stays its own.
+TEST(LibraryReaderTest, ADetachedReadingIsSharedBySessionsWithItsSounds) {
+    Session::current().end();
+    SymbolLibrary shared{SymbolLibrary::Detached{}};
+    ASSERT_TRUE(shared
+                    .loadText(R"({"symbols": {"lamp": {"kind": "clip", "frames": 3},
+                                              "clickMC": {"kind": "sound", "ms": 500}}})",
+                              "shared.json")
+                    .ok);
+    EXPECT_FALSE(SoundLibrary::has("clickMC"));
+
+    SymbolDefRef first;
+    for (int run = 0; run < 2; ++run) {
+        auto& library = SymbolLibrary::global();
+        auto added = library.addAll(shared);
+        ASSERT_TRUE(added.ok) << added.error;
+        EXPECT_EQ(added.symbols, 2);
+        ASSERT_TRUE(library.has("lamp"));
+        if (run == 0) first = library.find("lamp");
+        EXPECT_EQ(library.find("lamp"), first);  // the same definition, not a copy
+        ASSERT_TRUE(SoundLibrary::find("clickMC"));
+        EXPECT_EQ(SoundLibrary::find("clickMC")->lengthMs, 500);
+        ASSERT_TRUE(library.loadText(R"({"symbols": {"extra": {"kind": "clip"}}})", "own.json").ok);
+        Session::current().end();
+    }
+    EXPECT_FALSE(shared.has("extra"));
+    EXPECT_EQ(shared.size(), 2u);
+
+    // A name both define is refused whole, with one trace line.
+    TraceCapture traces;
+    auto& library = SymbolLibrary::global();
+    ASSERT_TRUE(library.loadText(R"({"symbols": {"lamp": {"kind": "clip"}}})", "mine.json").ok);
+    auto clash = library.addAll(shared);
+    EXPECT_FALSE(clash.ok);
+    EXPECT_NE(clash.error.find("shared.json: /symbols/lamp: already defined in mine.json"), std::string::npos)
+        << clash.error;
+    EXPECT_FALSE(library.has("clickMC"));
+    EXPECT_EQ(traces.lines().size(), 1u);
     Session::current().end();
 }

@@ -6,9 +6,9 @@
 namespace roomtest {
 namespace {
 
-using Input = RoomTest;
+using InputTest = RoomTest;
 
-TEST_F(Input, ReleasesMoveByRegion) {
+TEST_F(InputTest, ReleasesMoveByRegion) {
     struct Case {
         int from;
         double x, y;
@@ -40,7 +40,7 @@ TEST_F(Input, ReleasesMoveByRegion) {
     }
 }
 
-TEST_F(Input, ReleasesThatOnlyTurnBack) {
+TEST_F(InputTest, ReleasesThatOnlyTurnBack) {
     struct Case {
         int from;
         double x, y;
@@ -55,7 +55,7 @@ TEST_F(Input, ReleasesThatOnlyTurnBack) {
     }
 }
 
-TEST_F(Input, PauseCornerSavesTheLevelAndOpensThePauseScreen) {
+TEST_F(InputTest, PauseCornerSavesTheLevelAndOpensThePauseScreen) {
     openLevel(1, 14);
     settle();
     tap(20, 20);
@@ -64,7 +64,7 @@ TEST_F(Input, PauseCornerSavesTheLevelAndOpensThePauseScreen) {
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 14);
 }
 
-TEST_F(Input, PressesStartTiltPreviews) {
+TEST_F(InputTest, PressesStartTiltPreviews) {
     struct Case {
         double x, y;
         double wallsX, wallsY;
@@ -84,7 +84,7 @@ TEST_F(Input, PressesStartTiltPreviews) {
     }
 }
 
-TEST_F(Input, StripArrowsScrollAndBounce) {
+TEST_F(InputTest, StripArrowsScrollAndBounce) {
     openLevel(1, 1);
     settle();
     const double pitch = engine->inventHeight();
@@ -125,7 +125,7 @@ TEST_F(Input, StripArrowsScrollAndBounce) {
     EXPECT_NEAR(engine->inventory()->y(), 0, 1e-9);
 }
 
-TEST_F(Input, DraggingTheStripSnapsToASlot) {
+TEST_F(InputTest, DraggingTheStripSnapsToASlot) {
     openLevel(1, 1);
     settle();
     const double pitch = engine->inventHeight();
@@ -148,7 +148,7 @@ TEST_F(Input, DraggingTheStripSnapsToASlot) {
     EXPECT_NEAR(engine->inventory()->y(), -pitch, 1e-9);
 }
 
-TEST_F(Input, ReleaseDuringALockEndsTheDrag) {
+TEST_F(InputTest, ReleaseDuringALockEndsTheDrag) {
     openLevel(1, 1);
     settle();
     press(760, 300);
@@ -167,7 +167,7 @@ TEST_F(Input, ReleaseDuringALockEndsTheDrag) {
     EXPECT_EQ(doc->screens.size(), 1u);
 }
 
-TEST_F(Input, TwoLocksEndWithTheNewest) {
+TEST_F(InputTest, TwoLocksEndWithTheNewest) {
     openLevel(1, 1);
     settle();
     engine->startLock(2000);

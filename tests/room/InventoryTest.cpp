@@ -7,7 +7,7 @@
 namespace roomtest {
 namespace {
 
-using Inventory = RoomTest;
+using InventoryTest = RoomTest;
 
 // Slot frames show their selection once the library has the slot clip with its frames.
 bool slotFramesDrawn() {
@@ -19,7 +19,7 @@ double slotY(const room::DolmTest& engine, int slot) {
     return (slot - engine.inventoryPos()) * engine.inventHeight();
 }
 
-TEST_F(Inventory, SavedListIsRestoredWithoutAnimation) {
+TEST_F(InventoryTest, SavedListIsRestoredWithoutAnimation) {
     auto saved = platform::Array::filled(103, platform::Value(0));
     saved->put(3, platform::Value(22));
     saved->put(7, platform::Value(60));
@@ -40,7 +40,7 @@ TEST_F(Inventory, SavedListIsRestoredWithoutAnimation) {
     EXPECT_EQ(engine->inventNumArray()->at(40).toNumber(), 30);
 }
 
-TEST_F(Inventory, AddsFillTheFirstFreeVisibleSlot) {
+TEST_F(InventoryTest, AddsFillTheFirstFreeVisibleSlot) {
     openLevel(1, 1);
     settle();
     // The strip scrolled down three slots by its lower arrow.
@@ -67,7 +67,7 @@ TEST_F(Inventory, AddsFillTheFirstFreeVisibleSlot) {
     EXPECT_EQ(doc->saveGames, saves);
 }
 
-TEST_F(Inventory, SelectDeselectMoveAndUse) {
+TEST_F(InventoryTest, SelectDeselectMoveAndUse) {
     openLevel(1, 1);
     settle();
     engine->setInventory(22, true, 2);
@@ -122,7 +122,7 @@ TEST_F(Inventory, SelectDeselectMoveAndUse) {
     EXPECT_TRUE(trace->contains("useItem: no item selected"));
 }
 
-TEST_F(Inventory, SelectedItemGoesWithEveryPressToTheWorld) {
+TEST_F(InventoryTest, SelectedItemGoesWithEveryPressToTheWorld) {
     openLevel(1, 1);
     settle();
     engine->setInventory(22, true, 1);
@@ -133,7 +133,7 @@ TEST_F(Inventory, SelectedItemGoesWithEveryPressToTheWorld) {
     EXPECT_EQ(ScriptedWorld::calls.at(2), "hitItem 1 d3 up 22");
 }
 
-TEST_F(Inventory, ASelectionTheWorldAnswersWithAViewMovesThere) {
+TEST_F(InventoryTest, ASelectionTheWorldAnswersWithAViewMovesThere) {
     openLevel(1, 1);
     settle();
     ScriptedWorld::selectAnswer = 14;
@@ -144,7 +144,7 @@ TEST_F(Inventory, ASelectionTheWorldAnswersWithAViewMovesThere) {
     EXPECT_EQ(engine->lastPos(), 1) << "the view to return to";
 }
 
-TEST_F(Inventory, AFullStripNeverGrowsPastWhatASaveHolds) {
+TEST_F(InventoryTest, AFullStripNeverGrowsPastWhatASaveHolds) {
     const std::size_t bound = shell::SaveBounds::kMaxListLength;
     // A strip restored from a save with as many slots as a save may hold, every one taken; slot 0
     // holds the given item (0 for none).

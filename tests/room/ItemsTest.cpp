@@ -7,7 +7,7 @@
 namespace roomtest {
 namespace {
 
-using Items = RoomTest;
+using ItemsTest = RoomTest;
 
 bool played(const std::string& name) {
     for (const auto& record : platform::SoundMixer::global().log().records())
@@ -21,7 +21,7 @@ bool called(const std::string& call) {
     return false;
 }
 
-TEST_F(Items, HigherNumbersWinWhereItemsOverlap) {
+TEST_F(ItemsTest, HigherNumbersWinWhereItemsOverlap) {
     openLevel(1, 2);
     settle();
     double x = 0, y = 0;
@@ -31,7 +31,7 @@ TEST_F(Items, HigherNumbersWinWhereItemsOverlap) {
     EXPECT_FALSE(called("hitItem 2 d4 down -1"));
 }
 
-TEST_F(Items, PressAndReleaseOfAnItemReachTheWorld) {
+TEST_F(ItemsTest, PressAndReleaseOfAnItemReachTheWorld) {
     openLevel(1, 1);
     settle();
     ScriptedWorld::calls.clear();
@@ -42,7 +42,7 @@ TEST_F(Items, PressAndReleaseOfAnItemReachTheWorld) {
     EXPECT_FALSE(engine->clickedItem());
 }
 
-TEST_F(Items, ACollectableItemHopsIntoTheStrip) {
+TEST_F(ItemsTest, ACollectableItemHopsIntoTheStrip) {
     openLevel(1, 1);
     settle();
     ScriptedWorld::calls.clear();
@@ -66,7 +66,7 @@ TEST_F(Items, ACollectableItemHopsIntoTheStrip) {
     EXPECT_GE(doc->diskSaves, 1);
 }
 
-TEST_F(Items, PressesDuringAFadeAreBlocked) {
+TEST_F(ItemsTest, PressesDuringAFadeAreBlocked) {
     openLevel(1, 1);
     settle();
     engine->blackLayer()->setAlpha(0.8);
@@ -76,7 +76,7 @@ TEST_F(Items, PressesDuringAFadeAreBlocked) {
     EXPECT_TRUE(ScriptedWorld::calls.empty());
 }
 
-TEST_F(Items, SquashKindsAndTheHeightFactor) {
+TEST_F(ItemsTest, SquashKindsAndTheHeightFactor) {
     openLevel(1, 24);
     settle();
     auto tall = engine->itemArray()[1];
@@ -98,7 +98,7 @@ TEST_F(Items, SquashKindsAndTheHeightFactor) {
     }
 }
 
-TEST_F(Items, FramesAndStatesSetByTheWorld) {
+TEST_F(ItemsTest, FramesAndStatesSetByTheWorld) {
     openLevel(1, 14);
     settle();
     ScriptedWorld::calls.clear();
@@ -144,7 +144,7 @@ TEST_F(Items, FramesAndStatesSetByTheWorld) {
     (void)other;
 }
 
-TEST_F(Items, AHopThatEndsAfterTheViewChangedActsOnItsOwnView) {
+TEST_F(ItemsTest, AHopThatEndsAfterTheViewChangedActsOnItsOwnView) {
     openLevel(1, 1);
     settle();
     auto key = engine->itemArray()[60];
@@ -160,7 +160,7 @@ TEST_F(Items, AHopThatEndsAfterTheViewChangedActsOnItsOwnView) {
     (void)oldWorld;
 }
 
-TEST_F(Items, FadingRemovalAfterTheViewChangedLeavesTheNewView) {
+TEST_F(ItemsTest, FadingRemovalAfterTheViewChangedLeavesTheNewView) {
     openLevel(1, 3);
     settle();
     auto seven = engine->itemArray()[7];
@@ -172,7 +172,7 @@ TEST_F(Items, FadingRemovalAfterTheViewChangedLeavesTheNewView) {
     EXPECT_EQ(seven->parent(), nullptr);
 }
 
-TEST_F(Items, AFullStripRefusesAPickUpAndGrowsForAWorldsAdd) {
+TEST_F(ItemsTest, AFullStripRefusesAPickUpAndGrowsForAWorldsAdd) {
     openLevel(1, 1);
     settle();
     for (int slot = 1; slot <= 14; ++slot) engine->setInventory(70 + slot, true, -1);
@@ -191,7 +191,7 @@ TEST_F(Items, AFullStripRefusesAPickUpAndGrowsForAWorldsAdd) {
     EXPECT_TRUE(engine->inventVakjesArray()[16]) << "the new slot can be selected";
 }
 
-TEST_F(Items, ReleasedOverAnArrowAWorldMoveWins) {
+TEST_F(ItemsTest, ReleasedOverAnArrowAWorldMoveWins) {
     openLevel(1, 1);
     settle();
     ScriptedWorld::rule = [](ScriptedWorld& world, int, const platform::MovieClipRef& item, bool up, int) {

@@ -7,9 +7,9 @@
 namespace roomtest {
 namespace {
 
-using Moves = RoomTest;
+using MovesTest = RoomTest;
 
-TEST_F(Moves, RequestsFadeInThenBuildTheTarget) {
+TEST_F(MovesTest, RequestsFadeInThenBuildTheTarget) {
     struct Case {
         int from, pos, dir;
         bool keep;
@@ -31,7 +31,7 @@ TEST_F(Moves, RequestsFadeInThenBuildTheTarget) {
     }
 }
 
-TEST_F(Moves, NewerRequestTakesTheFadeOver) {
+TEST_F(MovesTest, NewerRequestTakesTheFadeOver) {
     openLevel(1, 1);
     settle();
     engine->moveRoom(2, 1);
@@ -44,7 +44,7 @@ TEST_F(Moves, NewerRequestTakesTheFadeOver) {
     EXPECT_EQ(builds, 2) << "only the newest request is built";
 }
 
-TEST_F(Moves, StartPosesOfTheFlatLayoutAndTheTurnBack) {
+TEST_F(MovesTest, StartPosesOfTheFlatLayoutAndTheTurnBack) {
     struct Case {
         int dir;
         double wallsX, wallsY, worldX, worldY, scale;
@@ -73,7 +73,7 @@ TEST_F(Moves, StartPosesOfTheFlatLayoutAndTheTurnBack) {
     }
 }
 
-TEST_F(Moves, ThreeDimensionalLayoutPutsTheWorldInTheBoxAndTilts) {
+TEST_F(MovesTest, ThreeDimensionalLayoutPutsTheWorldInTheBoxAndTilts) {
     openLevel(1, 0);
     engine->remove();
     doc = std::make_shared<TestDocument>();
@@ -93,7 +93,7 @@ TEST_F(Moves, ThreeDimensionalLayoutPutsTheWorldInTheBoxAndTilts) {
     EXPECT_DOUBLE_EQ(engine->walls()->scaleX(), 1.7);
 }
 
-TEST_F(Moves, HighPerformanceStopsPosesAndPreviews) {
+TEST_F(MovesTest, HighPerformanceStopsPosesAndPreviews) {
     openLevel(1, 1);
     doc->highPerformance = true;
     engine->makePos(2, 1);
@@ -103,7 +103,7 @@ TEST_F(Moves, HighPerformanceStopsPosesAndPreviews) {
     EXPECT_DOUBLE_EQ(engine->walls()->x(), 375);
 }
 
-TEST_F(Moves, LookingUpRaisesTheBlackLayerAboveTheStrip) {
+TEST_F(MovesTest, LookingUpRaisesTheBlackLayerAboveTheStrip) {
     openLevel(1, 1);
     settle();
     engine->toCeiling(5, 0);
@@ -117,7 +117,7 @@ TEST_F(Moves, LookingUpRaisesTheBlackLayerAboveTheStrip) {
     EXPECT_EQ(engine->walls()->y(), 240) << "no looking up at stage value 10";
 }
 
-TEST_F(Moves, ForcedReleaseOfTheHeldItemKeepsItsScale) {
+TEST_F(MovesTest, ForcedReleaseOfTheHeldItemKeepsItsScale) {
     openLevel(1, 1);
     settle();
     auto item = engine->itemArray()[3];

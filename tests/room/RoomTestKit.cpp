@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "GridCells.h"
@@ -16,15 +17,39 @@
 
 namespace roomtest {
 
+namespace {
+
+// The shell's and the room's stand-in symbols and the test world, read once for the whole program:
+// the definitions are read-only, so every case's session shares them.
+struct SharedReading {
+    platform::SymbolLibrary library{platform::SymbolLibrary::Detached{}};
+    std::string error;  // the first file refused, if any
+
+    SharedReading() {
+        const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+        for (const auto& file : {assets / "shell.json", assets / "room.json", assets / "roomfx.json",
+                                 std::filesystem::path(ROOM_TEST_DIR) / "test_world.json"}) {
+            auto loaded = library.loadFile(file);
+            if (!loaded.ok && error.empty()) error = loaded.error;
+        }
+    }
+};
+
+const SharedReading& sharedReading() {
+    static const SharedReading reading;
+    return reading;
+}
+
+}  // namespace
+
 void RoomTest::SetUp() {
     // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
-    auto& library = platform::SymbolLibrary::global();
-    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
-    for (const char* file : {"shell.json", "room.json", "roomfx.json"})
-        ASSERT_TRUE(library.loadFile(assets / file).ok) << file;
-    ASSERT_TRUE(library.loadFile(std::filesystem::path(ROOM_TEST_DIR) / "test_world.json").ok);
+    const auto& reading = sharedReading();
+    ASSERT_EQ(reading.error, "");
+    auto added = platform::SymbolLibrary::global().addAll(reading.library);
+    ASSERT_TRUE(added.ok) << added.error;
     auto& registry = platform::ClassRegistry::global();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);

@@ -11,9 +11,9 @@
 namespace roomtest {
 namespace {
 
-using ViewBuild = RoomTest;
+using ViewBuildTest = RoomTest;
 
-TEST_F(ViewBuild, FirstVisitBuildsViewThreeWithTheWorldProtocolInOrder) {
+TEST_F(ViewBuildTest, FirstVisitBuildsViewThreeWithTheWorldProtocolInOrder) {
     openLevel(1, 0);
     EXPECT_EQ(engine->currentPos(), 3);
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 3);
@@ -24,7 +24,7 @@ TEST_F(ViewBuild, FirstVisitBuildsViewThreeWithTheWorldProtocolInOrder) {
     EXPECT_EQ(engine->wereld()->parent(), engine.get()) << "flat layout: the world lies beside the box";
 }
 
-TEST_F(ViewBuild, RestPositionComesFromTheLibrary) {
+TEST_F(ViewBuildTest, RestPositionComesFromTheLibrary) {
     openLevel(1, 0);
     EXPECT_EQ(engine->placeX(), 375);
     EXPECT_EQ(engine->placeY(), 240);
@@ -33,7 +33,7 @@ TEST_F(ViewBuild, RestPositionComesFromTheLibrary) {
     EXPECT_EQ(engine->wereld()->x(), 375);
 }
 
-TEST_F(ViewBuild, LevelTwoUsesItsWorldClassAndTheEngineFrame) {
+TEST_F(ViewBuildTest, LevelTwoUsesItsWorldClassAndTheEngineFrame) {
     openLevel(2, 0);
     EXPECT_EQ(engine->currentFrame(), 2);
     EXPECT_EQ(engine->currentPos(), 3);
@@ -43,7 +43,7 @@ TEST_F(ViewBuild, LevelTwoUsesItsWorldClassAndTheEngineFrame) {
     EXPECT_EQ(room::DolmTest::worldClassName(1, 3), "wereld1");
 }
 
-TEST_F(ViewBuild, PlanesShowTheFacesOfTheView) {
+TEST_F(ViewBuildTest, PlanesShowTheFacesOfTheView) {
     struct Case {
         int view;
         int base, right, left, top, bottom;
@@ -69,7 +69,7 @@ TEST_F(ViewBuild, PlanesShowTheFacesOfTheView) {
     }
 }
 
-TEST_F(ViewBuild, GameFiveShowsTheSecondLevelsOwnCeilingFaces) {
+TEST_F(ViewBuildTest, GameFiveShowsTheSecondLevelsOwnCeilingFaces) {
     // The game number is the document's: game 5 moves the side planes of level 2's ceiling views
     // ten frames on (after the wrap); its walls, its first level and other games keep the faces.
     platform::ClassRegistry::global().registerClass<ScriptedWorld>("wereld5");
@@ -100,7 +100,7 @@ TEST_F(ViewBuild, GameFiveShowsTheSecondLevelsOwnCeilingFaces) {
     }
 }
 
-TEST_F(ViewBuild, ArrowsByKindOfView) {
+TEST_F(ViewBuildTest, ArrowsByKindOfView) {
     struct Case {
         int view;
         bool left, right, down, up;
@@ -119,14 +119,14 @@ TEST_F(ViewBuild, ArrowsByKindOfView) {
     }
 }
 
-TEST_F(ViewBuild, CloseUpsAskTheWorldForTheirZoomOnly) {
+TEST_F(ViewBuildTest, CloseUpsAskTheWorldForTheirZoomOnly) {
     openLevel(1, 24);
     EXPECT_EQ(ScriptedWorld::calls.at(1), "getScaleWereld 24");
     engine->makePos(3);
     for (const auto& call : ScriptedWorld::calls) EXPECT_NE(call, "getScaleWereld 3");
 }
 
-TEST_F(ViewBuild, SavedStatesAreAppliedAtTheBuild) {
+TEST_F(ViewBuildTest, SavedStatesAreAppliedAtTheBuild) {
     openLevel(1, 1);
     // First visit of view 3 from wall 1: untouched items become 1.
     shell::ItemStateGrid(engine->setItemArray()).set(3, 7, shell::ItemStateGrid::kRemoved);
@@ -141,7 +141,7 @@ TEST_F(ViewBuild, SavedStatesAreAppliedAtTheBuild) {
     EXPECT_EQ(engine->itemArray().size(), 117u);
 }
 
-TEST_F(ViewBuild, ItemFieldsAndCollectableRules) {
+TEST_F(ViewBuildTest, ItemFieldsAndCollectableRules) {
     openLevel(1, 1);
     auto d3 = engine->itemArray()[3];
     ASSERT_TRUE(d3);
@@ -162,7 +162,7 @@ TEST_F(ViewBuild, ItemFieldsAndCollectableRules) {
     EXPECT_FALSE(engine->itemArray()[7]) << "d07 is not item 7";
 }
 
-TEST_F(ViewBuild, EveryBuildSavesTheView) {
+TEST_F(ViewBuildTest, EveryBuildSavesTheView) {
     openLevel(1, 0);
     EXPECT_EQ(doc->saveGames, 1);
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 3);
@@ -171,7 +171,7 @@ TEST_F(ViewBuild, EveryBuildSavesTheView) {
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 14);
 }
 
-TEST_F(ViewBuild, DiskSaveAfterEveryTwelfthBuildAndEverySceneBuild) {
+TEST_F(ViewBuildTest, DiskSaveAfterEveryTwelfthBuildAndEverySceneBuild) {
     openLevel(1, 0);  // build 1
     for (int i = 0; i < 10; ++i) engine->makePos(3, -1, -1, true);
     frames(70);
@@ -186,7 +186,7 @@ TEST_F(ViewBuild, DiskSaveAfterEveryTwelfthBuildAndEverySceneBuild) {
     EXPECT_EQ(doc->diskSaves, 2) << "a special scene schedules one";
 }
 
-TEST_F(ViewBuild, ReturnViewIsTakenByTheNextBuildThatDoesNotKeep) {
+TEST_F(ViewBuildTest, ReturnViewIsTakenByTheNextBuildThatDoesNotKeep) {
     openLevel(1, 1);
     engine->makePos(3, -1, 13, false);
     EXPECT_EQ(engine->lastPos(), 13);
@@ -198,7 +198,7 @@ TEST_F(ViewBuild, ReturnViewIsTakenByTheNextBuildThatDoesNotKeep) {
     EXPECT_EQ(engine->lastPos(), -1);
 }
 
-TEST_F(ViewBuild, MissingWorldTracesAndStops) {
+TEST_F(ViewBuildTest, MissingWorldTracesAndStops) {
     platform::ClassRegistry::global().clear();
     openLevel(1, 0);
     EXPECT_TRUE(trace->contains("WORLD NOT AVAILABLE"));
@@ -216,7 +216,7 @@ TEST_F(ViewBuild, MissingWorldTracesAndStops) {
     EXPECT_EQ(doc->screens, std::vector<std::string>{"3 1"}) << "the way out still works";
 }
 
-TEST_F(ViewBuild, SavedViewTheWorldCannotShowOpensTheFirstViewWithOneLine) {
+TEST_F(ViewBuildTest, SavedViewTheWorldCannotShowOpensTheFirstViewWithOneLine) {
     // The test world has frames 1 to 110; its scene 101 places item 30, scene 105 places nothing.
     struct Case {
         int saved;
@@ -248,7 +248,7 @@ TEST_F(ViewBuild, SavedViewTheWorldCannotShowOpensTheFirstViewWithOneLine) {
     }
 }
 
-TEST_F(ViewBuild, RemoveTakesTheWorldAndLetsGoOfTheDocument) {
+TEST_F(ViewBuildTest, RemoveTakesTheWorldAndLetsGoOfTheDocument) {
     openLevel(1, 0);
     auto world = engine->wereld();
     engine->remove();

@@ -39,13 +39,13 @@ double quadratic(double a, double b, double c, double t) {
 
 }  // namespace
 
-TEST(BezierCurves, SegmentValueIsTheCubicClosedForm) {
+TEST(BezierCurvesTest, SegmentValueIsTheCubicClosedForm) {
     const Segment s(2, 9, -4, 7);
     for (double t : {0.0, 0.2, 0.5, 0.77, 1.0, 1.3})
         EXPECT_NEAR(s.valueAt(t), cubic(2, 9, -4, 7, t), 1e-12) << t;
 }
 
-TEST(BezierCurves, QuadraticPiecesFollowTheCubic) {
+TEST(BezierCurvesTest, QuadraticPiecesFollowTheCubic) {
     // quadraticToCubic keeps the quadratic curve exactly.
     const Segment c = BezierPlugin::quadraticToCubic(0, 10, 4);
     for (double t : {0.0, 0.3, 0.5, 1.0}) EXPECT_NEAR(c.valueAt(t), quadratic(0, 10, 4, t), 1e-12);
@@ -59,7 +59,7 @@ TEST(BezierCurves, QuadraticPiecesFollowTheCubic) {
             EXPECT_NEAR(quadratic(q[i].a, q[i].b, q[i].c, t), cubic(0, 30, 70, 100, (i + t) / 4), 0.5);
 }
 
-TEST(BezierCurves, ThroughThreePointsPassesThroughEachWithTheEndRules) {
+TEST(BezierCurvesTest, ThroughThreePointsPassesThroughEachWithTheEndRules) {
     auto paths = BezierPlugin::bezierThrough(points({{0, 0}, {100, 100}, {200, 0}}), 1);
     for (const char* p : {"x", "y"}) {
         const auto& s = paths.at(p).segments;
@@ -78,7 +78,7 @@ TEST(BezierCurves, ThroughThreePointsPassesThroughEachWithTheEndRules) {
     EXPECT_NEAR(paths.at("y").segments[1].b, 100, 1e-9);
 }
 
-TEST(BezierCurves, CurvinessZeroGivesStraightLines) {
+TEST(BezierCurvesTest, CurvinessZeroGivesStraightLines) {
     for (bool basic : {false, true}) {
         auto paths =
             BezierPlugin::bezierThrough(points({{0, 0}, {100, 50}, {300, 50}, {300, 250}}), 0, false, basic);
@@ -94,7 +94,7 @@ TEST(BezierCurves, CurvinessZeroGivesStraightLines) {
     }
 }
 
-TEST(BezierCurves, ThroughPointsOfMorePropertiesAndPointsPassesEveryPoint) {
+TEST(BezierCurvesTest, ThroughPointsOfMorePropertiesAndPointsPassesEveryPoint) {
     auto a = std::make_shared<Array>();
     const double xyz[5][3] = {{0, 0, 0}, {40, 80, 5}, {120, 60, -30}, {150, -20, 10}, {260, 10, 0}};
     for (auto& p : xyz) a->push(Value(makeVars({{"x", p[0]}, {"y", p[1]}, {"z", p[2]}})));
@@ -120,7 +120,7 @@ TEST(BezierCurves, ThroughPointsOfMorePropertiesAndPointsPassesEveryPoint) {
     }
 }
 
-TEST(BezierCurves, SeamlessClosingWithinFiveHundredths) {
+TEST(BezierCurvesTest, SeamlessClosingWithinFiveHundredths) {
     auto closed = BezierPlugin::bezierThrough(points({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}));
     const auto& xs = closed.at("x").segments;
     const auto& ys = closed.at("y").segments;
@@ -146,7 +146,7 @@ TEST(BezierCurves, SeamlessClosingWithinFiveHundredths) {
     EXPECT_EQ(closedQuad.at("x").quadratics.size(), 16u);  // four pieces dropped at each end
 }
 
-TEST(BezierCurves, RelativeValuesResolveAgainstThePrependedStart) {
+TEST(BezierCurvesTest, RelativeValuesResolveAgainstThePrependedStart) {
     auto start = makeVars({{"x", 50}});
     auto a = values1({0});
     a->items()[0].asObject()->set("x", "+=30");
@@ -162,7 +162,7 @@ TEST(BezierCurves, RelativeValuesResolveAgainstThePrependedStart) {
     EXPECT_TRUE(b->at(2).asObject()->get("x").isString());  // not written back
 }
 
-TEST(BezierCurves, GivenAnchorsAndControls) {
+TEST(BezierCurvesTest, GivenAnchorsAndControls) {
     auto cubic4 = BezierPlugin::_parseBezierData(values1({0, 10, 20, 30}), "cubic");
     ASSERT_EQ(cubic4.at("x").segments.size(), 1u);
     const Segment& s = cubic4.at("x").segments[0];
@@ -182,7 +182,7 @@ TEST(BezierCurves, GivenAnchorsAndControls) {
     EXPECT_NEAR(q[1].valueAt(0.5), quadratic(20, 30, 60, 0.5), 1e-12);
 }
 
-TEST(BezierCurves, TooFewPointsAreInvalidBezierData) {
+TEST(BezierCurvesTest, TooFewPointsAreInvalidBezierData) {
     struct Case {
         ArrayRef values;
         const char* type;
@@ -198,7 +198,7 @@ TEST(BezierCurves, TooFewPointsAreInvalidBezierData) {
     }
 }
 
-TEST(BezierCurves, LengthTableOfAStraightSegment) {
+TEST(BezierCurvesTest, LengthTableOfAStraightSegment) {
     BezierPaths paths;
     paths.at("x").segments.push_back(Segment(0, 20, 40, 60));
     const BezierLengths l = BezierPlugin::_parseLengthData(paths, 6);
@@ -209,7 +209,7 @@ TEST(BezierCurves, LengthTableOfAStraightSegment) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(l.segments[0][i], 10.0 * (i + 1), 1e-9);
 }
 
-TEST(BezierCurves, LengthTableSumsPropertiesAndSegments) {
+TEST(BezierCurvesTest, LengthTableSumsPropertiesAndSegments) {
     // A 3-4-5 diagonal per sub-step over two segments.
     BezierPaths paths;
     paths.at("x").segments = {Segment(0, 10, 20, 30), Segment(30, 40, 50, 60)};

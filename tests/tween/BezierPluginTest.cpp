@@ -13,6 +13,7 @@ using namespace tween::testing;
 using platform::Array;
 using platform::ArrayRef;
 using platform::Value;
+using BezierPluginTest = TweenTest;
 
 namespace {
 
@@ -40,7 +41,7 @@ bool passesThrough(const TweenPlusRef& t, const Sprite& s, double x, double y, d
 
 }  // namespace
 
-TEST_F(TweenTest, BezierThroughPointsStartsAtTheTarget) {
+TEST_F(BezierPluginTest, BezierThroughPointsStartsAtTheTarget) {
     auto s = at(0, 0);
     auto t = handRendered(s, {{"bezier", points({{100, 0}, {200, 100}, {300, 0}})}});
     for (auto [x, y] : {std::pair{100.0, 0.0}, {200.0, 100.0}}) EXPECT_TRUE(passesThrough(t, *s, x, y)) << x;
@@ -58,7 +59,7 @@ TEST_F(TweenTest, BezierThroughPointsStartsAtTheTarget) {
     EXPECT_EQ(plugin->_segCount, 2);  // no start point prepended
 }
 
-TEST_F(TweenTest, BezierCubicRunsAlongOneSegment) {
+TEST_F(BezierPluginTest, BezierCubicRunsAlongOneSegment) {
     auto s = at(-500, -500);
     auto settings = makeVars({{"type", "cubic"}, {"timeResolution", 0}});
     settings->set("values", points({{0, 0}, {0, 100}, {100, 100}, {100, 0}}));
@@ -71,7 +72,7 @@ TEST_F(TweenTest, BezierCubicRunsAlongOneSegment) {
     }
 }
 
-TEST_F(TweenTest, BezierThroughKeyAlwaysThrough) {
+TEST_F(BezierPluginTest, BezierThroughKeyAlwaysThrough) {
     auto s = at(0, 0);
     auto settings = makeVars({{"type", "cubic"}});
     settings->set("values", points({{100, 100}, {200, 0}}));
@@ -82,7 +83,7 @@ TEST_F(TweenTest, BezierThroughKeyAlwaysThrough) {
     EXPECT_NEAR(std::static_pointer_cast<Sprite>(u->target)->y(), 100, 1e-9);
 }
 
-TEST_F(TweenTest, BezierSpeedWithAndWithoutLengthTable) {
+TEST_F(BezierPluginTest, BezierSpeedWithAndWithoutLengthTable) {
     // A short straight segment followed by a long one: without the table each segment takes half
     // the time; with it the speed is about constant.
     for (int resolution : {0, 6}) {
@@ -102,7 +103,7 @@ TEST_F(TweenTest, BezierSpeedWithAndWithoutLengthTable) {
     }
 }
 
-TEST_F(TweenTest, BezierAutoRotate) {
+TEST_F(BezierPluginTest, BezierAutoRotate) {
     struct Case {
         VarsEntry autoRotate;
         std::pair<double, double> end;
@@ -132,7 +133,7 @@ TEST_F(TweenTest, BezierAutoRotate) {
     EXPECT_NEAR(s->get("rotation").toNumber(), -90, 1e-9);
 }
 
-TEST_F(TweenTest, BezierRoundPropsAndOvershoot) {
+TEST_F(BezierPluginTest, BezierRoundPropsAndOvershoot) {
     auto s = at(0, 0);
     auto t = handRendered(s, {{"bezier", points({{33, 7}, {101, 0}})}, {"roundProps", "bezier"}});
     for (double r : {0.13, 0.5, 0.77}) {
@@ -147,7 +148,7 @@ TEST_F(TweenTest, BezierRoundPropsAndOvershoot) {
     EXPECT_GT(std::static_pointer_cast<Sprite>(u->target)->x(), 100);
 }
 
-TEST_F(TweenTest, BezierInvalidDataTracesAndLeavesTheTarget) {
+TEST_F(BezierPluginTest, BezierInvalidDataTracesAndLeavesTheTarget) {
     platform::TraceCapture trace;
     auto s = at(3, 4);
     auto settings = makeVars({{"type", "cubic"}});
@@ -160,7 +161,7 @@ TEST_F(TweenTest, BezierInvalidDataTracesAndLeavesTheTarget) {
     EXPECT_EQ(trace.lines(), std::vector<std::string>{"Tween: invalid Bezier data for \"bezier\"; ignored"});
 }
 
-TEST_F(TweenTest, BezierPropertyTakenOverByAnotherTween) {
+TEST_F(BezierPluginTest, BezierPropertyTakenOverByAnotherTween) {
     TweenPlus::initClass();
     auto s = at(0, 0);
     Tween::to(s, 1, {{"bezier", points({{100, 100}, {200, 0}})}, {"ease", Linear::easeNone}});

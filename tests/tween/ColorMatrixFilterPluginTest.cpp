@@ -14,6 +14,7 @@ using namespace tween::testing;
 using platform::ColorMatrixFilter;
 using platform::Value;
 using Matrix = std::array<double, 20>;
+using ColorMatrixFilterPluginTest = TweenTest;
 
 namespace {
 
@@ -42,7 +43,7 @@ Matrix endOf(const platform::ObjectRef& settings, const std::shared_ptr<platform
 
 }  // namespace
 
-TEST_F(TweenTest, ColorMatrixAdjustmentsAgainstTheLuminanceWeights) {
+TEST_F(ColorMatrixFilterPluginTest, ColorMatrixAdjustmentsAgainstTheLuminanceWeights) {
     const double k = 1.01;
     const double th = -128;
     const double pi = std::numbers::pi;
@@ -98,7 +99,7 @@ TEST_F(TweenTest, ColorMatrixAdjustmentsAgainstTheLuminanceWeights) {
     for (const Case& cs : cases) expectMatrix(endOf(cs.settings), cs.end, cs.name);
 }
 
-TEST_F(TweenTest, ColorMatrixHalfWayAndAddedAtTheIdentity) {
+TEST_F(ColorMatrixFilterPluginTest, ColorMatrixHalfWayAndAddedAtTheIdentity) {
     auto s = shape();
     auto t = handRendered(s, {{"colorMatrixFilter", makeVars({{"saturation", 0}})}});
     t->render(0.5);
@@ -109,7 +110,7 @@ TEST_F(TweenTest, ColorMatrixHalfWayAndAddedAtTheIdentity) {
     expectMatrix(matrixOf(*s), half, "half way");
 }
 
-TEST_F(TweenTest, ColorMatrixOrderRelativeAndGivenMatrix) {
+TEST_F(ColorMatrixFilterPluginTest, ColorMatrixOrderRelativeAndGivenMatrix) {
     // Brightness, then contrast, whatever the order of the keys.
     const Matrix both = endOf(makeVars({{"contrast", 1}, {"brightness", 2}}));
     expectMatrix(both, {1.01, 0, 0, 0, 100, 0, 1.01, 0, 0, 100, 0, 0, 1.01, 0, 100, 0, 0, 0, 1, 0}, "order");
@@ -131,7 +132,7 @@ TEST_F(TweenTest, ColorMatrixOrderRelativeAndGivenMatrix) {
     expectMatrix(endOf(settings), given, "given matrix");
 }
 
-TEST_F(TweenTest, ColorMatrixStaticOperations) {
+TEST_F(ColorMatrixFilterPluginTest, ColorMatrixStaticOperations) {
     auto id = ColorMatrixFilterPlugin::_idMatrix();
     EXPECT_EQ(ColorMatrixFilterPlugin::setBrightness(id, std::nan("")), id);
     EXPECT_EQ(ColorMatrixFilterPlugin::applyMatrix(nullptr, id), id);

@@ -10,6 +10,7 @@ using namespace tween;
 using namespace tween::testing;
 using platform::ColorTransform;
 using platform::ColorTransformValues;
+using ColorTransformPluginsTest = TweenTest;
 
 namespace {
 
@@ -27,7 +28,7 @@ void expectTransform(const ColorTransformValues& v, std::array<double, 8> want, 
 
 }  // namespace
 
-TEST_F(TweenTest, TintMovesTowardsASolidColourAndLeavesAlpha) {
+TEST_F(ColorTransformPluginsTest, TintMovesTowardsASolidColourAndLeavesAlpha) {
     auto s = shape();
     s->setColorTransform(ColorTransformValues{1, 1, 1, 0.5, 0, 0, 0, 10});
     auto t = handRendered(s, {{"tint", 0xFF0000}});
@@ -38,7 +39,7 @@ TEST_F(TweenTest, TintMovesTowardsASolidColourAndLeavesAlpha) {
     }
 }
 
-TEST_F(TweenTest, RemoveTintAndNullTintGoBackToNoTint) {
+TEST_F(ColorTransformPluginsTest, RemoveTintAndNullTintGoBackToNoTint) {
     for (VarsEntry key : {VarsEntry{"removeTint", true}, VarsEntry{"tint", nullptr}}) {
         auto s = shape();
         ColorTransform tinted;
@@ -52,7 +53,7 @@ TEST_F(TweenTest, RemoveTintAndNullTintGoBackToNoTint) {
     }
 }
 
-TEST_F(TweenTest, TintRefusesAnObjectThatIsNotDisplayed) {
+TEST_F(ColorTransformPluginsTest, TintRefusesAnObjectThatIsNotDisplayed) {
     auto s = std::make_shared<Sprite>();
     auto t = handRendered(s, {{"tint", 0xFF0000}, {"x", 1}});
     t->render(1);
@@ -60,7 +61,7 @@ TEST_F(TweenTest, TintRefusesAnObjectThatIsNotDisplayed) {
     EXPECT_FALSE(s->get("tint").isUndefined());  // a plain property instead
 }
 
-TEST_F(TweenTest, ColorTransformDerivedSettings) {
+TEST_F(ColorTransformPluginsTest, ColorTransformDerivedSettings) {
     struct Case {
         const char* name;
         platform::ObjectRef value;
@@ -88,7 +89,7 @@ TEST_F(TweenTest, ColorTransformDerivedSettings) {
     }
 }
 
-TEST_F(TweenTest, ColorTransformHalfWayAndOnAPlainTransform) {
+TEST_F(ColorTransformPluginsTest, ColorTransformHalfWayAndOnAPlainTransform) {
     auto s = shape();
     auto t = handRendered(s, {{"colorTransform", makeVars({{"alphaMultiplier", 0.2}})}});
     t->render(0.5);
@@ -100,7 +101,7 @@ TEST_F(TweenTest, ColorTransformHalfWayAndOnAPlainTransform) {
     expectTransform(ct->values(), {1, 0.75, 1, 1, 25, 0, 0, 0}, 0.25);
 }
 
-TEST_F(TweenTest, TintAtItsEndAddsNoRecordAndStillReappliesTheTransform) {
+TEST_F(ColorTransformPluginsTest, TintAtItsEndAddsNoRecordAndStillReappliesTheTransform) {
     auto s = shape();
     ColorTransform tinted;
     tinted.setColor(0x00FF00);
@@ -115,7 +116,7 @@ TEST_F(TweenTest, TintAtItsEndAddsNoRecordAndStillReappliesTheTransform) {
     expectTransform(s->colorTransform(), {1, 1, 1, 1, 9, 9, 9, 0}, 0.75);
 }
 
-TEST_F(TweenTest, TintOverwritesTheColourTweenOfAnotherTween) {
+TEST_F(ColorTransformPluginsTest, TintOverwritesTheColourTweenOfAnotherTween) {
     TweenPlus::initClass();
     auto s = shape();
     auto first = Tween::to(s, 1, {{"tint", 0xFF0000}, {"ease", Linear::easeNone}});

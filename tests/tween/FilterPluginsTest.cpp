@@ -14,6 +14,7 @@ using namespace tween::testing;
 using platform::BlurFilter;
 using platform::GlowFilter;
 using platform::Value;
+using FilterPluginsTest = TweenTest;
 
 namespace {
 
@@ -34,7 +35,7 @@ void setFilters(platform::Shape& s, std::initializer_list<platform::BitmapFilter
 
 }  // namespace
 
-TEST_F(TweenTest, BlurFilterIsAddedAndTweened) {
+TEST_F(FilterPluginsTest, BlurFilterIsAddedAndTweened) {
     auto s = shape();
     auto t = handRendered(s, {{"blurFilter", makeVars({{"blurX", 10}, {"blurY", 4}})}});
     for (double r : {0.25, 0.5, 1.0}) {
@@ -48,7 +49,7 @@ TEST_F(TweenTest, BlurFilterIsAddedAndTweened) {
     EXPECT_EQ(s->filterList().size(), 1u);
 }
 
-TEST_F(TweenTest, FilterIsFoundByClassOrAddedOrPlacedAtAnIndex) {
+TEST_F(FilterPluginsTest, FilterIsFoundByClassOrAddedOrPlacedAtAnIndex) {
     auto s = shape();
     setFilters(*s, {std::make_shared<GlowFilter>(0xFF, 1, 0, 0), std::make_shared<BlurFilter>(1, 1)});
     auto t = handRendered(s, {{"glowFilter", makeVars({{"blurX", 8}})}});
@@ -77,7 +78,7 @@ TEST_F(TweenTest, FilterIsFoundByClassOrAddedOrPlacedAtAnIndex) {
     EXPECT_EQ(filterAt<platform::DropShadowFilter>(*other, 3)->distance, 6);
 }
 
-TEST_F(TweenTest, FilterRemovedOnlyWhenTheTweenCompletes) {
+TEST_F(FilterPluginsTest, FilterRemovedOnlyWhenTheTweenCompletes) {
     auto s = shape();
     auto t = handRendered(s, {{"blurFilter", makeVars({{"blurX", 10}, {"remove", true}})}});
     t->render(0.9);
@@ -92,7 +93,7 @@ TEST_F(TweenTest, FilterRemovedOnlyWhenTheTweenCompletes) {
     EXPECT_EQ(stopped->filterList().size(), 1u);
 }
 
-TEST_F(TweenTest, GlowColourMovesPerChannelAndQualityIsSetAtOnce) {
+TEST_F(FilterPluginsTest, GlowColourMovesPerChannelAndQualityIsSetAtOnce) {
     auto s = shape();
     auto t = handRendered(s, {{"glowFilter", makeVars({{"color", 0xFF0000}, {"alpha", 1}, {"quality", 3}})}});
     t->render(0.5);
@@ -105,7 +106,7 @@ TEST_F(TweenTest, GlowColourMovesPerChannelAndQualityIsSetAtOnce) {
     EXPECT_EQ(filterAt<GlowFilter>(*s, 0)->color, 0xFF0000);
 }
 
-TEST_F(TweenTest, BevelFilterDefaultsAndAFilterObjectAsTheValue) {
+TEST_F(FilterPluginsTest, BevelFilterDefaultsAndAFilterObjectAsTheValue) {
     auto s = shape();
     auto t = handRendered(s, {{"bevelFilter", makeVars({{"distance", 4}, {"shadowColor", 0x0000FF}})}});
     t->render(1);
@@ -126,7 +127,7 @@ TEST_F(TweenTest, BevelFilterDefaultsAndAFilterObjectAsTheValue) {
     EXPECT_EQ(filterAt<BlurFilter>(*u, 0)->quality, 1);
 }
 
-TEST_F(TweenTest, FilterTakenOutByOtherCodeIsFoundAgainOrAppended) {
+TEST_F(FilterPluginsTest, FilterTakenOutByOtherCodeIsFoundAgainOrAppended) {
     auto s = shape();
     auto t = handRendered(s, {{"blurFilter", makeVars({{"blurX", 10}})}});
     t->render(0.2);
@@ -140,7 +141,7 @@ TEST_F(TweenTest, FilterTakenOutByOtherCodeIsFoundAgainOrAppended) {
     EXPECT_EQ(filterAt<BlurFilter>(*s, 1)->blurX, 6);
 }
 
-TEST_F(TweenTest, FilterKeyOnAnObjectWithoutFiltersIsRefused) {
+TEST_F(FilterPluginsTest, FilterKeyOnAnObjectWithoutFiltersIsRefused) {
     platform::TraceCapture trace;
     auto s = std::make_shared<Sprite>();
     auto t = handRendered(s, {{"blurFilter", makeVars({{"blurX", 10}})}, {"x", 2}});

@@ -11,6 +11,7 @@
 using namespace tween;
 using namespace tween::testing;
 using platform::Value;
+using PropNameInTweensTest = TweenTest;
 
 TEST(PropNameTest, KeepsTheTextOfShortAndLongNames) {
     for (std::size_t length : {0, 1, 5, 22, 23, 24, 60}) {
@@ -33,7 +34,7 @@ TEST(PropNameTest, KeepsTheTextOfShortAndLongNames) {
     }
 }
 
-TEST_F(TweenTest, LongPropertyNamesAnimateGiveWayAndAreKilledByName) {
+TEST_F(PropNameInTweensTest, LongPropertyNamesAnimateGiveWayAndAreKilledByName) {
     // Two long names alike in their first 28 characters, and enough names for the lookups to
     // hold more than their in-place entries.
     const std::string first = "aVeryLongDynamicPropertyName_first";

@@ -12,6 +12,7 @@ using namespace tween::testing;
 using platform::Array;
 using platform::Object;
 using platform::Value;
+using SimplePropertyPluginsTest = TweenTest;
 
 namespace {
 
@@ -30,7 +31,7 @@ platform::ObjectRef object(std::initializer_list<VarsEntry> entries) {
 
 }  // namespace
 
-TEST_F(TweenTest, RoundPropsWritesRoundedHalfAwayFromZero) {
+TEST_F(SimplePropertyPluginsTest, RoundPropsWritesRoundedHalfAwayFromZero) {
     auto s = std::make_shared<Sprite>();
     auto t = handRendered(s, {{"x", 5}, {"y", -5}, {"alpha", 0}, {"roundProps", "x,y"}});
     struct Case {
@@ -46,7 +47,7 @@ TEST_F(TweenTest, RoundPropsWritesRoundedHalfAwayFromZero) {
     }
 }
 
-TEST_F(TweenTest, RoundPropsNamesAnArrayAndAPropertyNothingAnimates) {
+TEST_F(SimplePropertyPluginsTest, RoundPropsNamesAnArrayAndAPropertyNothingAnimates) {
     auto s = std::make_shared<Sprite>();
     auto t = handRendered(s, {{"x", 3}, {"roundProps", tween::params({"x", "scaleZ"})}});
     t->render(0.5);
@@ -54,7 +55,7 @@ TEST_F(TweenTest, RoundPropsNamesAnArrayAndAPropertyNothingAnimates) {
     EXPECT_FALSE(s->has("scaleZ"));
 }
 
-TEST_F(TweenTest, RoundedPropertyIsStillOverwrittenByALaterTween) {
+TEST_F(SimplePropertyPluginsTest, RoundedPropertyIsStillOverwrittenByALaterTween) {
     TweenPlus::initClass();
     auto s = std::make_shared<Sprite>();
     auto first = Tween::to(s, 1, {{"x", 100}, {"y", 100}, {"roundProps", "x"}, {"ease", Linear::easeNone}});
@@ -71,7 +72,7 @@ TEST_F(TweenTest, RoundedPropertyIsStillOverwrittenByALaterTween) {
     EXPECT_TRUE(first->isActive());
 }
 
-TEST_F(TweenTest, FrameStepsThroughWholeFramesOnly) {
+TEST_F(SimplePropertyPluginsTest, FrameStepsThroughWholeFramesOnly) {
     auto c = clip(10);
     auto t = handRendered(c, {{"frame", 7.6}});
     // frame = 1 + 6.6 r rounded half away from zero.
@@ -82,7 +83,7 @@ TEST_F(TweenTest, FrameStepsThroughWholeFramesOnly) {
     EXPECT_EQ(c->currentFrame(), 8);
 }
 
-TEST_F(TweenTest, FrameRefusesAnythingButAClipAndANumber) {
+TEST_F(SimplePropertyPluginsTest, FrameRefusesAnythingButAClipAndANumber) {
     auto c = clip(10);
     auto t = handRendered(c, {{"frame", "+=2"}, {"x", 5}});
     t->render(1);
@@ -94,7 +95,7 @@ TEST_F(TweenTest, FrameRefusesAnythingButAClipAndANumber) {
     EXPECT_EQ(s->get("frame").toNumber(), 4);  // a plain property of an object that is no clip
 }
 
-TEST_F(TweenTest, FrameLabelGoesToTheLastLabelOfThatName) {
+TEST_F(SimplePropertyPluginsTest, FrameLabelGoesToTheLastLabelOfThatName) {
     auto c = clip(20, {{"open", 5}, {"shut", 9}, {"open", 15}});
     auto t = handRendered(c, {{"frameLabel", "open"}});
     t->render(0.5);
@@ -103,7 +104,7 @@ TEST_F(TweenTest, FrameLabelGoesToTheLastLabelOfThatName) {
     EXPECT_EQ(c->currentFrame(), 15);
 }
 
-TEST_F(TweenTest, FrameLabelUnknownStaysAndNoClipIsRefused) {
+TEST_F(SimplePropertyPluginsTest, FrameLabelUnknownStaysAndNoClipIsRefused) {
     auto c = clip(20, {{"open", 5}});
     c->gotoAndStop(3);
     auto t = handRendered(c, {{"frameLabel", "missing"}});
@@ -115,7 +116,7 @@ TEST_F(TweenTest, FrameLabelUnknownStaysAndNoClipIsRefused) {
     EXPECT_FALSE(s->get("frameLabel").isUndefined());  // tweened as a plain property instead
 }
 
-TEST_F(TweenTest, HexColorsMoveEachChannelTruncated) {
+TEST_F(SimplePropertyPluginsTest, HexColorsMoveEachChannelTruncated) {
     auto target = object({{"fill", 0xFF0000}, {"line", 0x102030}});
     auto t = handRendered(target, {{"hexColors", object({{"fill", 0x0000FF}, {"line", 0x102030}})}});
     struct Case {
@@ -133,7 +134,7 @@ TEST_F(TweenTest, HexColorsMoveEachChannelTruncated) {
     EXPECT_EQ(target->get("line").toNumber(), 0x102030);  // equal at both ends: no record, not owned
 }
 
-TEST_F(TweenTest, HexColorsChannelMayCarryUnderAnOvershoot) {
+TEST_F(SimplePropertyPluginsTest, HexColorsChannelMayCarryUnderAnOvershoot) {
     auto target = object({{"fill", 0x0000F0}});
     auto t = handRendered(target, {{"hexColors", object({{"fill", 0x0000FF}})}});
     t->render(2);  // the end region clamps time; drive the plugin record past 1 instead
@@ -142,7 +143,7 @@ TEST_F(TweenTest, HexColorsChannelMayCarryUnderAnOvershoot) {
     EXPECT_EQ(target->get("fill").toNumber(), 285);
 }
 
-TEST_F(TweenTest, EndArrayTweensOnlyDifferingSetElementsInPlace) {
+TEST_F(SimplePropertyPluginsTest, EndArrayTweensOnlyDifferingSetElementsInPlace) {
     auto a = Array::of({0, 5, Value(nullptr)});
     auto holder = a;  // another holder sees every step
     auto t = handRendered(a, {{"endArray", tween::params({10, 5, 3})}});
@@ -154,7 +155,7 @@ TEST_F(TweenTest, EndArrayTweensOnlyDifferingSetElementsInPlace) {
     }
 }
 
-TEST_F(TweenTest, EndArrayRoundsWhenRoundPropsNamesIt) {
+TEST_F(SimplePropertyPluginsTest, EndArrayRoundsWhenRoundPropsNamesIt) {
     auto a = Array::of({0.0, 0.0});
     auto t = handRendered(a, {{"endArray", tween::params({-5, 5})}, {"roundProps", "endArray"}});
     t->render(0.5);
@@ -162,7 +163,7 @@ TEST_F(TweenTest, EndArrayRoundsWhenRoundPropsNamesIt) {
     EXPECT_EQ(a->at(1).toNumber(), 3);
 }
 
-TEST_F(TweenTest, ShortRotationTakesTheShorterWay) {
+TEST_F(SimplePropertyPluginsTest, ShortRotationTakesTheShorterWay) {
     struct Case {
         double start;
         Value end;
@@ -185,7 +186,7 @@ TEST_F(TweenTest, ShortRotationTakesTheShorterWay) {
     }
 }
 
-TEST_F(TweenTest, ShortRotationRefusesAPlainNumber) {
+TEST_F(SimplePropertyPluginsTest, ShortRotationRefusesAPlainNumber) {
     auto target = object({{"rotation", 0}});
     auto t = handRendered(target, {{"shortRotation", 90}});
     t->render(1);

@@ -12,6 +12,7 @@
 using namespace tween;
 using namespace tween::testing;
 using platform::Value;
+using TweenLookupTest = TweenTest;
 
 namespace {
 
@@ -25,7 +26,7 @@ const TweenList& listOf(const std::shared_ptr<Sprite>& s) {
 
 }  // namespace
 
-TEST_F(TweenTest, FinishedTweenLeavesItsListAtTheEndOfItsFrame) {
+TEST_F(TweenLookupTest, FinishedTweenLeavesItsListAtTheEndOfItsFrame) {
     auto s = sprite();
     std::weak_ptr<Tween> finished;
     std::size_t listedDuringCallback = 0, foundDuringCallback = 1;
@@ -44,7 +45,7 @@ TEST_F(TweenTest, FinishedTweenLeavesItsListAtTheEndOfItsFrame) {
     EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 0u);
 }
 
-TEST_F(TweenTest, KilledTweenHeldByTheGameRegistersAgainWhenRestarted) {
+TEST_F(TweenLookupTest, KilledTweenHeldByTheGameRegistersAgainWhenRestarted) {
     auto s = sprite();
     auto held = Tween::to(s, 1, {{"x", 100}});
     frame();
@@ -63,7 +64,7 @@ TEST_F(TweenTest, KilledTweenHeldByTheGameRegistersAgainWhenRestarted) {
     EXPECT_EQ(listOf(s).tweens.size(), 1u);
 }
 
-TEST_F(TweenTest, TweenKilledAndRestartedInOneFrameIsListedOnce) {
+TEST_F(TweenLookupTest, TweenKilledAndRestartedInOneFrameIsListedOnce) {
     auto s = sprite();
     auto t = Tween::to(s, 1, {{"x", 100}});
     frame();
@@ -75,7 +76,7 @@ TEST_F(TweenTest, TweenKilledAndRestartedInOneFrameIsListedOnce) {
     EXPECT_FALSE(t->_gc);
 }
 
-TEST_F(TweenTest, OthersLiveFollowsDisablingAndEnabling) {
+TEST_F(TweenLookupTest, OthersLiveFollowsDisablingAndEnabling) {
     auto s = sprite();
     auto a = Tween::to(s, 1, {{"x", 1}, {"overwrite", "none"}});
     auto b = Tween::to(s, 1, {{"y", 1}, {"overwrite", "none"}});
@@ -101,7 +102,7 @@ TEST_F(TweenTest, OthersLiveFollowsDisablingAndEnabling) {
     EXPECT_FALSE(othersOf(*d));
 }
 
-TEST_F(TweenTest, ChangedDefaultOverwriteTakesEffectForTheNextTween) {
+TEST_F(TweenLookupTest, ChangedDefaultOverwriteTakesEffectForTheNextTween) {
     struct Restore {
         ~Restore() { Tween::defaultOverwrite = "auto"; }
     } restore;

@@ -13,6 +13,7 @@
 using namespace tween;
 using namespace tween::testing;
 using platform::Value;
+using TweenPluginInTweensTest = TweenTest;
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST(TweenPluginTest, InitAllPropsSortsByPriority) {
     EXPECT_EQ(rm1._next, nullptr);
 }
 
-TEST_F(TweenTest, PluginKeyDrivesThePluginAndOverwritesByItsNames) {
+TEST_F(TweenPluginInTweensTest, PluginKeyDrivesThePluginAndOverwritesByItsNames) {
     TweenPlugin::activate({TweenPlugin::classOf<ShiftPlugin>()});
     auto s = std::make_shared<Sprite>();
     Tween::to(s, 0.2, {{"shift", 50}});
@@ -168,7 +169,7 @@ TEST_F(TweenTest, PluginKeyDrivesThePluginAndOverwritesByItsNames) {
     TweenEngine::instance().plugins().erase("shift");
 }
 
-TEST_F(TweenTest, PluginThatDeclinesLeavesAPlainProperty) {
+TEST_F(TweenPluginInTweensTest, PluginThatDeclinesLeavesAPlainProperty) {
     TweenPlus::initClass();
     auto o = platform::make<platform::Object>();
     o->set("volume", 0.2);  // its own volume: no sound transform to fade
@@ -177,7 +178,7 @@ TEST_F(TweenTest, PluginThatDeclinesLeavesAPlainProperty) {
     EXPECT_EQ(o->get("volume"), Value(1));
 }
 
-TEST_F(TweenTest, KillTweensOfFromInsideAKillStopsEveryTweenOfBoth) {
+TEST_F(TweenPluginInTweensTest, KillTweensOfFromInsideAKillStopsEveryTweenOfBoth) {
     TweenPlugin::activate({TweenPlugin::classOf<DisableHookPlugin>()});
     auto a = std::make_shared<Sprite>();
     auto b = std::make_shared<Sprite>();

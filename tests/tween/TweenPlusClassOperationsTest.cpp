@@ -13,6 +13,7 @@
 using namespace tween;
 using namespace tween::testing;
 using platform::Value;
+using TweenPlusClassOperationsTest = TweenTest;
 
 namespace {
 
@@ -28,7 +29,7 @@ platform::ArrayRef listOf(std::initializer_list<std::shared_ptr<Sprite>> sprites
 
 }  // namespace
 
-TEST_F(TweenTest, StaggerToDelaysAndReportsTheGroupOnceAfterTheLastOwnCallback) {
+TEST_F(TweenPlusClassOperationsTest, StaggerToDelaysAndReportsTheGroupOnceAfterTheLastOwnCallback) {
     auto a = sprite(), b = sprite(), c = sprite();
     std::vector<std::string> calls;
     auto vars = makeVars({{"x", 10}, {"delay", 0.5}, {"onComplete", [&] { calls.push_back("own"); }}});
@@ -46,7 +47,7 @@ TEST_F(TweenTest, StaggerToDelaysAndReportsTheGroupOnceAfterTheLastOwnCallback) 
     EXPECT_EQ(c->x(), 10);
 }
 
-TEST_F(TweenTest, StaggerFromAndFromToStartFromTheirValues) {
+TEST_F(TweenPlusClassOperationsTest, StaggerFromAndFromToStartFromTheirValues) {
     auto a = sprite(), b = sprite();
     a->setX(100);
     b->setX(100);
@@ -62,7 +63,7 @@ TEST_F(TweenTest, StaggerFromAndFromToStartFromTheirValues) {
     EXPECT_EQ(c->y(), 5);
 }
 
-TEST_F(TweenTest, DelayedCallRunsLaterAndBackwardsAndCanBeKilled) {
+TEST_F(TweenPlusClassOperationsTest, DelayedCallRunsLaterAndBackwardsAndCanBeKilled) {
     std::vector<double> seen;
     auto f = platform::Function::make([&](platform::Args args) {
         seen.push_back(args[0].toNumber());
@@ -85,7 +86,7 @@ TEST_F(TweenTest, DelayedCallRunsLaterAndBackwardsAndCanBeKilled) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(TweenTest, SetFromFromToAndQueries) {
+TEST_F(TweenPlusClassOperationsTest, SetFromFromToAndQueries) {
     auto s = sprite();
     TweenPlus::set(s, makeVars({{"x", 3}}));
     EXPECT_EQ(s->x(), 3);
@@ -102,7 +103,7 @@ TEST_F(TweenTest, SetFromFromToAndQueries) {
     EXPECT_EQ(TweenPlus::getAllTweens().size(), 3u);  // the set tween has completed
 }
 
-TEST_F(TweenTest, KillAllSelectsByKindAndCanComplete) {
+TEST_F(TweenPlusClassOperationsTest, KillAllSelectsByKindAndCanComplete) {
     auto s = sprite();
     std::vector<std::string> calls;
     auto f = platform::Function::make([&] { calls.push_back("call"); });
@@ -121,7 +122,7 @@ TEST_F(TweenTest, KillAllSelectsByKindAndCanComplete) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_F(TweenTest, KillChildTweensOfReachesDescendantsOnly) {
+TEST_F(TweenPlusClassOperationsTest, KillChildTweensOfReachesDescendantsOnly) {
     auto parent = std::make_shared<platform::Sprite>();
     auto child = std::make_shared<platform::Sprite>();
     auto grandchild = std::make_shared<platform::Sprite>();
@@ -141,7 +142,7 @@ TEST_F(TweenTest, KillChildTweensOfReachesDescendantsOnly) {
     EXPECT_EQ(grandchild->y(), 10);
 }
 
-TEST_F(TweenTest, PauseAllAndResumeAll) {
+TEST_F(TweenPlusClassOperationsTest, PauseAllAndResumeAll) {
     auto s = sprite();
     TweenPlus::to(s, 1, {{"x", 100}, {"ease", Linear::easeNone}});
     bool called = false;
@@ -159,7 +160,7 @@ TEST_F(TweenTest, PauseAllAndResumeAll) {
     EXPECT_EQ(s->x(), 100);
 }
 
-TEST_F(TweenTest, GlobalTimeScale) {
+TEST_F(TweenPlusClassOperationsTest, GlobalTimeScale) {
     EXPECT_EQ(TweenPlus::globalTimeScale(), 1);  // before any tween
     EXPECT_EQ(TweenPlus::globalTimeScale(0), 0.0001);
     EXPECT_EQ(TweenPlus::globalTimeScale(std::nan("")), 0.0001);

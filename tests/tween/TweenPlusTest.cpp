@@ -13,6 +13,7 @@
 using namespace tween;
 using namespace tween::testing;
 using platform::Value;
+using TweenPlusTest = TweenTest;
 
 namespace {
 
@@ -30,7 +31,7 @@ TweenPlusRef handDriven(const std::shared_ptr<Sprite>& s, double duration,
 
 }  // namespace
 
-TEST_F(TweenTest, RepeatYoyoWithDelayCyclesAndTimes) {
+TEST_F(TweenPlusTest, RepeatYoyoWithDelayCyclesAndTimes) {
     auto s = sprite();
     auto t = handDriven(
         s, 1, {{"x", 100}, {"repeat", 2}, {"repeatDelay", 0.5}, {"yoyo", true}, {"ease", Linear::easeNone}});
@@ -51,14 +52,14 @@ TEST_F(TweenTest, RepeatYoyoWithDelayCyclesAndTimes) {
     EXPECT_EQ(t->ratio, 1);
 }
 
-TEST_F(TweenTest, CycleBoundaryBelongsToTheEarlierCycle) {
+TEST_F(TweenPlusTest, CycleBoundaryBelongsToTheEarlierCycle) {
     auto t = handDriven(sprite(), 1, {{"x", 1}, {"repeat", 3}});
     t->render(1);
     EXPECT_EQ(t->_cycle, 0);
     EXPECT_EQ(t->_time, 1);
 }
 
-TEST_F(TweenTest, RepeatFiveEndsOnTheSpecifiedValues) {
+TEST_F(TweenPlusTest, RepeatFiveEndsOnTheSpecifiedValues) {
     struct Case {
         bool yoyo;
         int repeat;
@@ -87,7 +88,7 @@ TEST_F(TweenTest, RepeatFiveEndsOnTheSpecifiedValues) {
     }
 }
 
-TEST_F(TweenTest, JumpPastTheEndRaisesRepeatBeforeComplete) {
+TEST_F(TweenPlusTest, JumpPastTheEndRaisesRepeatBeforeComplete) {
     std::vector<std::string> order;
     auto t = handDriven(sprite(), 1,
                         {{"x", 1},
@@ -99,7 +100,7 @@ TEST_F(TweenTest, JumpPastTheEndRaisesRepeatBeforeComplete) {
     EXPECT_EQ(order, (std::vector<std::string>{"repeat", "complete"}));
 }
 
-TEST_F(TweenTest, UpdateCallbackRunsWhileHoldingInARepeatDelay) {
+TEST_F(TweenPlusTest, UpdateCallbackRunsWhileHoldingInARepeatDelay) {
     int updates = 0;
     auto s = sprite();
     auto t =
@@ -112,7 +113,7 @@ TEST_F(TweenTest, UpdateCallbackRunsWhileHoldingInARepeatDelay) {
     EXPECT_EQ(s->writes, writes);
 }
 
-TEST_F(TweenTest, EndlessRepeat) {
+TEST_F(TweenPlusTest, EndlessRepeat) {
     int completes = 0;
     auto t = TweenPlus::to(sprite(), 0.1, {{"x", 1}, {"repeat", -1}, {"onComplete", [&] { ++completes; }}});
     EXPECT_EQ(t->totalDuration(), 999999999999.0);
@@ -122,7 +123,7 @@ TEST_F(TweenTest, EndlessRepeat) {
     EXPECT_EQ(completes, 0);
 }
 
-TEST_F(TweenTest, ProgressOnAnOddYoyoCycleCountsBackwards) {
+TEST_F(TweenPlusTest, ProgressOnAnOddYoyoCycleCountsBackwards) {
     auto t = handDriven(sprite(), 1, {{"x", 1}, {"repeat", 3}, {"yoyo", true}});
     t->_timeline->add(t, 0);
     t->render(1.5);
@@ -134,7 +135,7 @@ TEST_F(TweenTest, ProgressOnAnOddYoyoCycleCountsBackwards) {
     EXPECT_NEAR(t->_time, 0.25, 1e-9);
 }
 
-TEST_F(TweenTest, ProgressKeepsTheRepeatsOfATotalDurationNotYetRecomputed) {
+TEST_F(TweenPlusTest, ProgressKeepsTheRepeatsOfATotalDurationNotYetRecomputed) {
     // Each case sets the progress while the total duration still waits to be recomputed (before the
     // first render, or right after a repeat setter): the tween must still play all its cycles.
     struct Case {
@@ -178,7 +179,7 @@ TEST_F(TweenTest, ProgressKeepsTheRepeatsOfATotalDurationNotYetRecomputed) {
     }
 }
 
-TEST_F(TweenTest, EventCallbackOfATypeNotStartingWithOnAnswersTheTween) {
+TEST_F(TweenPlusTest, EventCallbackOfATypeNotStartingWithOnAnswersTheTween) {
     auto t = TweenPlus::to(sprite(), 1, {{"x", 1}, {"complete", 7}});
     const Value read = t->eventCallback("complete");
     ASSERT_TRUE(read.isObject());
@@ -191,7 +192,7 @@ TEST_F(TweenTest, EventCallbackOfATypeNotStartingWithOnAnswersTheTween) {
     EXPECT_EQ(t->eventCallback("onComplete").asFunction(), fn);
 }
 
-TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
+TEST_F(TweenPlusTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
     auto s = sprite();
     s->setX(5);
     auto t =
@@ -205,7 +206,7 @@ TEST_F(TweenTest, ZeroDurationWithRepeatAndDelayWritesEndValues) {
     EXPECT_EQ(s->x(), 10);
 }
 
-TEST_F(TweenTest, ZeroDurationYoyoOnAnOddCycleWritesStartValues) {
+TEST_F(TweenPlusTest, ZeroDurationYoyoOnAnOddCycleWritesStartValues) {
     auto s = sprite();
     s->setX(5);
     auto t = TweenPlus::to(
@@ -217,7 +218,7 @@ TEST_F(TweenTest, ZeroDurationYoyoOnAnOddCycleWritesStartValues) {
     EXPECT_EQ(s->x(), 5);
 }
 
-TEST_F(TweenTest, UpdateToRetargetsFromTheCurrentValue) {
+TEST_F(TweenPlusTest, UpdateToRetargetsFromTheCurrentValue) {
     auto s = sprite();
     auto t = TweenPlus::to(s, 1, {{"x", 100}, {"ease", Linear::easeNone}});
     run(0.5);
@@ -229,7 +230,7 @@ TEST_F(TweenTest, UpdateToRetargetsFromTheCurrentValue) {
     EXPECT_EQ(s->x(), 200);
 }
 
-TEST_F(TweenTest, UpdateToAtARatioOfOneDoesNotDivideByZero) {
+TEST_F(TweenPlusTest, UpdateToAtARatioOfOneDoesNotDivideByZero) {
     auto s = sprite();
     // An ease that reaches 1 early: at half time the ratio is exactly 1.
     auto early =
@@ -243,7 +244,7 @@ TEST_F(TweenTest, UpdateToAtARatioOfOneDoesNotDivideByZero) {
     EXPECT_EQ(s->x(), 50);
 }
 
-TEST_F(TweenTest, EventsReachListeners) {
+TEST_F(TweenPlusTest, EventsReachListeners) {
     std::vector<std::string> events;
     auto listener = platform::Function::make([&](platform::Args a) {
         auto e = a[0].as<TweenEvent>();
@@ -262,7 +263,7 @@ TEST_F(TweenTest, EventsReachListeners) {
     EXPECT_NE(std::find(events.begin(), events.end(), "change"), events.end());
 }
 
-TEST_F(TweenTest, ListenerFromVarsOnAnImmediateZeroTween) {
+TEST_F(TweenPlusTest, ListenerFromVarsOnAnImmediateZeroTween) {
     std::vector<std::string> events;
     auto listener = platform::Function::make([&](platform::Args a) {
         events.push_back(a[0].as<TweenEvent>()->type());
@@ -276,7 +277,7 @@ TEST_F(TweenTest, ListenerFromVarsOnAnImmediateZeroTween) {
     EXPECT_EQ(events, (std::vector<std::string>{"change", "complete"}));
 }
 
-TEST_F(TweenTest, TweenEventConstantsAndClone) {
+TEST_F(TweenPlusTest, TweenEventConstantsAndClone) {
     EXPECT_STREQ(TweenEvent::UPDATE, "change");
     EXPECT_EQ(TweenEvent::VERSION, 12.0);
     TweenEvent e(TweenEvent::REPEAT, true, true);
@@ -289,7 +290,7 @@ TEST_F(TweenTest, TweenEventConstantsAndClone) {
 
 // Callbacks are found through a view of vars kept between frames; every change of vars' keys
 // after creation must show in the calls that follow.
-TEST_F(TweenTest, VarsChangedAfterCreationDecideTheCallbacks) {
+TEST_F(TweenPlusTest, VarsChangedAfterCreationDecideTheCallbacks) {
     struct Case {
         const char* name;
         std::function<void(Animation&, std::vector<std::string>&)> change;

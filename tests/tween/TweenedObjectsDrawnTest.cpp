@@ -13,6 +13,7 @@
 
 using namespace tween;
 using namespace tween::testing;
+using TweenedObjectsDrawnTest = TweenTest;
 
 namespace {
 
@@ -52,7 +53,7 @@ void expectColour(const platform::Canvas& canvas, int x, int y, std::uint32_t wa
 
 }  // namespace
 
-TEST_F(TweenTest, TintedAndSteppedObjectsAreDrawnAsTweened) {
+TEST_F(TweenedObjectsDrawnTest, TintedAndSteppedObjectsAreDrawnAsTweened) {
     auto stage = std::make_shared<platform::Stage>();
     std::vector<TweenPlusRef> tweens;
     // Grey squares tinted towards red at ratios 0, 0.5 and 1.

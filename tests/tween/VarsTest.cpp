@@ -10,6 +10,7 @@
 using namespace tween;
 using namespace tween::testing;
 using platform::Value;
+using VarsInTweensTest = TweenTest;
 
 TEST(VarsTest, ReservedKeysAreKnownByNameAndNothingElseIs) {
     for (int k = 0; k < static_cast<int>(VarKey::count); ++k) {
@@ -74,7 +75,7 @@ TEST(VarsTest, MakeVarsKeepsOrderAndFirstPlaceOfARepeatedKeyWithItsLastValue) {
     EXPECT_EQ(many->get("k"), Value(11));
 }
 
-TEST_F(TweenTest, WrappedVarsHandOverTheirInnerVars) {
+TEST_F(VarsInTweensTest, WrappedVarsHandOverTheirInnerVars) {
     struct Case {
         Value flag;
         bool unwrapped;

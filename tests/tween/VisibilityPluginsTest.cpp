@@ -8,8 +8,9 @@
 
 using namespace tween;
 using namespace tween::testing;
+using VisibilityPluginsTest = TweenTest;
 
-TEST_F(TweenTest, VisibleSwitchesOnlyAtTheEnd) {
+TEST_F(VisibilityPluginsTest, VisibleSwitchesOnlyAtTheEnd) {
     TweenPlus::initClass();
     auto s = std::make_shared<Sprite>();
     auto t = Tween::to(s, 1, {{"visible", false}, {"x", 10}});
@@ -22,7 +23,7 @@ TEST_F(TweenTest, VisibleSwitchesOnlyAtTheEnd) {
     EXPECT_TRUE(s->visible);
 }
 
-TEST_F(TweenTest, VisibleInAFromTweenAppliesAtTheStart) {
+TEST_F(VisibilityPluginsTest, VisibleInAFromTweenAppliesAtTheStart) {
     TweenPlus::initClass();
     auto s = std::make_shared<Sprite>();
     Tween::from(s, 1, makeVars({{"visible", false}, {"x", 10}}));
@@ -31,7 +32,7 @@ TEST_F(TweenTest, VisibleInAFromTweenAppliesAtTheStart) {
     EXPECT_TRUE(s->visible);
 }
 
-TEST_F(TweenTest, AutoAlphaHidesAtZeroAndShowsAboveIt) {
+TEST_F(VisibilityPluginsTest, AutoAlphaHidesAtZeroAndShowsAboveIt) {
     TweenPlus::initClass();
     auto s = std::make_shared<Sprite>();
     auto t = Tween::to(s, 1, {{"autoAlpha", 0}, {"ease", Linear::easeNone}});
@@ -46,7 +47,7 @@ TEST_F(TweenTest, AutoAlphaHidesAtZeroAndShowsAboveIt) {
     EXPECT_TRUE(s->visible);
 }
 
-TEST_F(TweenTest, AutoAlphaLeavesVisibilityAloneOnceAnotherTweenTookIt) {
+TEST_F(VisibilityPluginsTest, AutoAlphaLeavesVisibilityAloneOnceAnotherTweenTookIt) {
     TweenPlus::initClass();
     auto s = std::make_shared<Sprite>();
     Tween::to(s, 1, {{"autoAlpha", 0}, {"ease", Linear::easeNone}});

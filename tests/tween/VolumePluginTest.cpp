@@ -9,6 +9,7 @@ using namespace tween;
 using namespace tween::testing;
 using platform::SoundChannel;
 using platform::SoundTransform;
+using VolumePluginTest = TweenTest;
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
 
 }  // namespace
 
-TEST_F(TweenTest, VolumeFadesAChannelToExactlyZero) {
+TEST_F(VolumePluginTest, VolumeFadesAChannelToExactlyZero) {
     auto channel = std::make_shared<CountingChannel>();
     TweenPlus::to(channel, 2, {{"volume", 0}});
     run(1);
@@ -47,7 +48,7 @@ TEST_F(TweenTest, VolumeFadesAChannelToExactlyZero) {
     EXPECT_EQ(channel->volume(), 0);
 }
 
-TEST_F(TweenTest, VolumeAtItsTargetStillReassignsTheTransform) {
+TEST_F(VolumePluginTest, VolumeAtItsTargetStillReassignsTheTransform) {
     auto channel = std::make_shared<CountingChannel>();
     TweenPlus::to(channel, 0.5, {{"volume", 1}});
     run(0.6);
@@ -55,7 +56,7 @@ TEST_F(TweenTest, VolumeAtItsTargetStillReassignsTheTransform) {
     EXPECT_GT(channel->assignments, 20);
 }
 
-TEST_F(TweenTest, LaterVolumeTweenOfAChannelTakesOver) {
+TEST_F(VolumePluginTest, LaterVolumeTweenOfAChannelTakesOver) {
     auto channel = std::make_shared<SoundChannel>();
     channel->setSoundTransform(SoundTransform(0.6));
     int firstDone = 0;
@@ -67,7 +68,7 @@ TEST_F(TweenTest, LaterVolumeTweenOfAChannelTakesOver) {
     EXPECT_DOUBLE_EQ(channel->volume(), 0.6);
 }
 
-TEST_F(TweenTest, RelativeVolumeTextIsAPlainProperty) {
+TEST_F(VolumePluginTest, RelativeVolumeTextIsAPlainProperty) {
     TweenPlus::initClass();
     auto channel = std::make_shared<SoundChannel>();
     Tween::to(channel, 0.1, {{"volume", "-=0.5"}});

@@ -5,7 +5,7 @@
 namespace worldtest {
 namespace {
 
-class Bed : public PuzzleTest {
+class BedTest : public PuzzleTest {
 protected:
     platform::MovieClipRef bed() { return item(1); }
     platform::MovieClipRef woman() { return part(1, "vrouw"); }
@@ -25,7 +25,7 @@ protected:
     void pressWoman() { release(1, woman(), 25, 25); }
 };
 
-TEST_F(Bed, TheKeyUnlocksTheNextPressOpens) {
+TEST_F(BedTest, TheKeyUnlocksTheNextPressOpens) {
     openLevel(1, 4);
     enter(4);
     release(1);
@@ -48,7 +48,7 @@ TEST_F(Bed, TheKeyUnlocksTheNextPressOpens) {
     EXPECT_EQ(state(14, 1), 2) << "both views store the bed's frame";
 }
 
-TEST_F(Bed, DoorsOnTheWall) {
+TEST_F(BedTest, DoorsOnTheWall) {
     struct Case {
         int frame;
         const char* door;
@@ -76,7 +76,7 @@ TEST_F(Bed, DoorsOnTheWall) {
     }
 }
 
-TEST_F(Bed, WithoutNeedleAndWoolSheTalksWithoutABubble) {
+TEST_F(BedTest, WithoutNeedleAndWoolSheTalksWithoutABubble) {
     closeUp(2);
     pressWoman();
     EXPECT_TRUE(played("old_woman") || played("old_woman2"));
@@ -89,7 +89,7 @@ TEST_F(Bed, WithoutNeedleAndWoolSheTalksWithoutABubble) {
     EXPECT_FALSE(bed()->get("moving").toBoolean());
 }
 
-TEST_F(Bed, NeedleWoolAndScissors) {
+TEST_F(BedTest, NeedleWoolAndScissors) {
     closeUp(2);
     select(52);
     pressWoman();
@@ -116,7 +116,7 @@ TEST_F(Bed, NeedleWoolAndScissors) {
     EXPECT_FALSE(played("scissors")) << "her hair is cut once";
 }
 
-TEST_F(Bed, FeedingChewingKnittingAndTheGlove) {
+TEST_F(BedTest, FeedingChewingKnittingAndTheGlove) {
     closeUp(2, 2, 3);
     pressWoman();
     ASSERT_EQ(bubble()->currentFrame(), 3) << "she asks for the hot milk";
@@ -157,7 +157,7 @@ TEST_F(Bed, FeedingChewingKnittingAndTheGlove) {
     EXPECT_EQ(bubble()->currentFrame(), 4) << "next she asks for the duck";
 }
 
-TEST_F(Bed, KnittingEndsEvenWhenAnotherTweenStartsOnTheBed) {
+TEST_F(BedTest, KnittingEndsEvenWhenAnotherTweenStartsOnTheBed) {
     closeUp(4, 2, 3);
     pressWoman();
     ASSERT_TRUE(played("breien"));
@@ -173,7 +173,7 @@ TEST_F(Bed, KnittingEndsEvenWhenAnotherTweenStartsOnTheBed) {
     EXPECT_FALSE(bed()->get("moving").toBoolean());
 }
 
-TEST_F(Bed, TalkingEndsEvenWhenAnotherTweenStartsOnTheBed) {
+TEST_F(BedTest, TalkingEndsEvenWhenAnotherTweenStartsOnTheBed) {
     closeUp(2);
     pressWoman();
     frames(10);
@@ -182,7 +182,7 @@ TEST_F(Bed, TalkingEndsEvenWhenAnotherTweenStartsOnTheBed) {
     EXPECT_FALSE(bed()->get("moving").toBoolean());
 }
 
-TEST_F(Bed, LeavingDuringAKnittingLosesIt) {
+TEST_F(BedTest, LeavingDuringAKnittingLosesIt) {
     closeUp(6, 2, 3);
     pressWoman();
     frames(30);
@@ -197,7 +197,7 @@ TEST_F(Bed, LeavingDuringAKnittingLosesIt) {
     EXPECT_TRUE(played("breien")) << "she can knit again";
 }
 
-TEST_F(Bed, DishesOnlyWhileTheBubbleIsOpen) {
+TEST_F(BedTest, DishesOnlyWhileTheBubbleIsOpen) {
     closeUp(2, 2, 3);
     select(78);
     pressWoman();
@@ -213,7 +213,7 @@ TEST_F(Bed, DishesOnlyWhileTheBubbleIsOpen) {
     EXPECT_TRUE(holds(78));
 }
 
-TEST_F(Bed, TheMouthOpensUntilTheTeethAreSolved) {
+TEST_F(BedTest, TheMouthOpensUntilTheTeethAreSolved) {
     closeUp(2);
     auto face = part(1, "vrouw.gezicht");
     release(1, face);
@@ -230,7 +230,7 @@ TEST_F(Bed, TheMouthOpensUntilTheTeethAreSolved) {
     EXPECT_EQ(face->currentFrame(), 1);
 }
 
-TEST_F(Bed, DarkEndingAndSavedHands) {
+TEST_F(BedTest, DarkEndingAndSavedHands) {
     openLevel(1, 14);
     setRow(1, 2);
     setRow(2, 2);
@@ -250,7 +250,7 @@ TEST_F(Bed, DarkEndingAndSavedHands) {
     EXPECT_TRUE(sounds().empty()) << "from frame 20 on the bed does nothing";
 }
 
-TEST_F(Bed, OnePressDoesOneThing) {
+TEST_F(BedTest, OnePressDoesOneThing) {
     openLevel(1, 14);
     enter(14);
     select(71);

@@ -4,7 +4,7 @@
 namespace worldtest {
 namespace {
 
-class Brain : public PuzzleTest {
+class BrainTest : public PuzzleTest {
 protected:
     void SetUp() override {
         PuzzleTest::SetUp();
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(Brain, TouchesByFrame) {
+TEST_F(BrainTest, TouchesByFrame) {
     struct Case {
         int frame, after;
         const char* sound;
@@ -45,7 +45,7 @@ TEST_F(Brain, TouchesByFrame) {
     }
 }
 
-TEST_F(Brain, ThePanelShiftsOnlyWithTheChestOpenAndTheGameSolved) {
+TEST_F(BrainTest, ThePanelShiftsOnlyWithTheChestOpenAndTheGameSolved) {
     struct Case {
         int brain, chest;
         bool shifts;
@@ -68,9 +68,9 @@ TEST_F(Brain, ThePanelShiftsOnlyWithTheChestOpenAndTheGameSolved) {
     EXPECT_TRUE(sounds().empty()) << "a shifted panel does nothing";
 }
 
-class CeilingSetUp : public PuzzleTest {};
+class BrainCeilingSetUpTest : public PuzzleTest {};
 
-TEST_F(CeilingSetUp, WebAndKeyFollowTheSavedWebState) {
+TEST_F(BrainCeilingSetUpTest, WebAndKeyFollowTheSavedWebState) {
     struct Case {
         int web;
         bool webShown, keyShown;

@@ -13,7 +13,7 @@ using platform::Value;
 
 constexpr int kNum = 91;
 
-class Container : public WorldTest {
+class ContainerTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -37,11 +37,11 @@ protected:
     std::shared_ptr<worlds::ObjectsClass> objects;
 };
 
-using Chest = Container;
-using Cabinet = Container;
-using Drawer = Container;
+using ContainerChestTest = ContainerTest;
+using ContainerCabinetTest = ContainerTest;
+using ContainerDrawerTest = ContainerTest;
 
-TEST_F(Chest, OpensWhenTheStripsShowTheCodeAndCallsItsCallback) {
+TEST_F(ContainerChestTest, OpensWhenTheStripsShowTheCodeAndCallsItsCallback) {
     auto chest = addToWorld("testChest", kNum);
     int opened = 0;
     auto tapStrip = [&](int g, int times) {
@@ -65,7 +65,7 @@ TEST_F(Chest, OpensWhenTheStripsShowTheCodeAndCallsItsCallback) {
     EXPECT_NEAR(part(part(chest, "cijfer2"), "reeks")->y(), -70, 1e-6) << "the column slid to cell 7";
 }
 
-TEST_F(Chest, AllZeroCodeOpensOnATapBesideTheStripsButNotOnTheArea) {
+TEST_F(ContainerChestTest, AllZeroCodeOpensOnATapBesideTheStripsButNotOnTheArea) {
     auto chest = addToWorld("testChest", kNum);
     fingerOn(chest, -70, -35);  // the area `vlak` swallows the tap
     objects->setChest(chest, 10, {0, 0, 0});
@@ -75,7 +75,7 @@ TEST_F(Chest, AllZeroCodeOpensOnATapBesideTheStripsButNotOnTheArea) {
     EXPECT_EQ(chest->currentFrame(), 2);
 }
 
-TEST_F(Chest, PositionTenCountsAsZeroAndTheStripWrapsAfterItsHighest) {
+TEST_F(ContainerChestTest, PositionTenCountsAsZeroAndTheStripWrapsAfterItsHighest) {
     auto chest = addToWorld("testChest", kNum);
     auto strip = part(chest, "cijfer0");
     strip->set("pos", Value(9));
@@ -97,7 +97,7 @@ TEST_F(Chest, PositionTenCountsAsZeroAndTheStripWrapsAfterItsHighest) {
     EXPECT_NEAR(part(wrapping, "reeks")->y(), -10, 1e-6);
 }
 
-TEST_F(Chest, OpenedChestStepsToItsContent) {
+TEST_F(ContainerChestTest, OpenedChestStepsToItsContent) {
     auto chest = addToWorld("testChest", kNum);
     chest->gotoAndStop(2);
     objects->setChest(chest, 10, {1, 1, 1}, 54);
@@ -117,7 +117,7 @@ TEST_F(Chest, OpenedChestStepsToItsContent) {
     EXPECT_EQ(inventory(), before) << "no content: nothing added";
 }
 
-TEST_F(Chest, TheHandleOfALockedChestRattles) {
+TEST_F(ContainerChestTest, TheHandleOfALockedChestRattles) {
     auto chest = addToWorld("testChest", kNum);
     auto handle = part(chest, "klink");
     handle->stop();
@@ -128,7 +128,7 @@ TEST_F(Chest, TheHandleOfALockedChestRattles) {
     EXPECT_EQ(chest->currentFrame(), 1);
 }
 
-TEST_F(Cabinet, OpenCabinetHandsOutItsItemsOneByOneThenCloses) {
+TEST_F(ContainerCabinetTest, OpenCabinetHandsOutItsItemsOneByOneThenCloses) {
     auto cabinet = addToWorld("testCabinet", kNum);
     objects->setKastje(cabinet);
     EXPECT_EQ(cabinet->currentFrame(), 3);
@@ -151,7 +151,7 @@ TEST_F(Cabinet, OpenCabinetHandsOutItsItemsOneByOneThenCloses) {
     EXPECT_FALSE(part(cabinet, "ding7")->visible());
 }
 
-TEST_F(Cabinet, ALockedCabinetOpensOnlyForItsKey) {
+TEST_F(ContainerCabinetTest, ALockedCabinetOpensOnlyForItsKey) {
     auto cabinet = addToWorld("testCabinet", kNum);
     objects->setKastje(cabinet, -1, 5);
     EXPECT_EQ(cabinet->currentFrame(), 1);
@@ -164,14 +164,14 @@ TEST_F(Cabinet, ALockedCabinetOpensOnlyForItsKey) {
     EXPECT_EQ(cabinet->currentFrame(), 3);
 }
 
-TEST_F(Cabinet, TheLimitedCallOnlyUnlocksAndTakes) {
+TEST_F(ContainerCabinetTest, TheLimitedCallOnlyUnlocksAndTakes) {
     auto cabinet = addToWorld("testCabinet", kNum);
     objects->setKastje(cabinet, -1, -1, true);
     EXPECT_EQ(cabinet->currentFrame(), 1);
     EXPECT_EQ(played("lockedDoor"), 0);
 }
 
-TEST_F(Drawer, AnUnlockedDrawerSlidesOutGivesItsContentAndSlidesIn) {
+TEST_F(ContainerDrawerTest, AnUnlockedDrawerSlidesOutGivesItsContentAndSlidesIn) {
     auto drawer = addToWorld("testDrawer", kNum);
     objects->clickLade(drawer, 55, -1);
     EXPECT_EQ(drawer->currentFrame(), 2);
@@ -192,7 +192,7 @@ TEST_F(Drawer, AnUnlockedDrawerSlidesOutGivesItsContentAndSlidesIn) {
     EXPECT_NEAR(part(drawer, "schaduw")->alpha(), 1, 1e-6);
 }
 
-TEST_F(Drawer, KeyZeroLocksTheDrawerUntilItemZeroIsHeld) {
+TEST_F(ContainerDrawerTest, KeyZeroLocksTheDrawerUntilItemZeroIsHeld) {
     auto drawer = addToWorld("testDrawer", kNum);
     objects->clickLade(drawer, 55, -1, 0);
     EXPECT_EQ(drawer->currentFrame(), 1);
@@ -202,7 +202,7 @@ TEST_F(Drawer, KeyZeroLocksTheDrawerUntilItemZeroIsHeld) {
     EXPECT_EQ(played("unlockDoor"), 1);
 }
 
-TEST_F(Drawer, ATapWhileHalfwayOutSlidesItBackIn) {
+TEST_F(ContainerDrawerTest, ATapWhileHalfwayOutSlidesItBackIn) {
     auto drawer = addToWorld("testDrawer", kNum);
     objects->clickLade(drawer, 55, -1);
     frames(12);

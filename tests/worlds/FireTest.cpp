@@ -4,7 +4,7 @@
 namespace worldtest {
 namespace {
 
-class Kitchen : public PuzzleTest {
+class FireTest : public PuzzleTest {
 protected:
     void SetUp() override {
         PuzzleTest::SetUp();
@@ -25,7 +25,7 @@ protected:
     void setFrame(int n, int frame) { engine->setFrame(item(n), frame); }
 };
 
-TEST_F(Kitchen, ClosedDrawerOnlyOpensAndTheOtherClosesFirst) {
+TEST_F(FireTest, ClosedDrawerOnlyOpensAndTheOtherClosesFirst) {
     select(55);
     release(1);
     EXPECT_EQ(item(1)->currentFrame(), 1) << "wood is not laid in a closed box";
@@ -43,7 +43,7 @@ TEST_F(Kitchen, ClosedDrawerOnlyOpensAndTheOtherClosesFirst) {
     EXPECT_EQ(std::count(s.begin(), s.end(), "creak"), 2) << "the other box closes with its own sounds";
 }
 
-TEST_F(Kitchen, FireBoxOneRules) {
+TEST_F(FireTest, FireBoxOneRules) {
     struct Case {
         int frame, selected, frame1, frame2;
         bool used;
@@ -74,7 +74,7 @@ TEST_F(Kitchen, FireBoxOneRules) {
     }
 }
 
-TEST_F(Kitchen, MeltedToothGoesBackToBurningAndBoxTwoGivesTheGold) {
+TEST_F(FireTest, MeltedToothGoesBackToBurningAndBoxTwoGivesTheGold) {
     setFrame(1, 6);
     setFrame(2, 3);
     release(1);
@@ -90,14 +90,14 @@ TEST_F(Kitchen, MeltedToothGoesBackToBurningAndBoxTwoGivesTheGold) {
     EXPECT_TRUE(holds(9));
 }
 
-TEST_F(Kitchen, ClosedBoxTwoWithGoldOnlyOpens) {
+TEST_F(FireTest, ClosedBoxTwoWithGoldOnlyOpens) {
     setFrame(2, 3);
     release(2);
     EXPECT_EQ(item(2)->currentFrame(), 3);
     EXPECT_FALSE(holds(9));
 }
 
-TEST_F(Kitchen, BurningBoxHeatsThePan) {
+TEST_F(FireTest, BurningBoxHeatsThePan) {
     struct Case {
         int box, plate, heated;
     } cases[] = {{3, 1, 4}, {3, 5, 6}, {2, 1, 1}, {3, 2, 2}};
@@ -111,7 +111,7 @@ TEST_F(Kitchen, BurningBoxHeatsThePan) {
     }
 }
 
-TEST_F(Kitchen, OvenGrillsWhenTheDoorOpens) {
+TEST_F(FireTest, OvenGrillsWhenTheDoorOpens) {
     auto oven = item(3);
     release(3);
     EXPECT_EQ(oven->currentFrame(), 2);
@@ -144,7 +144,7 @@ TEST_F(Kitchen, OvenGrillsWhenTheDoorOpens) {
     EXPECT_TRUE(holds(21)) << "the glove is kept";
 }
 
-TEST_F(Kitchen, GrilledFishIsNotPutBackAndTheLightShowsTheFire) {
+TEST_F(FireTest, GrilledFishIsNotPutBackAndTheLightShowsTheFire) {
     setFrame(1, 3);
     release(3);
     EXPECT_TRUE(part(3, "light")->visible());
@@ -154,7 +154,7 @@ TEST_F(Kitchen, GrilledFishIsNotPutBackAndTheLightShowsTheFire) {
     EXPECT_TRUE(holds(63));
 }
 
-TEST_F(Kitchen, PlateTakesAndGivesBackPans) {
+TEST_F(FireTest, PlateTakesAndGivesBackPans) {
     struct Case {
         int fire, selected, frame;
     } cases[] = {{1, 56, 2}, {1, 57, 1}, {3, 57, 4}, {1, 77, 1}, {6, 58, 6}, {1, 78, 5}};
@@ -180,7 +180,7 @@ TEST_F(Kitchen, PlateTakesAndGivesBackPans) {
     EXPECT_EQ(item(4)->currentFrame(), 3) << "an empty plate without a pan does nothing";
 }
 
-TEST_F(Kitchen, ColdPanHeatsOnTheNextFireBoxClick) {
+TEST_F(FireTest, ColdPanHeatsOnTheNextFireBoxClick) {
     setFrame(4, 3);
     select(57);
     release(4);

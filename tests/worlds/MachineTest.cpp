@@ -4,7 +4,7 @@
 namespace worldtest {
 namespace {
 
-class Machine : public PuzzleTest {
+class MachineTest : public PuzzleTest {
 protected:
     void SetUp() override {
         PuzzleTest::SetUp();
@@ -22,7 +22,7 @@ protected:
     void press(const char* name) { release(8, button(name)); }
 };
 
-TEST_F(Machine, OneButtonDownAtATime) {
+TEST_F(MachineTest, OneButtonDownAtATime) {
     at(2);
     press("knopUp");
     EXPECT_EQ(button("knopUp")->currentFrame(), 2);
@@ -43,7 +43,7 @@ TEST_F(Machine, OneButtonDownAtATime) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"slideSound"});
 }
 
-TEST_F(Machine, ThePieceMovesWithTheButtons) {
+TEST_F(MachineTest, ThePieceMovesWithTheButtons) {
     at(2, 2);
     const double x = item(9)->x();
     press("knopRight");
@@ -55,7 +55,7 @@ TEST_F(Machine, ThePieceMovesWithTheButtons) {
     EXPECT_EQ(item(9)->x(), x + 10);
 }
 
-TEST_F(Machine, ButtonsNoLongerSteerAPieceInPlace) {
+TEST_F(MachineTest, ButtonsNoLongerSteerAPieceInPlace) {
     at(4, 5);
     press("knopDown");
     EXPECT_EQ(button("knopDown")->currentFrame(), 1);
@@ -63,7 +63,7 @@ TEST_F(Machine, ButtonsNoLongerSteerAPieceInPlace) {
     EXPECT_TRUE(item(9)->get("moveY").isUndefined()) << "the piece is not steered";
 }
 
-TEST_F(Machine, RopeLampsAndBrain) {
+TEST_F(MachineTest, RopeLampsAndBrain) {
     at(1);
     select(22);
     release(8);
@@ -86,7 +86,7 @@ TEST_F(Machine, RopeLampsAndBrain) {
     EXPECT_EQ(engine->currentPos(), 13);
 }
 
-TEST_F(Machine, BeltDeliversTheWhiteDolm) {
+TEST_F(MachineTest, BeltDeliversTheWhiteDolm) {
     at(4, 1, 2);
     EXPECT_EQ(worldCell(3, 10), 3);
     release(8, belt());
@@ -100,7 +100,7 @@ TEST_F(Machine, BeltDeliversTheWhiteDolm) {
     EXPECT_EQ(belt()->currentFrame(), 1);
 }
 
-TEST_F(Machine, BeltDeliversTheBlackDolm) {
+TEST_F(MachineTest, BeltDeliversTheBlackDolm) {
     at(4, 3, 12);
     EXPECT_TRUE(played("scary5"));
     EXPECT_EQ(worldCell(3, 10), 13);
@@ -113,7 +113,7 @@ TEST_F(Machine, BeltDeliversTheBlackDolm) {
     EXPECT_EQ(worldCell(3, 10), 0);
 }
 
-TEST_F(Machine, ADeliveredDolmWaitsAtTheEndOfTheBelt) {
+TEST_F(MachineTest, ADeliveredDolmWaitsAtTheEndOfTheBelt) {
     struct Case {
         int state, dolm;
     } cases[] = {{3, 1}, {13, 2}};
@@ -127,7 +127,7 @@ TEST_F(Machine, ADeliveredDolmWaitsAtTheEndOfTheBelt) {
     }
 }
 
-TEST_F(Machine, IdleBuildsAndTheDarkEnding) {
+TEST_F(MachineTest, IdleBuildsAndTheDarkEnding) {
     at(4, 5, 0);
     EXPECT_EQ(item(9)->currentFrame(), 6) << "after the black dolm the piece rests";
     setStory(10);

@@ -6,7 +6,7 @@
 namespace worldtest {
 namespace {
 
-class Memory : public PuzzleTest {
+class MemoryTest : public PuzzleTest {
 protected:
     void SetUp() override {
         PuzzleTest::SetUp();
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(Memory, DealsSixPairsFaceUpThenTurnsThemDown) {
+TEST_F(MemoryTest, DealsSixPairsFaceUpThenTurnsThemDown) {
     release(2);
     EXPECT_TRUE(played("electro"));
     EXPECT_EQ(board()->currentFrame(), 2);
@@ -61,7 +61,7 @@ TEST_F(Memory, DealsSixPairsFaceUpThenTurnsThemDown) {
     EXPECT_EQ(faceUp(), 0);
 }
 
-TEST_F(Memory, SolvingOrdersTheWhiteDolmAndMovesToTheMachine) {
+TEST_F(MemoryTest, SolvingOrdersTheWhiteDolmAndMovesToTheMachine) {
     solve(deal());
     EXPECT_EQ(board()->currentFrame(), 5);
     auto picture = part(2, "overDolm");
@@ -78,7 +78,7 @@ TEST_F(Memory, SolvingOrdersTheWhiteDolmAndMovesToTheMachine) {
     EXPECT_EQ(engine->currentPos(), 3);
 }
 
-TEST_F(Memory, SecondPictureSetWithThePanelShifted) {
+TEST_F(MemoryTest, SecondPictureSetWithThePanelShifted) {
     engine->setOtherFrame(5, 2, 13);
     show(13);
     frames(30);
@@ -95,7 +95,7 @@ TEST_F(Memory, SecondPictureSetWithThePanelShifted) {
     EXPECT_EQ(engine->currentPos(), 3);
 }
 
-TEST_F(Memory, BlackDolmOrderedWithThePanelShifted) {
+TEST_F(MemoryTest, BlackDolmOrderedWithThePanelShifted) {
     engine->setOtherFrame(5, 2, 13);
     show(13);
     frames(30);
@@ -105,7 +105,7 @@ TEST_F(Memory, BlackDolmOrderedWithThePanelShifted) {
     EXPECT_EQ(worldCell(3, 10), 12);
 }
 
-TEST_F(Memory, WrongPairLocksTheNextTouchResets) {
+TEST_F(MemoryTest, WrongPairLocksTheNextTouchResets) {
     auto pairs = deal();
     auto it = pairs.begin();
     const int a = it->second[0];
@@ -125,7 +125,7 @@ TEST_F(Memory, WrongPairLocksTheNextTouchResets) {
     EXPECT_EQ(faceUp(), 0);
 }
 
-TEST_F(Memory, AFaceUpCardDoesNotTurn) {
+TEST_F(MemoryTest, AFaceUpCardDoesNotTurn) {
     auto pairs = deal();
     const int a = pairs.begin()->second[0];
     touch(a);
@@ -135,7 +135,7 @@ TEST_F(Memory, AFaceUpCardDoesNotTurn) {
     EXPECT_FALSE(board()->get("locked").toBoolean());
 }
 
-TEST_F(Memory, ReturningTheFirstFlippedCardWhileTheOthersShowTheirFacesDoesNotWin) {
+TEST_F(MemoryTest, ReturningTheFirstFlippedCardWhileTheOthersShowTheirFacesDoesNotWin) {
     release(2);
     int first = -1;
     for (int f = 0; f < 7 * 60 && first < 0; ++f) {
@@ -153,7 +153,7 @@ TEST_F(Memory, ReturningTheFirstFlippedCardWhileTheOthersShowTheirFacesDoesNotWi
     EXPECT_EQ(board()->currentFrame(), 3);
 }
 
-TEST_F(Memory, FlipsOfAnEarlierDealDoNotTouchTheNextOne) {
+TEST_F(MemoryTest, FlipsOfAnEarlierDealDoNotTouchTheNextOne) {
     release(2);
     // Play starts with the first flip; a wrong pair among the cards already down locks the board.
     std::vector<int> down;
@@ -182,7 +182,7 @@ TEST_F(Memory, FlipsOfAnEarlierDealDoNotTouchTheNextOne) {
     EXPECT_EQ(board()->currentFrame(), 2);
 }
 
-TEST_F(Memory, LeavingTheViewStartsAgainFromIdle) {
+TEST_F(MemoryTest, LeavingTheViewStartsAgainFromIdle) {
     release(2);
     frames(60);
     show(4);

@@ -5,9 +5,9 @@
 namespace worldtest {
 namespace {
 
-class Mould : public PuzzleTest {};
+class MouldTest : public PuzzleTest {};
 
-TEST_F(Mould, RulesByFrame) {
+TEST_F(MouldTest, RulesByFrame) {
     struct Case {
         int frame, selected;
         bool onFlap;
@@ -49,12 +49,12 @@ TEST_F(Mould, RulesByFrame) {
     }
 }
 
-class Wheels : public PuzzleTest {
+class MouldWheelsTest : public PuzzleTest {
 protected:
     platform::MovieClipRef tooth(int wheel, int i) { return part(wheel, "tand" + std::to_string(i)); }
 };
 
-TEST_F(Wheels, PlacedAndScaledButStillBeforeStepFour) {
+TEST_F(MouldWheelsTest, PlacedAndScaledButStillBeforeStepFour) {
     openLevel(1, 2);
     setStory(3);
     enter(2);
@@ -70,7 +70,7 @@ TEST_F(Wheels, PlacedAndScaledButStillBeforeStepFour) {
     EXPECT_DOUBLE_EQ(tooth(2, 1)->x(), 0) << "frame 3 does not turn";
 }
 
-TEST_F(Wheels, TeethSlideOnePlaceEverySecondFromStepFour) {
+TEST_F(MouldWheelsTest, TeethSlideOnePlaceEverySecondFromStepFour) {
     openLevel(1, 2);
     setStory(5);
     enter(2);
@@ -92,7 +92,7 @@ TEST_F(Wheels, TeethSlideOnePlaceEverySecondFromStepFour) {
     EXPECT_TRUE(tween::Tween::getTweensOf(first).empty());
 }
 
-class Teeth : public PuzzleTest {
+class MouldTeethTest : public PuzzleTest {
 protected:
     void SetUp() override {
         PuzzleTest::SetUp();
@@ -104,7 +104,7 @@ protected:
     int frame(int n) { return t(n)->currentFrame(); }
 };
 
-TEST_F(Teeth, AtMostTwoPressedPerRow) {
+TEST_F(MouldTeethTest, AtMostTwoPressedPerRow) {
     press(1);
     press(2);
     press(3);
@@ -114,7 +114,7 @@ TEST_F(Teeth, AtMostTwoPressedPerRow) {
     EXPECT_TRUE(played("tokWood1"));
 }
 
-TEST_F(Teeth, ReleasingALowerToothOnlyLeavesTheLowerList) {
+TEST_F(MouldTeethTest, ReleasingALowerToothOnlyLeavesTheLowerList) {
     press(15);
     press(15);
     EXPECT_EQ(frame(15), 1);
@@ -125,7 +125,7 @@ TEST_F(Teeth, ReleasingALowerToothOnlyLeavesTheLowerList) {
     EXPECT_EQ(frame(16), 2);
 }
 
-TEST_F(Teeth, EqualRowsLock) {
+TEST_F(MouldTeethTest, EqualRowsLock) {
     struct Case {
         std::vector<int> presses;
     } cases[] = {{{2, 11, 12}}, {{14, 8, 4}}};
@@ -141,7 +141,7 @@ TEST_F(Teeth, EqualRowsLock) {
     }
 }
 
-TEST_F(Teeth, CheckButtonResetsOrSolves) {
+TEST_F(MouldTeethTest, CheckButtonResetsOrSolves) {
     press(1);
     press(10);
     settle();

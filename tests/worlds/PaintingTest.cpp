@@ -13,7 +13,7 @@ using platform::Value;
 constexpr int kRow = 40;
 constexpr int kNum = 90;
 
-class Painting : public WorldTest {
+class PaintingTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -49,7 +49,7 @@ protected:
     std::shared_ptr<worlds::ObjectsClass> objects;
 };
 
-TEST_F(Painting, LoadHidesThePiecesNotHungAndRecordsTheirSpots) {
+TEST_F(PaintingTest, LoadHidesThePiecesNotHungAndRecordsTheirSpots) {
     objects->loadPainting(painting, kRow);
     for (int n = 1; n <= 3; ++n) EXPECT_FALSE(piece(n)->visible()) << n;
     EXPECT_TRUE(painting->getChildByName("vast1")->visible());
@@ -57,7 +57,7 @@ TEST_F(Painting, LoadHidesThePiecesNotHungAndRecordsTheirSpots) {
     EXPECT_EQ(pos(stored(53)), std::pair(100.0, 50.0));
 }
 
-TEST_F(Painting, LoadPutsHungPiecesBackKeepingADrawnAxisStoredAtZero) {
+TEST_F(PaintingTest, LoadPutsHungPiecesBackKeepingADrawnAxisStoredAtZero) {
     store(2, 30, 0);
     store(3, 0, 70);
     objects->loadPainting(painting, kRow);
@@ -69,14 +69,14 @@ TEST_F(Painting, LoadPutsHungPiecesBackKeepingADrawnAxisStoredAtZero) {
     EXPECT_EQ(piece(3)->y(), 70);
 }
 
-TEST_F(Painting, ADamagedRowIsReadAsNothingHung) {
+TEST_F(PaintingTest, ADamagedRowIsReadAsNothingHung) {
     shell::WorldStateGrid(engine->worldInfoArray()).setValue(kRow, 1, Value("x"));
     objects->loadPainting(painting, kRow);
     EXPECT_FALSE(piece(1)->visible()) << "it can be hung again";
     EXPECT_EQ(pos(stored(51)), std::pair(-100.0, -50.0));
 }
 
-TEST_F(Painting, PlaceHangsThePieceOfTheHeldItemUnderTheFinger) {
+TEST_F(PaintingTest, PlaceHangsThePieceOfTheHeldItemUnderTheFinger) {
     objects->loadPainting(painting, kRow);
     clearSounds();
     finger(10, 20);
@@ -93,7 +93,7 @@ TEST_F(Painting, PlaceHangsThePieceOfTheHeldItemUnderTheFinger) {
     EXPECT_EQ(played("woosh2"), 1) << "piece 9 is never placed";
 }
 
-TEST_F(Painting, PiecesSnapOnAFiftyPointGridAndCompleteThePainting) {
+TEST_F(PaintingTest, PiecesSnapOnAFiftyPointGridAndCompleteThePainting) {
     objects->loadPainting(painting, kRow);
     for (int n = 1; n <= 3; ++n) piece(n)->setVisible(true);
     piece(1)->setX(-76);  // spot -100: nearest(-1.52) = -2 = nearest(-2)
@@ -113,7 +113,7 @@ TEST_F(Painting, PiecesSnapOnAFiftyPointGridAndCompleteThePainting) {
     EXPECT_EQ(pos(stored(3)), std::pair(100.0, 50.0));
 }
 
-TEST_F(Painting, APieceJustAcrossAGridLineDoesNotSnap) {
+TEST_F(PaintingTest, APieceJustAcrossAGridLineDoesNotSnap) {
     objects->loadPainting(painting, kRow);
     store(51, 124, -50);
     piece(1)->setVisible(true);
@@ -123,7 +123,7 @@ TEST_F(Painting, APieceJustAcrossAGridLineDoesNotSnap) {
     EXPECT_EQ(painting->currentFrame(), 1) << "hidden pieces never count as on their spot";
 }
 
-TEST_F(Painting, OnePieceIsDraggedAtATime) {
+TEST_F(PaintingTest, OnePieceIsDraggedAtATime) {
     objects->loadPainting(painting, kRow);
     piece(1)->setVisible(true);
     piece(2)->setVisible(true);
@@ -140,7 +140,7 @@ TEST_F(Painting, OnePieceIsDraggedAtATime) {
     EXPECT_FALSE(piece(1)->get("startX").isNumber());
 }
 
-TEST_F(Painting, AFinishedPaintingIgnoresEveryOperation) {
+TEST_F(PaintingTest, AFinishedPaintingIgnoresEveryOperation) {
     painting->gotoAndStop(2);
     objects->loadPainting(painting, kRow);
     EXPECT_TRUE(piece(1)->visible());

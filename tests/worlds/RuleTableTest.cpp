@@ -5,7 +5,7 @@
 namespace worldtest {
 namespace {
 
-using Rules = WorldTest;
+using RuleTableTest = WorldTest;
 
 struct MoveCase {
     int view, item, frame, selected;
@@ -13,7 +13,7 @@ struct MoveCase {
     const char* screen;  // the document's screen change ("screen level"); "" none
 };
 
-TEST_F(Rules, ReleasesThatChangeViewOrScreen) {
+TEST_F(RuleTableTest, ReleasesThatChangeViewOrScreen) {
     const MoveCase cases[] = {
         {1, 2, 1, -1, 0, "6 -1"},  // the map: world select
         {1, 3, 1, -1, 11, ""},     // to the kitchen range
@@ -47,7 +47,7 @@ TEST_F(Rules, ReleasesThatChangeViewOrScreen) {
     }
 }
 
-TEST_F(Rules, TheStrongRopeOnTheWheelFitsTheMachine) {
+TEST_F(RuleTableTest, TheStrongRopeOnTheWheelFitsTheMachine) {
     openLevel(1, 3);
     world()->hitItem(3, item(2), true, -1);
     EXPECT_EQ(item(8)->currentFrame(), 1) << "nothing selected";
@@ -56,7 +56,7 @@ TEST_F(Rules, TheStrongRopeOnTheWheelFitsTheMachine) {
     EXPECT_EQ(state(3, 8), 2);
 }
 
-TEST_F(Rules, TheDoorOfWallFourRattlesUntilTheChestOpensIt) {
+TEST_F(RuleTableTest, TheDoorOfWallFourRattlesUntilTheChestOpensIt) {
     openLevel(1, 4);
     auto door = item(5);
     auto handle = std::dynamic_pointer_cast<platform::MovieClip>(door->getChildByName("klink"));
@@ -72,7 +72,7 @@ TEST_F(Rules, TheDoorOfWallFourRattlesUntilTheChestOpensIt) {
     EXPECT_EQ(state(4, 5), 3);
 }
 
-TEST_F(Rules, TheChestOfViewThirtyFourOpensTheDoorOfWallFour) {
+TEST_F(RuleTableTest, TheChestOfViewThirtyFourOpensTheDoorOfWallFour) {
     openLevel(1, 34);
     auto chest = item(1);
     const int code[] = {1, 3, 8, 4};
@@ -86,7 +86,7 @@ TEST_F(Rules, TheChestOfViewThirtyFourOpensTheDoorOfWallFour) {
     EXPECT_TRUE(trace->contains("open door"));
 }
 
-TEST_F(Rules, TheChestOfThePuzzleWallOpensOnItsCodeAndHoldsNothing) {
+TEST_F(RuleTableTest, TheChestOfThePuzzleWallOpensOnItsCodeAndHoldsNothing) {
     openLevel(1, 13);
     auto chest = item(4);
     const int code[] = {2, 5, 7};
@@ -103,7 +103,7 @@ TEST_F(Rules, TheChestOfThePuzzleWallOpensOnItsCodeAndHoldsNothing) {
     EXPECT_TRUE(inventory().empty());
 }
 
-class Ceiling : public WorldTest {
+class RuleTableCeilingTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -121,7 +121,7 @@ protected:
     platform::MovieClipRef ceiling;
 };
 
-TEST_F(Ceiling, MatchesBurnTheWebThenTheKeyCanBeTaken) {
+TEST_F(RuleTableCeilingTest, MatchesBurnTheWebThenTheKeyCanBeTaken) {
     release("web", -1);
     EXPECT_EQ(worldCell(5, 10), 0) << "without matches the web only bumps";
     EXPECT_EQ(played("matches"), 0);
@@ -140,7 +140,7 @@ TEST_F(Ceiling, MatchesBurnTheWebThenTheKeyCanBeTaken) {
     EXPECT_EQ(inventory(), std::vector<int>{71}) << "the hidden key is not taken twice";
 }
 
-TEST_F(Ceiling, TheGoldenKeyUnlocksTheHatchOnEveryCeilingViewAndATouchOpensIt) {
+TEST_F(RuleTableCeilingTest, TheGoldenKeyUnlocksTheHatchOnEveryCeilingViewAndATouchOpensIt) {
     release("luik", -1);
     EXPECT_EQ(played("lockedDoor"), 1);
     EXPECT_EQ(ceiling->currentFrame(), 1);
@@ -157,7 +157,7 @@ TEST_F(Ceiling, TheGoldenKeyUnlocksTheHatchOnEveryCeilingViewAndATouchOpensIt) {
     EXPECT_EQ(doc->screens, std::vector<std::string>{"2 2"});
 }
 
-TEST_F(Ceiling, ATouchBesideItsPartsDoesNothingWhileTheHatchIsShut) {
+TEST_F(RuleTableCeilingTest, ATouchBesideItsPartsDoesNothingWhileTheHatchIsShut) {
     platform::Stage::setPointer(5, 5);
     world()->hitItem(5, ceiling, true, 10);
     EXPECT_EQ(ceiling->currentFrame(), 1);

@@ -8,14 +8,14 @@
 namespace worldtest {
 namespace {
 
-using ScriptedSymbols = WorldTest;
+using ScriptedSymbolTest = WorldTest;
 using platform::MovieClip;
 
 std::shared_ptr<MovieClip> make(const std::string& name) {
     return std::dynamic_pointer_cast<MovieClip>(platform::ClassRegistry::global().createDisplayObject(name));
 }
 
-TEST_F(ScriptedSymbols, EveryScriptedSymbolIsMadeByNameFromItsLibrarySymbol) {
+TEST_F(ScriptedSymbolTest, EveryScriptedSymbolIsMadeByNameFromItsLibrarySymbol) {
     EXPECT_EQ(worlds::symbolScripts().size(), 102u);
     for (const auto& symbol : worlds::symbolScripts()) {
         auto clip = make(symbol.name);
@@ -27,7 +27,7 @@ TEST_F(ScriptedSymbols, EveryScriptedSymbolIsMadeByNameFromItsLibrarySymbol) {
     }
 }
 
-TEST_F(ScriptedSymbols, AStopOnFrameOneHoldsAPlacedSymbolUntilCodeMovesIt) {
+TEST_F(ScriptedSymbolTest, AStopOnFrameOneHoldsAPlacedSymbolUntilCodeMovesIt) {
     auto clip = make("DolmTheBrok_clips::tand1_300");
     runtime->stage()->addChild(clip);
     frames(5);
@@ -35,14 +35,14 @@ TEST_F(ScriptedSymbols, AStopOnFrameOneHoldsAPlacedSymbolUntilCodeMovesIt) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
-TEST_F(ScriptedSymbols, ALaterStopPlaysOnceAndRests) {
+TEST_F(ScriptedSymbolTest, ALaterStopPlaysOnceAndRests) {
     auto clip = make("DolmTheBrok_clips::strikje_131");
     runtime->stage()->addChild(clip);
     frames(30);
     EXPECT_EQ(clip->currentFrame(), 10);
 }
 
-TEST_F(ScriptedSymbols, TheFaceReturnsToItsStartAndStops) {
+TEST_F(ScriptedSymbolTest, TheFaceReturnsToItsStartAndStops) {
     auto clip = make("DolmTheBrok_clips::gezicht_245");
     runtime->stage()->addChild(clip);
     frames(2);
@@ -53,7 +53,7 @@ TEST_F(ScriptedSymbols, TheFaceReturnsToItsStartAndStops) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
-TEST_F(ScriptedSymbols, RandomRestartFrames) {
+TEST_F(ScriptedSymbolTest, RandomRestartFrames) {
     using K = worlds::FrameScript::Kind;
     struct Case {
         K kind;
@@ -69,7 +69,7 @@ TEST_F(ScriptedSymbols, RandomRestartFrames) {
         EXPECT_EQ(worlds::ScriptedSymbol::restartFrame({1, c.kind, c.n}, c.r), c.frame) << c.n << " " << c.r;
 }
 
-TEST_F(ScriptedSymbols, ARestartOfZeroPlaysFromFrameOne) {
+TEST_F(ScriptedSymbolTest, ARestartOfZeroPlaysFromFrameOne) {
     platform::setRandomSequence({0.0});
     auto clip = make("DolmTheBrok_clips::hersens_bal_198");
     runtime->stage()->addChild(clip);

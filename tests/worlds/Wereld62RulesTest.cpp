@@ -6,9 +6,9 @@
 namespace worldtest {
 namespace {
 
-using Level2 = LaterWorldTest;
+using Wereld62RulesTest = LaterWorldTest;
 
-TEST_F(Level2, FirstViewMarksTheSecondWorldReached) {
+TEST_F(Wereld62RulesTest, FirstViewMarksTheSecondWorldReached) {
     struct Case {
         int before, after;
     } cases[] = {{0, 2}, {1, 2}, {2, 2}, {4, 4}, {10, 10}};
@@ -21,7 +21,7 @@ TEST_F(Level2, FirstViewMarksTheSecondWorldReached) {
     }
 }
 
-TEST_F(Level2, StoryAndDarkFramesFollowTheStep) {
+TEST_F(Wereld62RulesTest, StoryAndDarkFramesFollowTheStep) {
     openAt(2, 3, 5);
     show(3);
     for (int n : {2, 8, 4, 5}) EXPECT_EQ(item(n)->currentFrame(), 5) << n;
@@ -34,7 +34,7 @@ TEST_F(Level2, StoryAndDarkFramesFollowTheStep) {
     EXPECT_EQ(state(2, 3), 10);
 }
 
-TEST_F(Level2, PressesDoNothing) {
+TEST_F(Wereld62RulesTest, PressesDoNothing) {
     openAt(2, 1, 2);
     show(1);
     const int saves = doc->saveGames;
@@ -44,7 +44,7 @@ TEST_F(Level2, PressesDoNothing) {
     EXPECT_EQ(doc->saveGames, saves);
 }
 
-TEST_F(Level2, MovesOfTheRuleTable) {
+TEST_F(Wereld62RulesTest, MovesOfTheRuleTable) {
     struct Case {
         int from, item, frame, selected, to;
     } cases[] = {
@@ -62,7 +62,7 @@ TEST_F(Level2, MovesOfTheRuleTable) {
     }
 }
 
-TEST_F(Level2, TheWindowNeedsTheBinoculars) {
+TEST_F(Wereld62RulesTest, TheWindowNeedsTheBinoculars) {
     openAt(2, 43, 2);
     show(43);
     tap(1, "kerk");
@@ -75,7 +75,7 @@ TEST_F(Level2, TheWindowNeedsTheBinoculars) {
     EXPECT_EQ(settledView(), 53);
 }
 
-TEST_F(Level2, WayBackToTheFirstWorld) {
+TEST_F(Wereld62RulesTest, WayBackToTheFirstWorld) {
     openAt(2, 1, 2);
     show(1);
     release(5);
@@ -83,7 +83,7 @@ TEST_F(Level2, WayBackToTheFirstWorld) {
     EXPECT_EQ(doc->screens[0], "2 1");
 }
 
-TEST_F(Level2, ClockCaseOpensOnlyWhenUnlocked) {
+TEST_F(Wereld62RulesTest, ClockCaseOpensOnlyWhenUnlocked) {
     openAt(2, 4, 2);
     show(4);
     for (int frame : {1, 2}) {
@@ -108,7 +108,7 @@ TEST_F(Level2, ClockCaseOpensOnlyWhenUnlocked) {
     EXPECT_EQ(played("plof") + played("lockedDoor"), 0);
 }
 
-TEST_F(Level2, PushingTheBodyOpensTheWayInLevelOne) {
+TEST_F(Wereld62RulesTest, PushingTheBodyOpensTheWayInLevelOne) {
     openAt(2, 4, 2);
     show(4);
     engine->setFrame(item(1), 2);
@@ -126,7 +126,7 @@ TEST_F(Level2, PushingTheBodyOpensTheWayInLevelOne) {
         << "level 1's item changes without level 1 on show";
 }
 
-TEST_F(Level2, PaperTearsFromItsFlatPartOn) {
+TEST_F(Wereld62RulesTest, PaperTearsFromItsFlatPartOn) {
     openAt(2, 21, 2);
     show(21);
     release(7);
@@ -142,7 +142,7 @@ TEST_F(Level2, PaperTearsFromItsFlatPartOn) {
     EXPECT_EQ(item(7)->currentFrame(), 5);
 }
 
-TEST_F(Level2, PanPlaceBelowTheUdder) {
+TEST_F(Wereld62RulesTest, PanPlaceBelowTheUdder) {
     struct Case {
         int frame, selected, shown, given;
     } cases[] = {
@@ -166,7 +166,7 @@ TEST_F(Level2, PanPlaceBelowTheUdder) {
     }
 }
 
-TEST_F(Level2, SpunWoolComesOffTheWheelOnce) {
+TEST_F(Wereld62RulesTest, SpunWoolComesOffTheWheelOnce) {
     openAt(2, 12, 2);
     show(12);
     auto wheel = item(1);
@@ -180,7 +180,7 @@ TEST_F(Level2, SpunWoolComesOffTheWheelOnce) {
     EXPECT_FALSE(holds(6)) << "an empty wheel gives nothing";
 }
 
-TEST_F(Level2, SpinningWheelFromHairToWool) {
+TEST_F(Wereld62RulesTest, SpinningWheelFromHairToWool) {
     openAt(2, 12, 2);
     show(12);
     engine->setInventory(5, true);
@@ -202,7 +202,7 @@ TEST_F(Level2, SpinningWheelFromHairToWool) {
     EXPECT_TRUE(holds(6));
 }
 
-TEST_F(Level2, ParrotDropsAndItsTwinFollows) {
+TEST_F(Wereld62RulesTest, ParrotDropsAndItsTwinFollows) {
     openAt(2, 13, 2);
     show(13);
     release(3);
@@ -216,7 +216,7 @@ TEST_F(Level2, ParrotDropsAndItsTwinFollows) {
     EXPECT_EQ(state(3, 3), 4);
 }
 
-TEST_F(Level2, FlowerPotGrowsGrassOnTheNextVisit) {
+TEST_F(Wereld62RulesTest, FlowerPotGrowsGrassOnTheNextVisit) {
     openAt(2, 32, 2);
     show(32);
     engine->setInventory(57, true);
@@ -237,7 +237,7 @@ TEST_F(Level2, FlowerPotGrowsGrassOnTheNextVisit) {
     EXPECT_TRUE(holds(13));
 }
 
-TEST_F(Level2, CowEatsChewsAndFillsTheUdder) {
+TEST_F(Wereld62RulesTest, CowEatsChewsAndFillsTheUdder) {
     openAt(2, 1, 2);
     show(1);
     engine->setInventory(13, true);
@@ -252,7 +252,7 @@ TEST_F(Level2, CowEatsChewsAndFillsTheUdder) {
     EXPECT_EQ(settledView(), 11);
 }
 
-TEST_F(Level2, TeatCodeMilksIntoThePan) {
+TEST_F(Wereld62RulesTest, TeatCodeMilksIntoThePan) {
     openAt(2, 11, 2);
     show(11);
     engine->setFrame(item(1), 2);

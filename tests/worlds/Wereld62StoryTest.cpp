@@ -12,9 +12,9 @@
 namespace worldtest {
 namespace {
 
-using Level2Story = LaterWorldTest;
+using Wereld62StoryTest = LaterWorldTest;
 
-TEST_F(Level2Story, TelevisionFramesFromTheSaveAreClamped) {
+TEST_F(Wereld62StoryTest, TelevisionFramesFromTheSaveAreClamped) {
     struct Case {
         double stored;
         int shown;
@@ -27,7 +27,7 @@ TEST_F(Level2Story, TelevisionFramesFromTheSaveAreClamped) {
     }
 }
 
-TEST_F(Level2Story, TelevisionPhoneAndClockChain) {
+TEST_F(Wereld62StoryTest, TelevisionPhoneAndClockChain) {
     openAt(2, 34, 2);
     show(34);
     auto knob = [&] { tap(11, "knop"); };
@@ -95,7 +95,7 @@ TEST_F(Level2Story, TelevisionPhoneAndClockChain) {
     EXPECT_TRUE(item(5)->child<platform::DisplayObject>("beam")->visible());
 }
 
-TEST_F(Level2Story, TelevisionStepsFromThirtyToThirtyOneAndStaysThere) {
+TEST_F(Wereld62StoryTest, TelevisionStepsFromThirtyToThirtyOneAndStaysThere) {
     openAt(2, 34, 2);
     engine->worldInfoArray()->at(34).asArray()->put(1, platform::Value(30));
     show(34);
@@ -108,7 +108,7 @@ TEST_F(Level2Story, TelevisionStepsFromThirtyToThirtyOneAndStaysThere) {
     EXPECT_EQ(worldCell(34, 1), 31);
 }
 
-TEST_F(Level2Story, ClockHandsWrapAndRefuseStepsWhileTurning) {
+TEST_F(Wereld62StoryTest, ClockHandsWrapAndRefuseStepsWhileTurning) {
     openAt(2, 14, 2);
     show(14);
     engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(11));
@@ -121,7 +121,7 @@ TEST_F(Level2Story, ClockHandsWrapAndRefuseStepsWhileTurning) {
     EXPECT_EQ(worldCell(2, 1), 1);
 }
 
-TEST_F(Level2Story, MissingClockHandsAreTracedAndSkipped) {
+TEST_F(Wereld62StoryTest, MissingClockHandsAreTracedAndSkipped) {
     openAt(2, 14, 2);
     show(14);
     auto clock = item(5);
@@ -133,7 +133,7 @@ TEST_F(Level2Story, MissingClockHandsAreTracedAndSkipped) {
     EXPECT_EQ(worldCell(2, 1), 0) << "no hand, no step";
 }
 
-TEST_F(Level2Story, ClockCaseOnWallFourShowsTheHands) {
+TEST_F(Wereld62StoryTest, ClockCaseOnWallFourShowsTheHands) {
     openAt(2, 4, 2);
     engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(6));
     engine->worldInfoArray()->at(2).asArray()->put(2, platform::Value(2));
@@ -145,7 +145,7 @@ TEST_F(Level2Story, ClockCaseOnWallFourShowsTheHands) {
     EXPECT_FALSE(trace->contains("missing child")) << "the case's set-up finds the hands it turns";
 }
 
-TEST_F(Level2Story, ClockCaseTremblesAroundItsPlace) {
+TEST_F(Wereld62StoryTest, ClockCaseTremblesAroundItsPlace) {
     openAt(2, 4, 2);
     show(4);
     engine->setFrame(item(5), 2);
@@ -161,7 +161,7 @@ TEST_F(Level2Story, ClockCaseTremblesAroundItsPlace) {
     EXPECT_GT(high - low, 0) << "it trembles";
 }
 
-TEST_F(Level2Story, DetectiveSceneMovesTheStoryOn) {
+TEST_F(Wereld62StoryTest, DetectiveSceneMovesTheStoryOn) {
     openAt(2, 53, 2);
     show(53);
     auto demon = item(1)->child<platform::DisplayObject>("demon");
@@ -182,7 +182,7 @@ TEST_F(Level2Story, DetectiveSceneMovesTheStoryOn) {
     EXPECT_EQ(settledView(), 3);
 }
 
-TEST_F(Level2Story, DemonEndsTheGameEvenAfterTheViewWasLeft) {
+TEST_F(Wereld62StoryTest, DemonEndsTheGameEvenAfterTheViewWasLeft) {
     openAt(2, 42, 10);
     show(42);
     auto lines = item(1)->child<platform::MovieClip>("txt");
@@ -198,7 +198,7 @@ TEST_F(Level2Story, DemonEndsTheGameEvenAfterTheViewWasLeft) {
     EXPECT_EQ(counting->resets, 1);
 }
 
-TEST_F(Level2Story, DemonLinesPlayTheirSounds) {
+TEST_F(Wereld62StoryTest, DemonLinesPlayTheirSounds) {
     openAt(2, 42, 10);
     show(42);
     for (int i = 0; i < 7; ++i) release(1);
@@ -210,7 +210,7 @@ TEST_F(Level2Story, DemonLinesPlayTheirSounds) {
     EXPECT_EQ(heard, (std::vector<std::string>{"scary2MC", "demon2MC"}));
 }
 
-TEST_F(Level2Story, TopWheelStopsWhenTheViewIsLeft) {
+TEST_F(Wereld62StoryTest, TopWheelStopsWhenTheViewIsLeft) {
     openAt(2, 3, 5);
     show(3);
     auto wheel = item(2);

@@ -9,7 +9,7 @@
 namespace worldtest {
 namespace {
 
-using Level3Step = LaterWorldTest;
+using Wereld63StepTest = LaterWorldTest;
 
 double level(const room::DolmTestRef& engine) {
     return shell::WorldStateGrid(engine->worldInfoArray()).at(2, 1);
@@ -19,7 +19,7 @@ void setLevel(const room::DolmTestRef& engine, double w) {
     shell::WorldStateGrid(engine->worldInfoArray()).set(2, 1, w);
 }
 
-TEST_F(Level3Step, FreshLevelWithTheHatchShutStaysDry) {
+TEST_F(Wereld63StepTest, FreshLevelWithTheHatchShutStaysDry) {
     openAt(3, 1, 3);
     show(1);
     frames(300);
@@ -27,7 +27,7 @@ TEST_F(Level3Step, FreshLevelWithTheHatchShutStaysDry) {
     EXPECT_EQ(item(6)->y(), 120);
 }
 
-TEST_F(Level3Step, OpenHatchFillsTheReservoirByTicks) {
+TEST_F(Wereld63StepTest, OpenHatchFillsTheReservoirByTicks) {
     openAt(3, 3, 4);
     show(3);  // the wheel's stored step lets the level sink above 50
     engine->setOtherFrame(1, 2, 2);
@@ -46,7 +46,7 @@ TEST_F(Level3Step, OpenHatchFillsTheReservoirByTicks) {
     EXPECT_EQ(item(6)->y(), 1);
 }
 
-TEST_F(Level3Step, ShutHatchLetsItSinkToFifty) {
+TEST_F(Wereld63StepTest, ShutHatchLetsItSinkToFifty) {
     openAt(3, 3, 4);
     show(3);
     setLevel(engine, 80);
@@ -55,7 +55,7 @@ TEST_F(Level3Step, ShutHatchLetsItSinkToFifty) {
     EXPECT_EQ(level(engine), 50);
 }
 
-TEST_F(Level3Step, OutflowRunsWaterToTheTank) {
+TEST_F(Wereld63StepTest, OutflowRunsWaterToTheTank) {
     openAt(3, 3, 4);
     setLevel(engine, 61);  // the first tick lets it sink to 60
     show(3);
@@ -70,7 +70,7 @@ TEST_F(Level3Step, OutflowRunsWaterToTheTank) {
     EXPECT_EQ(story(), 4);
 }
 
-TEST_F(Level3Step, DarkEndingStopsTheWheelAndTheWater) {
+TEST_F(Wereld63StepTest, DarkEndingStopsTheWheelAndTheWater) {
     openAt(3, 3, 10);
     engine->setOtherFrame(1, 2, 4);
     setLevel(engine, 100);
@@ -83,7 +83,7 @@ TEST_F(Level3Step, DarkEndingStopsTheWheelAndTheWater) {
     EXPECT_EQ(story(), 10);
 }
 
-TEST_F(Level3Step, FoamNeverDividesByAZeroScale) {
+TEST_F(Wereld63StepTest, FoamNeverDividesByAZeroScale) {
     openAt(3, 3, 5);
     show(3);
     item(8)->setScaleX(0);
@@ -95,7 +95,7 @@ TEST_F(Level3Step, FoamNeverDividesByAZeroScale) {
     EXPECT_EQ(item(8)->child<platform::DisplayObject>("schuim")->y(), (265 - level(engine)) / 2);
 }
 
-TEST_F(Level3Step, DuckEatsWhatItReaches) {
+TEST_F(Wereld63StepTest, DuckEatsWhatItReaches) {
     openAt(3, 1, 3);
     show(1);
     auto duck = item(1);
@@ -114,7 +114,7 @@ TEST_F(Level3Step, DuckEatsWhatItReaches) {
     EXPECT_EQ(played("duck"), 1) << "a fat duck eats nothing";
 }
 
-TEST_F(Level3Step, DuckTurnsAtThePondsEdgeAndLooksAhead) {
+TEST_F(Wereld63StepTest, DuckTurnsAtThePondsEdgeAndLooksAhead) {
     openAt(3, 1, 3);
     show(1);
     auto duck = item(1);
@@ -137,7 +137,7 @@ TEST_F(Level3Step, DuckTurnsAtThePondsEdgeAndLooksAhead) {
     EXPECT_EQ(body->child<platform::MovieClip>("hoofd")->currentFrame(), 1);
 }
 
-TEST_F(Level3Step, MissingDuckOrOutflowIsTracedOnce) {
+TEST_F(Wereld63StepTest, MissingDuckOrOutflowIsTracedOnce) {
     openAt(3, 1, 4);
     show(1);
     engine->destroyItem(item(1));

@@ -5,9 +5,9 @@
 namespace worldtest {
 namespace {
 
-using Level3 = LaterWorldTest;
+using Wereld63Test = LaterWorldTest;
 
-TEST_F(Level3, FirstViewMarksTheThirdWorldReached) {
+TEST_F(Wereld63Test, FirstViewMarksTheThirdWorldReached) {
     struct Case {
         int before, after;
     } cases[] = {{0, 3}, {2, 3}, {3, 3}, {4, 4}, {10, 10}};
@@ -21,7 +21,7 @@ TEST_F(Level3, FirstViewMarksTheThirdWorldReached) {
     }
 }
 
-TEST_F(Level3, RulesOfWallsAndPans) {
+TEST_F(Wereld63Test, RulesOfWallsAndPans) {
     struct Case {
         int view, selected, given;
     } cases[] = {{1, 56, 57}, {2, 57, 56}, {3, 58, 56}, {4, 77, 56}, {4, 78, 56}, {1, 59, 0}, {2, -1, 0}};
@@ -48,7 +48,7 @@ TEST_F(Level3, RulesOfWallsAndPans) {
     EXPECT_EQ(doc->screens[0], "2 1");
 }
 
-TEST_F(Level3, TankTakesADolmOnlyWithWater) {
+TEST_F(Wereld63Test, TankTakesADolmOnlyWithWater) {
     openAt(3, 4, 4);
     show(4);
     markSounds();
@@ -71,7 +71,7 @@ TEST_F(Level3, TankTakesADolmOnlyWithWater) {
     EXPECT_EQ(item(1)->currentFrame(), 2);
 }
 
-TEST_F(Level3, BlackDolmIsTheDarkEnding) {
+TEST_F(Wereld63Test, BlackDolmIsTheDarkEnding) {
     openAt(3, 4, 6);
     show(4);
     engine->setFrame(item(1), 2);
@@ -92,7 +92,7 @@ TEST_F(Level3, BlackDolmIsTheDarkEnding) {
     EXPECT_EQ(played("woosh3"), 1);
 }
 
-TEST_F(Level3, FallEndAfterTheViewWasLeftDoesNothing) {
+TEST_F(Wereld63Test, FallEndAfterTheViewWasLeftDoesNothing) {
     openAt(3, 4, 6);
     show(4);
     engine->setFrame(item(1), 13);
@@ -107,7 +107,7 @@ TEST_F(Level3, FallEndAfterTheViewWasLeftDoesNothing) {
     EXPECT_FALSE(trace->contains("error"));
 }
 
-TEST_F(Level3, SwitchWaterMovesTheStoryAndTheTank) {
+TEST_F(Wereld63Test, SwitchWaterMovesTheStoryAndTheTank) {
     struct Case {
         bool flowing;
         int storyBefore, storyAfter;
@@ -127,7 +127,7 @@ TEST_F(Level3, SwitchWaterMovesTheStoryAndTheTank) {
     }
 }
 
-TEST_F(Level3, FishShowsFromLevelFiftyAndIsCaughtWithTheNet) {
+TEST_F(Wereld63Test, FishShowsFromLevelFiftyAndIsCaughtWithTheNet) {
     openAt(3, 2, 3);
     auto setLevel = [&](double w) { engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(w)); };
     setLevel(49);
@@ -145,7 +145,7 @@ TEST_F(Level3, FishShowsFromLevelFiftyAndIsCaughtWithTheNet) {
     EXPECT_TRUE(holds(53));
 }
 
-TEST_F(Level3, HatchTurnsOnItsWheelOnly) {
+TEST_F(Wereld63Test, HatchTurnsOnItsWheelOnly) {
     openAt(3, 2, 3);
     show(2);
     release(1);
@@ -159,7 +159,7 @@ TEST_F(Level3, HatchTurnsOnItsWheelOnly) {
     EXPECT_EQ(state(2, 1), 1);
 }
 
-TEST_F(Level3, DuckStartsStopsAndTurns) {
+TEST_F(Wereld63Test, DuckStartsStopsAndTurns) {
     openAt(3, 1, 3);
     show(1);
     auto body = item(1)->child<platform::MovieClip>("binnen");

@@ -7,9 +7,9 @@
 namespace worldtest {
 namespace {
 
-using WorldGround = WorldTest;
+using WorldGroundTest = WorldTest;
 
-TEST_F(WorldGround, LevelOneBuildsItsViewsWithTheFirstWorld) {
+TEST_F(WorldGroundTest, LevelOneBuildsItsViewsWithTheFirstWorld) {
     openLevel(1, 0);
     auto w = world();
     ASSERT_TRUE(w) << "the room engine makes wereld6 by name";
@@ -25,7 +25,7 @@ TEST_F(WorldGround, LevelOneBuildsItsViewsWithTheFirstWorld) {
     EXPECT_EQ(w->tel, 0);
 }
 
-TEST_F(WorldGround, RemoveLetsGoOfEverything) {
+TEST_F(WorldGroundTest, RemoveLetsGoOfEverything) {
     openLevel(1, 0);
     auto w = world();
     ASSERT_TRUE(w);
@@ -44,7 +44,7 @@ TEST_F(WorldGround, RemoveLetsGoOfEverything) {
     EXPECT_EQ(w->itemNameArray.size(), 121u) << "the names stay";
 }
 
-TEST_F(WorldGround, AnswersOfTheEngineProtocol) {
+TEST_F(WorldGroundTest, AnswersOfTheEngineProtocol) {
     openLevel(1, 0);
     auto w = world();
     ASSERT_TRUE(w);
@@ -55,7 +55,7 @@ TEST_F(WorldGround, AnswersOfTheEngineProtocol) {
     for (int n : {-1, 0, 1, 54, 120}) EXPECT_EQ(w->selectItem(n), 0);
 }
 
-TEST_F(WorldGround, ItemNamesOfTheFirstWorld) {
+TEST_F(WorldGroundTest, ItemNamesOfTheFirstWorld) {
     openLevel(1, 0);
     const auto& names = world()->itemNameArray;
     ASSERT_EQ(names.size(), 121u);
@@ -68,7 +68,7 @@ TEST_F(WorldGround, ItemNamesOfTheFirstWorld) {
     for (const auto& c : cases) EXPECT_EQ(names[static_cast<std::size_t>(c.item)], c.name) << c.item;
 }
 
-TEST_F(WorldGround, ClickedOnWithoutAClipSaysSo) {
+TEST_F(WorldGroundTest, ClickedOnWithoutAClipSaysSo) {
     openLevel(1, 0);
     EXPECT_FALSE(world()->clickedOn(nullptr));
     EXPECT_TRUE(trace->contains("NO ITEM TO CLICK"));
@@ -83,7 +83,7 @@ TEST_F(WorldGround, ClickedOnWithoutAClipSaysSo) {
 namespace worldtest {
 namespace {
 
-TEST_F(WorldGround, EveryItemOfEveryViewCanBeSeenAndTouched) {
+TEST_F(WorldGroundTest, EveryItemOfEveryViewCanBeSeenAndTouched) {
     openLevel(1, 3);
     settle();
     const double stripLeft = engine->inventory()->x() - 25;
@@ -109,7 +109,7 @@ TEST_F(WorldGround, EveryItemOfEveryViewCanBeSeenAndTouched) {
     }
 }
 
-TEST_F(WorldGround, TheOtherWorldsDoNotNameTheHotPans) {
+TEST_F(WorldGroundTest, TheOtherWorldsDoNotNameTheHotPans) {
     const auto names = worlds::itemNameTable(false);
     ASSERT_EQ(names.size(), 121u);
     EXPECT_EQ(names[77], "???");

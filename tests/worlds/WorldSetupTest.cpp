@@ -9,7 +9,7 @@ namespace {
 using platform::MovieClip;
 using platform::MovieClipRef;
 
-class WorldSetup : public WorldTest {
+class WorldSetupTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(WorldSetup, StoryFramesFollowTheStoryFromItsFirstStep) {
+TEST_F(WorldSetupTest, StoryFramesFollowTheStoryFromItsFirstStep) {
     struct Case {
         int view, story;
         std::vector<int> items;
@@ -44,7 +44,7 @@ TEST_F(WorldSetup, StoryFramesFollowTheStoryFromItsFirstStep) {
     EXPECT_EQ(state(2, 1), 1) << "before the story begins no frame 0 is stored";
 }
 
-TEST_F(WorldSetup, TheMovingPieceFollowsTheStoryOnlyInTheDarkEnding) {
+TEST_F(WorldSetupTest, TheMovingPieceFollowsTheStoryOnlyInTheDarkEnding) {
     setStory(4);
     build(3, {{9, 1}});
     EXPECT_EQ(item(9)->currentFrame(), 1);
@@ -55,7 +55,7 @@ TEST_F(WorldSetup, TheMovingPieceFollowsTheStoryOnlyInTheDarkEnding) {
     EXPECT_EQ(item(9)->y(), -111);
 }
 
-TEST_F(WorldSetup, TheCeilingTurnsWithTheWallItIsSeenFrom) {
+TEST_F(WorldSetupTest, TheCeilingTurnsWithTheWallItIsSeenFrom) {
     const double turn[] = {0, 180, -90, 90};
     for (int view = 5; view <= 8; ++view) {
         build(view);
@@ -64,7 +64,7 @@ TEST_F(WorldSetup, TheCeilingTurnsWithTheWallItIsSeenFrom) {
     }
 }
 
-TEST_F(WorldSetup, TiltMarks) {
+TEST_F(WorldSetupTest, TiltMarks) {
     build(1);
     auto mill = item(4);
     EXPECT_EQ(mill->get("turning1").toString(), "buiten");
@@ -79,7 +79,7 @@ TEST_F(WorldSetup, TiltMarks) {
     EXPECT_FALSE(trace->contains("missing child"));
 }
 
-TEST_F(WorldSetup, WheelsAndSailsTurnFromStepFourToNine) {
+TEST_F(WorldSetupTest, WheelsAndSailsTurnFromStepFourToNine) {
     setStory(5);
     build(2);
     item(1)->setRotation(0);
@@ -100,7 +100,7 @@ TEST_F(WorldSetup, WheelsAndSailsTurnFromStepFourToNine) {
     EXPECT_NEAR(item(2)->rotation(), -0.4, 1e-9);
 }
 
-TEST_F(WorldSetup, TheFittedMachineStartsAtStepFourAndTurnsItsWheel) {
+TEST_F(WorldSetupTest, TheFittedMachineStartsAtStepFourAndTurnsItsWheel) {
     setStory(3);
     build(3, {{8, 2}});
     world()->update();
@@ -115,7 +115,7 @@ TEST_F(WorldSetup, TheFittedMachineStartsAtStepFourAndTurnsItsWheel) {
     EXPECT_EQ(part(item(8), "lamp1")->currentFrame(), 2);
 }
 
-TEST_F(WorldSetup, TheSteeredPieceIsCaughtInItsTargetAndLightsTheLamp) {
+TEST_F(WorldSetupTest, TheSteeredPieceIsCaughtInItsTargetAndLightsTheLamp) {
     build(3, {{9, 2}});
     auto piece = item(9);
     piece->setX(-30);
@@ -131,7 +131,7 @@ TEST_F(WorldSetup, TheSteeredPieceIsCaughtInItsTargetAndLightsTheLamp) {
     EXPECT_EQ(part(item(8), "lamp2")->currentFrame(), 1);
 }
 
-TEST_F(WorldSetup, TheButtonsMoveThePieceAndTheTrackPushesItBack) {
+TEST_F(WorldSetupTest, TheButtonsMoveThePieceAndTheTrackPushesItBack) {
     struct Case {
         int frame;
         double x, y, moveX, moveY;
@@ -158,7 +158,7 @@ TEST_F(WorldSetup, TheButtonsMoveThePieceAndTheTrackPushesItBack) {
     }
 }
 
-TEST_F(WorldSetup, TheShakingPieceStaysNearItsPlace) {
+TEST_F(WorldSetupTest, TheShakingPieceStaysNearItsPlace) {
     build(3, {{9, 6}});
     auto piece = item(9);
     const double start = piece->x();
@@ -170,7 +170,7 @@ TEST_F(WorldSetup, TheShakingPieceStaysNearItsPlace) {
     EXPECT_EQ(world()->tel, 40);
 }
 
-TEST_F(WorldSetup, TheSpeechBubbleOpensAndClosesButKeepsItsFrame) {
+TEST_F(WorldSetupTest, TheSpeechBubbleOpensAndClosesButKeepsItsFrame) {
     build(14);
     auto bed = item(1);
     auto bubble = part(bed, "praatWolk");
@@ -192,7 +192,7 @@ TEST_F(WorldSetup, TheSpeechBubbleOpensAndClosesButKeepsItsFrame) {
     EXPECT_EQ(bubble->currentFrame(), 3);
 }
 
-TEST_F(WorldSetup, ABubbleOrPartThatIsMissingIsNamedAndSkipped) {
+TEST_F(WorldSetupTest, ABubbleOrPartThatIsMissingIsNamedAndSkipped) {
     build(3);
     world()->makePraat(item(2), 2);
     EXPECT_TRUE(trace->contains("missing child \"praatWolk\""));

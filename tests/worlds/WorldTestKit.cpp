@@ -1,6 +1,8 @@
 #include "WorldTestKit.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "GridCells.h"
 #include "OpenRoom.h"
@@ -16,18 +18,42 @@
 
 namespace worldtest {
 
+namespace {
+
+// The stand-in library and the test symbols, read once for the whole program: the definitions are
+// read-only, so every case's session shares them instead of reading the files again.
+struct SharedReading {
+    platform::SymbolLibrary library{platform::SymbolLibrary::Detached{}};
+    std::string error;  // the first file refused, if any
+
+    SharedReading() {
+        const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(assets))
+            if (entry.path().filename() != "platform_test.json") files.push_back(entry.path());
+        files.push_back(std::filesystem::path(WORLDS_TEST_DIR) / "test_objects.json");
+        for (const auto& file : files) {
+            auto loaded = library.loadFile(file);
+            if (!loaded.ok && error.empty()) error = loaded.error;
+        }
+    }
+};
+
+const SharedReading& sharedReading() {
+    static const SharedReading reading;
+    return reading;
+}
+
+}  // namespace
+
 void WorldTest::SetUp() {
     // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
-    auto& library = platform::SymbolLibrary::global();
-    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
-    for (const auto& entry : std::filesystem::directory_iterator(assets)) {
-        const auto name = entry.path().filename().string();
-        if (name == "platform_test.json") continue;
-        ASSERT_TRUE(library.loadFile(entry.path()).ok) << name;
-    }
-    ASSERT_TRUE(library.loadFile(std::filesystem::path(WORLDS_TEST_DIR) / "test_objects.json").ok);
+    const auto& reading = sharedReading();
+    ASSERT_EQ(reading.error, "");
+    auto added = platform::SymbolLibrary::global().addAll(reading.library);
+    ASSERT_TRUE(added.ok) << added.error;
     auto& registry = platform::ClassRegistry::global();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);

@@ -23,6 +23,8 @@ SymbolLibrary::SymbolLibrary() {
     TimelineBuilder::install(std::make_shared<LibraryTimelineBuilder>());
 }
 
+SymbolLibrary::SymbolLibrary(Detached) : detached_(true) {}
+
 LibraryLoadResult SymbolLibrary::loadText(std::string_view text, const std::string& source,
                                           const std::filesystem::path& folder) {
     LibraryLoadResult result;
@@ -51,10 +53,12 @@ LibraryLoadResult SymbolLibrary::loadText(std::string_view text, const std::stri
         return result;
     }
     for (auto& def : read.symbols) {
-        if (def.kind == SymbolKind::Sound)
-            SoundLibrary::define(def.name, SoundDef{def.sound.ms, def.sound.file.empty()
-                                                                      ? std::string()
-                                                                      : (folder / def.sound.file).string()});
+        if (def.kind == SymbolKind::Sound) {
+            SoundDef sound{def.sound.ms,
+                           def.sound.file.empty() ? std::string() : (folder / def.sound.file).string()};
+            if (!detached_) SoundLibrary::define(def.name, sound);
+            sounds_[def.name] = std::move(sound);
+        }
         std::string name = def.name;
         symbols_[name] = std::make_shared<const SymbolDef>(std::move(def));
     }
@@ -76,9 +80,29 @@ LibraryLoadResult SymbolLibrary::loadFile(const std::filesystem::path& file) {
     return loadText(text.str(), file.string(), file.parent_path());
 }
 
+LibraryLoadResult SymbolLibrary::addAll(const SymbolLibrary& other) {
+    LibraryLoadResult result;
+    for (const auto& [name, def] : other.symbols_) {
+        if (auto it = symbols_.find(name); it != symbols_.end()) {
+            result.error = def->source + ": /symbols/" + name + ": already defined in " + it->second->source;
+            trace("library: refused " + result.error);
+            return result;
+        }
+    }
+    symbols_.insert(other.symbols_.begin(), other.symbols_.end());
+    for (const auto& [name, sound] : other.sounds_) {
+        if (!detached_) SoundLibrary::define(name, sound);
+        sounds_[name] = sound;
+    }
+    result.ok = true;
+    result.symbols = static_cast<int>(other.symbols_.size());
+    return result;
+}
+
 void SymbolLibrary::clear() {
     symbols_.clear();
-    SoundLibrary::clear();
+    sounds_.clear();
+    if (!detached_) SoundLibrary::clear();
 }
 
 int SymbolLibrary::loadDirectory(const std::filesystem::path& folder) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Session.h"
 #include "platform/library/SymbolDef.h"
+#include "platform/sound/SoundLibrary.h"
 
 namespace platform {
 
@@ -25,6 +26,10 @@ public:
     static SymbolLibrary& global();
     // Installs the library's timeline builder in the session.
     SymbolLibrary();
+    // A library apart from every session: it installs nothing and defines no sounds, so one reading
+    // can be shared read-only by many sessions through addAll (a test program reads its files once).
+    struct Detached {};
+    explicit SymbolLibrary(Detached);
     SymbolLibrary(const SymbolLibrary&) = delete;
     SymbolLibrary& operator=(const SymbolLibrary&) = delete;
 
@@ -36,6 +41,9 @@ public:
                                const std::filesystem::path& folder = {});
     // Loads every *.json file of a folder, in name order; returns how many files were accepted.
     int loadDirectory(const std::filesystem::path& folder);
+    // Adds every symbol of another library, sharing its read-only definitions, and defines its
+    // sounds. A name both libraries define is refused as a second file with it would be.
+    LibraryLoadResult addAll(const SymbolLibrary& other);
 
     SymbolDefRef find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
@@ -45,6 +53,9 @@ public:
 
 private:
     std::map<std::string, SymbolDefRef, std::less<>> symbols_;
+    // The sound definitions this library made, kept so that addAll can make them again.
+    std::map<std::string, SoundDef, std::less<>> sounds_;
+    bool detached_ = false;
 };
 
 }  // namespace platform

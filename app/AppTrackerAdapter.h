@@ -1,5 +1,6 @@
 #pragma once
-// The document's tracker backed by the analytics layer's AppTracker (standalone mode).
+// The document's tracker backed by the analytics layer's AppTracker (standalone mode); the
+// executable wires it, so the shell and the layers above it build without analytics.
 
 #include <memory>
 

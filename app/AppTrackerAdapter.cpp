@@ -1,4 +1,4 @@
-#include "shell/AppTrackerAdapter.h"
+#include "AppTrackerAdapter.h"
 
 #include "analytics/TrackerMode.h"
 
