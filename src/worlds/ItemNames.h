@@ -1,6 +1,6 @@
 #pragma once
-// The item-name table of the worlds: index = item number, 121 entries, "???" where an item has no
-// name. The first world also names the two hot pans (77, 78); the other worlds do not.
+// The item-name table of the worlds, made from the item table (Items.h): index = item number, 121
+// entries, "???" where an item has no name. Only the first world names its own items (the hot pans).
 
 #include <string>
 #include <vector>
@@ -9,6 +9,6 @@ namespace worlds {
 
 inline constexpr int kItemNameCount = 121;
 
-std::vector<std::string> itemNameTable(bool namesHotPans);
+std::vector<std::string> itemNameTable(bool namesFirstWorldOnlyItems);
 
 }  // namespace worlds

@@ -10,6 +10,7 @@
 #include "shell/Sounds.h"
 #include "shell/WorldStateGrid.h"
 #include "tween/Tween.h"
+#include "worlds/ClipFields.h"
 #include "worlds/ObjectsClass.h"
 
 namespace worlds {
@@ -28,15 +29,10 @@ void playSound(const char* name) {
     shell::Sounds::current().playSound(name, 1, 0, nullptr);
 }
 
-double numberField(const DisplayObject& clip, const char* name, double fallback) {
-    const Value v = clip.get(name);
-    return v.isNumber() && std::isfinite(v.asNumber()) ? v.asNumber() : fallback;
-}
-
 // The rest height of a drawer part, taken at the first tap.
 double restY(DisplayObject& part) {
     if (!part.get("startY").isNumber()) part.set("startY", Value(part.y()));
-    return numberField(part, "startY", part.y());
+    return clips::number(part, "startY", part.y());
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ void ObjectsClass::setChest(const MovieClipRef& chest, int max, const std::vecto
         if (!clickedOn(strip)) continue;
         auto column = strip->requireChild<DisplayObject>("reeks");
         if (!column) continue;
-        double pos = numberField(*strip, "pos", 0) + 1;
+        double pos = clips::number(*strip, "pos", 0) + 1;
         if (pos > max) {
             pos = 1;
             column->setY(0);
@@ -85,7 +81,7 @@ void ObjectsClass::setChest(const MovieClipRef& chest, int max, const std::vecto
     for (std::size_t u = 0; u < code.size(); ++u) {
         auto strip = chest->child<MovieClip>("cijfer" + std::to_string(u));
         if (!strip) continue;
-        double value = numberField(*strip, "pos", 0);
+        double value = clips::number(*strip, "pos", 0);
         if (value >= 10) value -= 10;
         if (value == code[u]) ++right;
     }

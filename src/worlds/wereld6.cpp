@@ -4,17 +4,14 @@
 #include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "worlds/ItemNames.h"
+#include "worlds/Items.h"
 #include "worlds/ObjectsClass.h"
 
 namespace worlds {
 
-namespace {
+using namespace items;
 
-// Items of the level that the rules name.
-constexpr int kMatches = 54;
-constexpr int kGoldenKey = 10;
-constexpr int kStrongRope = 22;
-constexpr int kCeilingKey = 71;
+namespace {
 
 // The row and entry of the ceiling's web: up to 1 hanging, 2 burnt, 10 the key behind it taken.
 constexpr int kWebRow = 5;

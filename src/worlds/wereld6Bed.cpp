@@ -5,7 +5,8 @@
 #include "platform/value/Value.h"
 #include "room/WorldHost.h"
 #include "tween/TweenPlus.h"
-#include "worlds/PuzzleFields.h"
+#include "worlds/ClipFields.h"
+#include "worlds/Items.h"
 #include "worlds/PuzzleTimer.h"
 #include "worlds/wereld6.h"
 
@@ -14,26 +15,21 @@ namespace worlds {
 using platform::MovieClip;
 using platform::MovieClipRef;
 using platform::Value;
+using namespace items;
 
 namespace {
 
 // Row 14 of the world-state grid holds the woman: her hair (1), her hands (2 and 3) and the lock
 // of the bed (20).
 constexpr int kWomanRow = 14;
-constexpr int kHair = 1;
+constexpr int kHairCell = 1;
 constexpr int kHand1 = 2;
 constexpr int kHand2 = 3;
 constexpr int kLock = 20;
 
-constexpr int kHairItem = 5;
-constexpr int kWool = 6;
-constexpr int kScissors = 51;
-constexpr int kNeedle = 52;
-constexpr int kBedKey = 71;
-
 // What she knits after each dish (bed frame after the knitting -> inventory item).
 int knitted(int frame) {
-    return frame == 5 ? 21 : frame == 7 ? 7 : frame == 9 ? 22 : 0;
+    return frame == 5 ? kOvenGlove : frame == 7 ? kNet : frame == 9 ? kStrongRope : 0;
 }
 
 bool fedFrame(int frame) {
@@ -52,7 +48,7 @@ void wereld6::setVrouw(const MovieClipRef& bed) {
     if (storyProgress() >= 10)
         woman->gotoAndStop(20);
     else
-        goTo(woman, worldInfo(kWomanRow, kHair));
+        goTo(woman, worldInfo(kWomanRow, kHairCell));
     if (auto hand = woman->child<MovieClip>("hand1")) goTo(hand, worldInfo(kWomanRow, kHand1));
     if (auto hand = woman->child<MovieClip>("hand2")) goTo(hand, worldInfo(kWomanRow, kHand2));
 }
@@ -78,7 +74,7 @@ void wereld6::clickBedStee(const MovieClipRef& bed, int selected) {
 
     // One press does one thing: the lock, the doors and the woman form one chain.
     if (frame == 1) {
-        if (selected == kBedKey) {
+        if (selected == kCeilingKey) {
             playSound("unlockDoor");
             setWorldInfo(kWomanRow, kLock, 2);
             engine->useItem(bed);
@@ -121,7 +117,7 @@ void wereld6::clickBedStee(const MovieClipRef& bed, int selected) {
     auto hand2 = woman ? woman->child<MovieClip>("hand2") : nullptr;
     const bool onWoman = woman && clickedOn(woman);
     const bool onFace = face && clickedOn(face);
-    const bool moving = flagField(*bed, "moving");
+    const bool moving = clips::flag(*bed, "moving");
     const double hands = worldInfo(kWomanRow, kHand2);
 
     int dish = 0;
@@ -137,11 +133,11 @@ void wereld6::clickBedStee(const MovieClipRef& bed, int selected) {
     } else if (bubbleOpen && clickedOn(bubble)) {
         closePraat(bed);
         return;
-    } else if (selected == kScissors && onWoman && worldInfo(kWomanRow, kHair) <= 1) {
+    } else if (selected == kScissors && onWoman && worldInfo(kWomanRow, kHairCell) <= 1) {
         playSound("scissors");
-        engine->setInventory(kHairItem, true);
-        setWorldInfo(kWomanRow, kHair, 2);
-    } else if (selected == kNeedle && onWoman) {
+        engine->setInventory(kHair, true);
+        setWorldInfo(kWomanRow, kHairCell, 2);
+    } else if (selected == kKnittingNeedle && onWoman) {
         setWorldInfo(kWomanRow, kHand1, 2);
         setWorldInfo(kWomanRow, kHand2, 2);
         engine->useItem(bed);

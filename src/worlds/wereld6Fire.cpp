@@ -7,7 +7,8 @@
 #include "platform/value/Value.h"
 #include "room/WorldHost.h"
 #include "tween/Tween.h"
-#include "worlds/PuzzleFields.h"
+#include "worlds/ClipFields.h"
+#include "worlds/Items.h"
 #include "worlds/wereld6.h"
 
 namespace worlds {
@@ -15,24 +16,9 @@ namespace worlds {
 using platform::MovieClip;
 using platform::MovieClipRef;
 using platform::Value;
+using namespace items;
 
 namespace {
-
-// Inventory items of the kitchen.
-constexpr int kGoldenTooth = 8;
-constexpr int kLiquidGold = 9;
-constexpr int kFatDuck = 15;
-constexpr int kOvenGlove = 21;
-constexpr int kGrilledDuck = 25;
-constexpr int kFish = 53;
-constexpr int kMatches = 54;
-constexpr int kWood = 55;
-constexpr int kPan = 56;
-constexpr int kPanWater = 57;
-constexpr int kPanMilk = 58;
-constexpr int kGrilledFish = 63;
-constexpr int kPanHotWater = 77;
-constexpr int kPanHotMilk = 78;
 
 // Entry of the view's world-state row that holds the oven's content: 0 empty, 2 raw duck,
 // 3 grilled duck, 4 raw fish, 5 grilled fish.
@@ -47,16 +33,16 @@ bool fireBurns(const MovieClipRef& box) {
 
 // The drawer of a fire box is closed at its rest height and open below it.
 bool drawerOpen(const platform::DisplayObject& drawer) {
-    return numberField(drawer, "startY", drawer.y()) < drawer.y();
+    return clips::number(drawer, "startY", drawer.y()) < drawer.y();
 }
 
 bool drawerMoved(const MovieClipRef& box) {
     auto drawer = box ? box->child<MovieClip>("bovenLa") : nullptr;
-    return drawer && hasNumberField(*drawer, "startY") && drawer->get("startY").asNumber() != drawer->y();
+    return drawer && clips::hasNumber(*drawer, "startY") && drawer->get("startY").asNumber() != drawer->y();
 }
 
 void rememberRest(platform::DisplayObject& part) {
-    if (!hasNumberField(part, "startY")) part.set("startY", Value(part.y()));
+    if (!clips::hasNumber(part, "startY")) part.set("startY", Value(part.y()));
 }
 
 }  // namespace
@@ -204,17 +190,18 @@ void wereld6::clickFornuis(const MovieClipRef& plate, int selected) {
     if (empty && selected == kPan) {
         engine->setFrame(plate, 2);
         engine->useItem(plate);
-    } else if (empty && (selected == kPanWater || selected == kPanHotWater)) {
+    } else if (empty && (selected == kPanWithWater || selected == kPanWithHotWater)) {
         if (fire) playSound("waterBubbles");
         engine->setFrame(plate, fire ? 4 : 1);
         engine->useItem(plate);
-    } else if (empty && (selected == kPanMilk || selected == kPanHotMilk)) {
+    } else if (empty && (selected == kPanWithMilk || selected == kPanWithHotMilk)) {
         if (fire) playSound("waterBubbles");
         engine->setFrame(plate, fire ? 6 : 5);
         engine->useItem(plate);
     } else {
         // The pan comes back as what the plate shows.
-        static constexpr int kPanOf[] = {0, kPanWater, kPan, 0, kPanHotWater, kPanMilk, kPanHotMilk};
+        static constexpr int kPanOf[] = {
+            0, kPanWithWater, kPan, 0, kPanWithHotWater, kPanWithMilk, kPanWithHotMilk};
         const int frame = plate->currentFrame();
         const int pan = frame >= 1 && frame <= 6 ? kPanOf[frame] : 0;
         if (pan > 0) {

@@ -4,6 +4,7 @@
 #include "room/WorldHost.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
+#include "worlds/Items.h"
 #include "worlds/wereld6.h"
 
 namespace worlds {
@@ -11,14 +12,13 @@ namespace worlds {
 using platform::MovieClip;
 using platform::MovieClipRef;
 using platform::Value;
+using namespace items;
 
 namespace {
 
 // The machine's state: entry 10 of the row of view 3.
 constexpr int kStateEntry = 10;
 constexpr int kIdle = 0, kWhiteOrdered = 2, kWhiteDelivered = 3, kBlackOrdered = 12, kBlackDelivered = 13;
-constexpr int kWhiteDolm = 1, kBlackDolm = 2;
-constexpr int kStrongRope = 22;
 
 struct Button {
     const char* name;

@@ -8,7 +8,7 @@
 #include "room/WorldHost.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
-#include "worlds/PuzzleFields.h"
+#include "worlds/ClipFields.h"
 #include "worlds/PuzzleTimer.h"
 #include "worlds/wereld6.h"
 
@@ -67,7 +67,7 @@ void wereld6::clickMemory(const MovieClipRef& board, int selected) {
         memoryReset(board);
         board->gotoAndStop(kMemorising);
         makeCard(board);
-    } else if (frame == kPlaying && flagField(*board, "locked")) {
+    } else if (frame == kPlaying && clips::flag(*board, "locked")) {
         memoryReset(board);
     } else if (frame == kPlaying) {
         const int count = cardCount(board);
@@ -79,11 +79,11 @@ void wereld6::clickMemory(const MovieClipRef& board, int selected) {
             engine->makeBump(c, 5);
             auto object = c->child<MovieClip>("object");
             const int p = object ? object->currentFrame() : 0;
-            const double waiting = numberField(*board, "object", -1);
+            const double waiting = clips::number(*board, "object", -1);
             if (p == waiting) {
                 // The pair is complete: both cards stay face up for good.
                 c->set("matched", Value(true));
-                if (auto partner = card(board, platform::toInt32(numberField(*board, "objectCard", -1))))
+                if (auto partner = card(board, platform::toInt32(clips::number(*board, "objectCard", -1))))
                     partner->set("matched", Value(true));
                 board->set("object", Value(-1));
             } else if (waiting > 0) {
@@ -103,7 +103,7 @@ void wereld6::clickMemory(const MovieClipRef& board, int selected) {
             auto c = card(board, z);
             if (!c || places->at(static_cast<std::size_t>(z)).toNumber() <= 0) continue;
             ++dealt;
-            if (flagField(*c, "matched") && c->currentFrame() >= 2) ++matched;
+            if (clips::flag(*c, "matched") && c->currentFrame() >= 2) ++matched;
         }
         if (dealt > 0 && matched == dealt) memoryWin(board);
     }
@@ -123,7 +123,7 @@ void wereld6::memoryReset(const MovieClipRef& board) {
     board->set("keuzeArray", Value(shuffleArray(pictures)));
     board->set("volgordeArray", Value(shuffleArray(arrayField(board, "volgordeArray"))));
     // A new deal: flips still pending from an earlier deal find it changed and do nothing.
-    board->set("deal", Value(numberField(*board, "deal") + 1));
+    board->set("deal", Value(clips::number(*board, "deal") + 1));
     playSound("electro");
 
     auto engine = this->engine();
@@ -133,8 +133,8 @@ void wereld6::memoryReset(const MovieClipRef& board) {
         if (c->currentFrame() == 2 && engine) engine->makeBump(c, 5);
         c->gotoAndStop(1);
         c->set("matched", Value(false));
-        if (!hasNumberField(*c, "startX")) c->set("startX", Value(c->x()));
-        if (!hasNumberField(*c, "startY")) c->set("startY", Value(c->y()));
+        if (!clips::hasNumber(*c, "startX")) c->set("startX", Value(c->x()));
+        if (!clips::hasNumber(*c, "startY")) c->set("startY", Value(c->y()));
         c->setX(c->get("startX").asNumber());
         c->setY(c->get("startY").asNumber());
     }
@@ -161,7 +161,7 @@ void wereld6::makeCard(const MovieClipRef& board) {
 
         auto object = c->requireChild<MovieClip>("object");
         auto background = c->requireChild<MovieClip>("achtergrond");
-        if (numberField(*board, "lastObject", -1) < 0) {
+        if (clips::number(*board, "lastObject", -1) < 0) {
             auto pictures = arrayField(board, "keuzeArray");
             int s = pictures->length() > 0 ? platform::toInt32(pictures->at(0).toNumber()) : 1;
             if (pictures->length() > 0) pictures->items().erase(pictures->items().begin());
@@ -171,9 +171,9 @@ void wereld6::makeCard(const MovieClipRef& board) {
             board->set("lastAchtergrond", Value(s));
             board->set("lastObject", Value(s));
         } else {
-            if (object) object->gotoAndStop(platform::toInt32(numberField(*board, "lastObject", 1)));
+            if (object) object->gotoAndStop(platform::toInt32(clips::number(*board, "lastObject", 1)));
             if (background)
-                background->gotoAndStop(platform::toInt32(numberField(*board, "lastAchtergrond", 1)));
+                background->gotoAndStop(platform::toInt32(clips::number(*board, "lastAchtergrond", 1)));
             board->set("lastObject", Value(-1));
         }
         places->put(static_cast<std::size_t>(index), Value(1));
@@ -181,10 +181,10 @@ void wereld6::makeCard(const MovieClipRef& board) {
 
         // The card turns face down 5 to 6 seconds after it was dealt.
         std::weak_ptr<MovieClip> weakBoard = board, weakCard = c;
-        const double deal = numberField(*board, "deal");
+        const double deal = clips::number(*board, "deal");
         startTimer(5 + platform::random(), connections_.guard([this, weakBoard, weakCard, deal] {
             auto b = weakBoard.lock();
-            if (b && numberField(*b, "deal") == deal) flipCard(b, weakCard.lock());
+            if (b && clips::number(*b, "deal") == deal) flipCard(b, weakCard.lock());
         }));
         makeCard(board);
         return;

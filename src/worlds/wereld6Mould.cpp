@@ -8,7 +8,8 @@
 #include "tween/Linear.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
-#include "worlds/PuzzleFields.h"
+#include "worlds/ClipFields.h"
+#include "worlds/Items.h"
 #include "worlds/wereld6.h"
 
 namespace worlds {
@@ -16,12 +17,9 @@ namespace worlds {
 using platform::MovieClip;
 using platform::MovieClipRef;
 using platform::Value;
+using namespace items;
 
 namespace {
-
-constexpr int kLiquidGold = 9;
-constexpr int kGoldenKey = 10;
-constexpr int kGoldenTooth = 8;
 
 // A turning wheel has eight teeth, 25 points apart.
 constexpr int kTeeth = 8;
@@ -106,7 +104,7 @@ void wereld6::makeTopWheel(const MovieClipRef& wheel) {
         if (i < half) tooth->setScaleX(i / half);
         if (i > half) tooth->setScaleX(1 - (i - half) / half);
         tooth->set("num", Value(i));
-        if (!hasNumberField(*tooth, "startScale")) tooth->set("startScale", Value(tooth->scaleX()));
+        if (!clips::hasNumber(*tooth, "startScale")) tooth->set("startScale", Value(tooth->scaleX()));
         if (wheel->currentFrame() >= 2) {
             tooth->setX(tooth->x() - kMargin);
             moveBack(tooth);
@@ -121,9 +119,9 @@ void wereld6::moveBack(const MovieClipRef& tooth) {
     if (!wheel || wheel->currentFrame() < 4 || wheel->currentFrame() >= 10) return;
     const double half = kTeeth * 0.5;
     tooth->setX(tooth->x() + kMargin);
-    tooth->setScaleX(numberField(*tooth, "startScale", tooth->scaleX()));
+    tooth->setScaleX(clips::number(*tooth, "startScale", tooth->scaleX()));
     const double target =
-        numberField(*tooth, "num") <= half ? tooth->scaleX() - 1 / half : tooth->scaleX() + 1 / half;
+        clips::number(*tooth, "num") <= half ? tooth->scaleX() - 1 / half : tooth->scaleX() + 1 / half;
     std::weak_ptr<MovieClip> weakTooth = tooth;
     tween::Tween::to(tooth, 1,
                      {{"scaleX", target},
@@ -204,7 +202,7 @@ void wereld6::wiebel(const MovieClipRef& dentures, int n) {
     auto t =
         n > 0 && dentures ? dentures->child<MovieClip>(std::string("t").append(std::to_string(n))) : nullptr;
     if (!t) return;
-    if (!hasNumberField(*t, "startRot")) t->set("startRot", Value(t->rotation()));
+    if (!clips::hasNumber(*t, "startRot")) t->set("startRot", Value(t->rotation()));
     const double start = t->get("startRot").asNumber();
     t->setRotation(start);
     tween::TweenPlus::to(t, 0.1, {{"rotation", start + 10}, {"repeat", 5}, {"yoyo", true}});

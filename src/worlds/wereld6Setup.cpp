@@ -5,6 +5,7 @@
 #include "room/WorldHost.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "worlds/ClipFields.h"
 #include "worlds/wereld6.h"
 
 namespace worlds {
@@ -13,12 +14,6 @@ using platform::MovieClip;
 using platform::MovieClipRef;
 
 namespace {
-
-// A frame inside the span in which an item is "running" (the wheels turn, the sails turn, the
-// piece shakes): from `from` up to, not including, 10 (the dark ending's frame).
-bool running(const MovieClipRef& clip, int from) {
-    return clip && clip->currentFrame() >= from && clip->currentFrame() < 10;
-}
 
 struct TurningMark {
     int view, item;
@@ -94,7 +89,7 @@ void wereld6::createWereld(int view, const room::ItemList& items, const platform
 
     if (view == 2)
         for (int n : {2, 5})
-            if (auto wheel = item(n); running(wheel, 4)) makeTopWheel(wheel);
+            if (auto wheel = item(n); clips::running(wheel, 4)) makeTopWheel(wheel);
 
     if (view == 4 || view == 14)
         if (auto bed = item(1)) setVrouw(bed);
@@ -127,17 +122,17 @@ void wereld6::update() {
     const int view = engine->currentPos();
 
     if (view == 2)
-        if (auto wheel = item(1); running(wheel, 4)) wheel->setRotation(wheel->rotation() + 0.2);
+        if (auto wheel = item(1); clips::running(wheel, 4)) wheel->setRotation(wheel->rotation() + 0.2);
 
     if (view == 3) {
-        if (auto wheel = item(2); running(wheel, 4)) wheel->setRotation(wheel->rotation() - 0.4);
+        if (auto wheel = item(2); clips::running(wheel, 4)) wheel->setRotation(wheel->rotation() - 0.4);
         stepMachine();
         shakePiece();
         steerPiece();
     }
 
     if (view == 1)
-        if (auto mill = item(4); running(mill, 4))
+        if (auto mill = item(4); clips::running(mill, 4))
             if (auto sails = mill->child<platform::DisplayObject>("wieken"))
                 sails->setRotation(sails->rotation() + 0.2);
 }
@@ -150,7 +145,7 @@ void wereld6::stepMachine() {
         engine->setFrame(machine, 3);
         return;
     }
-    if (!running(machine, 3)) return;
+    if (!clips::running(machine, 3)) return;
     auto wheel = machine->child<platform::DisplayObject>("wiel");
     if (!wheel) return;
     wheel->setRotation(wheel->rotation() - 2);
@@ -161,7 +156,7 @@ void wereld6::stepMachine() {
 void wereld6::shakePiece() {
     auto engine = this->engine();
     auto piece = item(9);
-    if (!engine || !running(piece, 5)) return;
+    if (!engine || !clips::running(piece, 5)) return;
     const platform::Value start = piece->get("startPos");
     if (!start.isNumber()) piece->set("startPos", platform::Value(piece->x()));
     const double startPos = piece->get("startPos").toNumber();

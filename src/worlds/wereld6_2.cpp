@@ -2,9 +2,9 @@
 
 #include "room/WorldHost.h"
 #include "shell/Document.h"
-#include "worlds/InventoryItems.h"
-#include "worlds/ItemClips.h"
+#include "worlds/ClipFields.h"
 #include "worlds/ItemNames.h"
+#include "worlds/Items.h"
 #include "worlds/ObjectsClass.h"
 
 namespace worlds {
@@ -156,9 +156,9 @@ void wereld6_2::hitItem(int view, const MovieClipRef& mc, bool up, int selected)
         clickPhone(mc, selected);
     } else if (view == 23 && num == 5) {
         engine->moveRoom(43, -1, true);
-    } else if (view == 43 && num == 1 && frame == 2 && selected == inventory::kBinoculars && on("vlak")) {
+    } else if (view == 43 && num == 1 && frame == 2 && selected == items::kBinoculars && on("vlak")) {
         engine->moveRoom(53, -1, true);
-    } else if (view == 43 && num == 1 && selected == inventory::kBinoculars && on("kerk")) {
+    } else if (view == 43 && num == 1 && selected == items::kBinoculars && on("kerk")) {
         engine->moveRoom(63, -1, true);
     } else if (view == 63 && num == 1) {
         engine->moveRoom(73, -1, true);
@@ -261,7 +261,7 @@ void wereld6_2::clickPanPlace(const MovieClipRef& place, int selected) {
         engine->setFrame(place, 1);
         engine->setOtherFrame(3, 1, 1);
     };
-    using namespace inventory;
+    using namespace items;
     if (selected == kPan && frame == 1) {
         putDown(2);
     } else if ((selected == kPanWithWater || selected == kPanWithHotWater) && frame == 1) {

@@ -10,8 +10,8 @@
 #include "tween/Linear.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
-#include "worlds/InventoryItems.h"
-#include "worlds/ItemClips.h"
+#include "worlds/ClipFields.h"
+#include "worlds/Items.h"
 #include "worlds/wereld6_2.h"
 
 namespace worlds {
@@ -21,7 +21,7 @@ using platform::DisplayObjectRef;
 using platform::MovieClip;
 using platform::MovieClipRef;
 using platform::Value;
-using namespace inventory;
+using namespace items;
 
 namespace {
 

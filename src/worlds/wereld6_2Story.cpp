@@ -6,7 +6,7 @@
 #include "shell/Sounds.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
-#include "worlds/ItemClips.h"
+#include "worlds/ClipFields.h"
 #include "worlds/wereld6_2.h"
 
 namespace worlds {

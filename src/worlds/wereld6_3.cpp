@@ -6,14 +6,14 @@
 #include "platform/core/Trace.h"
 #include "room/WorldHost.h"
 #include "shell/Document.h"
-#include "worlds/InventoryItems.h"
 #include "worlds/ItemNames.h"
+#include "worlds/Items.h"
 
 namespace worlds {
 
 using platform::MovieClipRef;
 using platform::Value;
-using namespace inventory;
+using namespace items;
 
 namespace {
 

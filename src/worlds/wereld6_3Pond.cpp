@@ -3,8 +3,8 @@
 #include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "tween/Tween.h"
-#include "worlds/InventoryItems.h"
-#include "worlds/ItemClips.h"
+#include "worlds/ClipFields.h"
+#include "worlds/Items.h"
 #include "worlds/wereld6_3.h"
 
 namespace worlds {
@@ -34,10 +34,10 @@ void wereld6_3::clickVis(const MovieClipRef& fish, int selected) {
     auto engine = this->engine();
     if (!engine) return;
     auto body = fish->child<DisplayObject>("binnen");
-    if (selected == inventory::kNet && fish->currentFrame() == 1) {
+    if (selected == items::kNet && fish->currentFrame() == 1) {
         engine->setFrame(fish, 2);
         engine->useItem(fish);
-        engine->setInventory(inventory::kFish, true);
+        engine->setInventory(items::kFish, true);
     } else if (fish->x() < 0) {
         if (body) body->setScaleX(1);
         tween::Tween::to(fish, 4, {{"x", kFishPath}});
@@ -82,7 +82,7 @@ void wereld6_3::clickEend(const MovieClipRef& duck, int selected) {
     auto engine = this->engine();
     if (!engine) return;
     if (duck->currentFrame() == 4) {
-        engine->setInventory(inventory::kFatDuck, true);
+        engine->setInventory(items::kFatDuck, true);
         engine->setFrame(duck, 5);
         return;
     }

@@ -7,8 +7,8 @@
 #include "tween/Elastic.h"
 #include "tween/Tween.h"
 #include "tween/TweenPlus.h"
-#include "worlds/InventoryItems.h"
-#include "worlds/ItemClips.h"
+#include "worlds/ClipFields.h"
+#include "worlds/Items.h"
 #include "worlds/wereld6_3.h"
 
 namespace worlds {
@@ -41,7 +41,7 @@ void wereld6_3::clickTank(const MovieClipRef& tank, int selected) {
     if (!engine) return;
     const int frame = tank->currentFrame();
     const bool moving = clips::flag(tank, "moving");
-    if (frame == kWater && selected == inventory::kWhiteDolm) {
+    if (frame == kWater && selected == items::kWhiteDolm) {
         engine->setFrame(tank, kWhiteIn);
         engine->useItem(tank);
         playSound("tokWood3");
@@ -50,7 +50,7 @@ void wereld6_3::clickTank(const MovieClipRef& tank, int selected) {
     } else if (frame == kWhiteDropped && !moving) {
         engine->setFrame(tank, kWater);
         resetSwitch(tank);
-    } else if (frame == kWater && selected == inventory::kBlackDolm) {
+    } else if (frame == kWater && selected == items::kBlackDolm) {
         engine->setFrame(tank, kBlackIn);
         engine->useItem(tank);
         playSound("tokWood3");

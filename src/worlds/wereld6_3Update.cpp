@@ -5,7 +5,7 @@
 
 #include "platform/time/RandomSource.h"
 #include "room/WorldHost.h"
-#include "worlds/ItemClips.h"
+#include "worlds/ClipFields.h"
 #include "worlds/wereld6_3.h"
 
 namespace worlds {
