@@ -1,6 +1,9 @@
 #include "room/LevelIntro.h"
 
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace room {
 
@@ -44,9 +47,9 @@ void LevelIntro::fadeOut(double delay) {
         if (intro_ && intro_ == clip.lock()) removeIntro();
     });
     if (delay > 0)
-        Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"delay", delay}, {"onComplete", done}});
+        Tween::to(intro_, kFadeSeconds, {key::alpha(0), key::delay(delay), key::onComplete(done)});
     else
-        Tween::to(intro_, kFadeSeconds, {{"alpha", 0}, {"onComplete", done}});
+        Tween::to(intro_, kFadeSeconds, {key::alpha(0), key::onComplete(done)});
 }
 
 void LevelIntro::freeInput() const {

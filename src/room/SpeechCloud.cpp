@@ -1,6 +1,9 @@
 #include "room/SpeechCloud.h"
 
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace room {
 
@@ -35,11 +38,11 @@ void SpeechCloud::openTxtWolk(const std::shared_ptr<txtWolkMC>& cloud, bool clos
     std::weak_ptr<txtWolkMC> weak = cloud;
     auto fadeOutDone = [weak] { deleteTxtWolk(weak.lock()); };
     if (close) {
-        Tween::to(cloud, kFadeSeconds, {{"alpha", 0}, {"onComplete", fadeOutDone}});
+        Tween::to(cloud, kFadeSeconds, {key::alpha(0), key::onComplete(fadeOutDone)});
         return;
     }
-    Tween::to(cloud, kFadeSeconds, {{"alpha", 1}});
-    Tween::to(cloud, kFadeSeconds, {{"delay", seconds}, {"alpha", 0}, {"onComplete", fadeOutDone}});
+    Tween::to(cloud, kFadeSeconds, {key::alpha(1)});
+    Tween::to(cloud, kFadeSeconds, {key::delay(seconds), key::alpha(0), key::onComplete(fadeOutDone)});
 }
 
 void SpeechCloud::deleteTxtWolk(const std::shared_ptr<txtWolkMC>& cloud) {

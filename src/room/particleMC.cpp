@@ -12,6 +12,9 @@
 #include "tween/Bounce.h"
 #include "tween/Linear.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace room {
 
@@ -149,7 +152,7 @@ void particleMC::sonar() {
     if (dead) return;
     setScaleX(0);
     setScaleY(0);
-    step(0.5, makeVars({{"scaleX", startScale * 0.8}, {"scaleY", startScale * 0.8}, {"alpha", 0}}),
+    step(0.5, makeVars({key::scaleX(startScale * 0.8), key::scaleY(startScale * 0.8), key::alpha(0)}),
          nextRemove);
 }
 
@@ -181,8 +184,8 @@ void particleMC::fladder(int variant) {
     }
     const double fade = variant == 13 ? 1 : variant == 4 ? alpha() : alpha() - 0.2;
     step(seconds,
-         makeVars(
-             {{"x", tx}, {"y", ty}, {"alpha", fade}, {"rotation", turn}, {"ease", tween::Linear::easeNone}}),
+         makeVars({key::x(tx), key::y(ty), key::alpha(fade), key::rotation(turn),
+                   key::ease(tween::Linear::easeNone)}),
          nextFladder, variant);
 }
 
@@ -210,13 +213,8 @@ void particleMC::stijg(int kind, int stepNumber) {
         ty -= 100;
     }
     step(seconds,
-         makeVars({{"x", tx},
-                   {"y", ty},
-                   {"scaleX", scale},
-                   {"scaleY", scale},
-                   {"rotation", turn},
-                   {"alpha", fade},
-                   {"ease", tween::Linear::easeNone}}),
+         makeVars({key::x(tx), key::y(ty), key::scaleX(scale), key::scaleY(scale), key::rotation(turn),
+                   key::alpha(fade), key::ease(tween::Linear::easeNone)}),
          nextStijg, kind, stepNumber + 1);
 }
 
@@ -224,16 +222,18 @@ void particleMC::fall(int kind) {
     if (!mayStep({Views::Any, false, true, false})) return;
     const double view = thisWorld.lock()->currentPos();
     if (view == 42) {
-        step(random() + 0.2, makeVars({{"y", 600}, {"ease", tween::Back::easeIn}}), nextFade, kind);
+        step(random() + 0.2, makeVars({key::y(600), key::ease(tween::Back::easeIn)}), nextFade, kind);
     } else if (view > 4) {
         setRotation(random() * 360);
         setScaleY(scaleY() / 10);
         step(0.4,
-             makeVars({{"x", x() * 2}, {"y", y() * 2}, {"scaleX", scaleX() * 3}, {"scaleY", scaleY() * 3}}),
+             makeVars(
+                 {key::x(x() * 2), key::y(y() * 2), key::scaleX(scaleX() * 3), key::scaleY(scaleY() * 3)}),
              nextRemove);
     } else {
         const double seconds = random() + 0.2;
-        step(seconds, makeVars({{"y", 320 + random() * 50}, {"ease", tween::Back::easeIn}}), nextFade, kind);
+        step(seconds, makeVars({key::y(320 + random() * 50), key::ease(tween::Back::easeIn)}), nextFade,
+             kind);
     }
 }
 
@@ -241,7 +241,7 @@ void particleMC::fade(int kind) {
     if (!mayStep({Views::Any, true, true, false})) return;
     pic->setScaleX(random() + 1);
     pic->setScaleY(0.1);
-    step(random() + 2, makeVars({{"alpha", 0}, {"ease", tween::Back::easeIn}}), nextFade, kind);
+    step(random() + 2, makeVars({key::alpha(0), key::ease(tween::Back::easeIn)}), nextFade, kind);
 }
 
 void particleMC::poef(int kind) {
@@ -249,20 +249,20 @@ void particleMC::poef(int kind) {
     const double tx = x() + random() * 40 - 20;
     const double turn = rotation() + random() * 360;
     const double ty = kind == 7 ? y() + random() * 70 - 30 : y() - random() * 70 - 40;
-    step(0.2, makeVars({{"x", tx}, {"rotation", turn}, {"y", ty}}), nextFladder, kind);
+    step(0.2, makeVars({key::x(tx), key::rotation(turn), key::y(ty)}), nextFladder, kind);
 }
 
 void particleMC::drop() {
     if (!mayStep({})) return;
-    step(0.5, makeVars({{"y", 600}, {"x", x() + random() * 60 - 30}, {"ease", tween::Back::easeIn}}),
+    step(0.5, makeVars({key::y(600), key::x(x() + random() * 60 - 30), key::ease(tween::Back::easeIn)}),
          nextRemove);
 }
 
 void particleMC::damp() {
     if (!mayStep({})) return;
     step(6,
-         makeVars(
-             {{"y", -300}, {"x", x() + random() * 300 - 150}, {"alpha", 0}, {"ease", tween::Back::easeIn}}),
+         makeVars({key::y(-300), key::x(x() + random() * 300 - 150), key::alpha(0),
+                   key::ease(tween::Back::easeIn)}),
          nextRemove);
 }
 
@@ -271,12 +271,13 @@ void particleMC::sparkle() {
     setX(random() * 700 - 350);
     setY(random() * 400 - 150);
     setAlpha(1);
-    step(random() * 0.2 + 0.4, makeVars({{"alpha", 0}}), nextSparkle);
+    step(random() * 0.2 + 0.4, makeVars({key::alpha(0)}), nextSparkle);
 }
 
 void particleMC::swingToCenter() {
     if (!mayStep({})) return;
-    step(6, makeVars({{"x", 0}, {"y", 0}, {"scaleX", 0}, {"scaleY", 0}, {"rotation", 3000}}), nextRemove);
+    step(6, makeVars({key::x(0), key::y(0), key::scaleX(0), key::scaleY(0), key::rotation(3000)}),
+         nextRemove);
 }
 
 void particleMC::fallOnFloor() {
@@ -287,7 +288,7 @@ void particleMC::fallOnFloor() {
     setRotation(random() * 360);
     const double seconds = random() + 1;
     Tween::to(self<particleMC>(), seconds,
-              {{"y", 320}, {"x", x() + random() * 100 - 50}, {"ease", tween::Bounce::easeOut}});
+              {key::y(320), key::x(x() + random() * 100 - 50), key::ease(tween::Bounce::easeOut)});
 }
 
 void particleMC::fadeOut() {
@@ -295,7 +296,7 @@ void particleMC::fadeOut() {
     setScaleX(2);
     setScaleY(2);
     setAlpha(0.5);
-    step(random() * 5 + 5, makeVars({{"alpha", 0}}), nextRemove);
+    step(random() * 5 + 5, makeVars({key::alpha(0)}), nextRemove);
 }
 
 void particleMC::shade() {
@@ -304,7 +305,7 @@ void particleMC::shade() {
     setScaleY(2);
     if (alpha() >= 1) setAlpha(0.5);
     const double seconds = random() * 2 + 3;
-    step(seconds, makeVars({{"alpha", random() * 0.4 + 0.3}}), nextShade);
+    step(seconds, makeVars({key::alpha(random() * 0.4 + 0.3)}), nextShade);
 }
 
 void particleMC::remove() {

@@ -15,6 +15,9 @@
 #include "shell/Sounds.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace shell {
 
@@ -219,7 +222,7 @@ void Main::showLetters() {
         const double duration = platform::random() + 1;
         const double delay = platform::random();
         tween::Tween::to(letter, duration,
-                         {{"delay", delay}, {"y", letter->y() - 250}, {"ease", tween::Back::easeOut}});
+                         {key::delay(delay), key::y(letter->y() - 250), key::ease(tween::Back::easeOut)});
     }
 }
 

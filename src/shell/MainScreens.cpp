@@ -16,6 +16,9 @@
 #include "shell/startMenu.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace shell {
 
@@ -72,10 +75,9 @@ void Main::openScreen(int screen, int level, bool flag) {
     blackScreen_ = layer;
     layer->setAlpha(0);
     addChild(layer);
-    tween::Tween::to(
-        layer, kFadeSeconds,
-        {{"alpha", 1},
-         {"onComplete", connections_.guard(this, &Main::fadedToBlack, layer, screen, level, flag)}});
+    tween::Tween::to(layer, kFadeSeconds,
+                     {key::alpha(1), key::onComplete(connections_.guard(this, &Main::fadedToBlack, layer,
+                                                                        screen, level, flag))});
 }
 
 void Main::fadedToBlack(const MovieClipRef& layer, int screen, int level, bool flag) {
@@ -161,7 +163,7 @@ void Main::closeBlackScreen() {
     setChildIndex(layer, numChildren() - 1);
     tween::Tween::to(
         layer, kFadeSeconds,
-        {{"alpha", 0}, {"onComplete", connections_.guard(this, &Main::removeBlackScreen, layer)}});
+        {key::alpha(0), key::onComplete(connections_.guard(this, &Main::removeBlackScreen, layer))});
 }
 
 void Main::removeBlackScreen(const MovieClipRef& layer) {
@@ -175,7 +177,7 @@ void Main::openMenu(int menu, int) {
     dimLayer_ = newBlackScreen(true);
     dimLayer_->setAlpha(0);
     addChild(dimLayer_);
-    tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", kDimAlpha}});
+    tween::Tween::to(dimLayer_, kPopUpSeconds, {key::alpha(kDimAlpha)});
     if (menu == 2)
         runningMenu_ = platform::create<infoMenu>(self<Main>());
     else
@@ -184,17 +186,16 @@ void Main::openMenu(int menu, int) {
     runningMenu_->setX(kPopUpX);
     runningMenu_->setY(kPopUpHiddenY);
     addChild(runningMenu_);
-    tween::Tween::to(runningMenu_, kPopUpSeconds, {{"y", kPopUpShownY}, {"ease", tween::Back::easeOut}});
+    tween::Tween::to(runningMenu_, kPopUpSeconds, {key::y(kPopUpShownY), key::ease(tween::Back::easeOut)});
 }
 
 void Main::closeMenu() {
-    if (dimLayer_) tween::Tween::to(dimLayer_, kPopUpSeconds, {{"alpha", 0}});
+    if (dimLayer_) tween::Tween::to(dimLayer_, kPopUpSeconds, {key::alpha(0)});
     if (auto menu = runningMenu_) {
         menuClosing_ = true;
         tween::Tween::to(menu, kPopUpSeconds,
-                         {{"y", kPopUpHiddenY},
-                          {"ease", tween::Back::easeIn},
-                          {"onComplete", connections_.guard(this, &Main::removeMenu, menu)}});
+                         {key::y(kPopUpHiddenY), key::ease(tween::Back::easeIn),
+                          key::onComplete(connections_.guard(this, &Main::removeMenu, menu))});
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "shell/Sounds.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace shell {
 
@@ -43,7 +46,7 @@ void pauseMenu::init() {
     onMouseUp("infoButton", &pauseMenu::clickInfo);
     // A tween without properties: the save is flushed one second after the screen was built.
     tween::Tween::to(self<pauseMenu>(), kSaveDelaySeconds,
-                     {{"onComplete", connections_.guard(this, &pauseMenu::savingProgress)}});
+                     {key::onComplete(connections_.guard(this, &pauseMenu::savingProgress))});
     if (auto sound = child<MovieClip>("soundBut")) sound->gotoAndStop(Sounds::current().soundMute ? 2 : 1);
     if (auto music = child<MovieClip>("musicBut")) music->gotoAndStop(Sounds::current().musicMute ? 2 : 1);
     wireLink("prasqButton", Link::Prasq);

@@ -5,6 +5,9 @@
 #include "platform/core/Trace.h"
 #include "platform/time/RandomSource.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
+
+namespace key = tween::key;
 
 namespace shell {
 
@@ -65,7 +68,7 @@ void startMenu::fadeAchter() {
     const double alpha = platform::random() * 0.7 + 0.2;
     const double seconds = std::ceil(platform::random() * 2) + 2;
     tween::Tween::to(background, seconds,
-                     {{"alpha", alpha}, {"onComplete", connections_.guard(this, &startMenu::fadeAchter)}});
+                     {key::alpha(alpha), key::onComplete(connections_.guard(this, &startMenu::fadeAchter))});
 }
 
 void startMenu::remove() {

@@ -10,8 +10,11 @@
 #include "shell/Sounds.h"
 #include "shell/WorldStateGrid.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/ObjectsClass.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -73,7 +76,7 @@ void ObjectsClass::setChest(const MovieClipRef& chest, int max, const std::vecto
             column->setY(0);
         }
         strip->set("pos", Value(pos));
-        tween::Tween::to(column, 0.3, {{"y", -(pos * column->height()) / (max + 1)}});
+        tween::Tween::to(column, 0.3, {key::y(-(pos * column->height()) / (max + 1))});
         playSound("slideSound");
     }
 
@@ -170,18 +173,18 @@ void ObjectsClass::clickLade(const MovieClipRef& drawer, int content, int held, 
     const int frame = drawer->currentFrame();
 
     if (frame >= 2 && upper->y() <= upperRest) {
-        tween::Tween::to(upper, 0.7, {{"y", upperRest + step}});
-        if (lower) tween::Tween::to(lower, 0.7, {{"y", lowerRest + step}});
-        tween::Tween::to(shadow, 0.7, {{"y", shadowRest + step}, {"alpha", 0}});
+        tween::Tween::to(upper, 0.7, {key::y(upperRest + step)});
+        if (lower) tween::Tween::to(lower, 0.7, {key::y(lowerRest + step)});
+        tween::Tween::to(shadow, 0.7, {key::y(shadowRest + step), key::alpha(0)});
     } else if (frame == 2 && upper->y() >= upperRest + step - 10 && clickedOn(lower) && lower->visible()) {
         lower->setVisible(false);
         engine->setFrame(drawer, 3);
         // Item 0 is no item: an empty drawer hands nothing over.
         if (content >= 1) engine->setInventory(content, true);
     } else if (frame >= 2 && upper->y() > upperRest) {
-        tween::Tween::to(upper, 0.5, {{"y", upperRest}});
-        if (lower) tween::Tween::to(lower, 0.5, {{"y", lowerRest}});
-        tween::Tween::to(shadow, 0.5, {{"y", shadowRest}, {"alpha", 1}});
+        tween::Tween::to(upper, 0.5, {key::y(upperRest)});
+        if (lower) tween::Tween::to(lower, 0.5, {key::y(lowerRest)});
+        tween::Tween::to(shadow, 0.5, {key::y(shadowRest), key::alpha(1)});
     }
 }
 

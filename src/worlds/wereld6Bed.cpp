@@ -4,11 +4,14 @@
 #include "platform/time/RandomSource.h"
 #include "platform/value/Value.h"
 #include "room/WorldHost.h"
+#include "tween/TweenKeys.h"
 #include "tween/TweenPlus.h"
 #include "worlds/ClipFields.h"
 #include "worlds/Items.h"
 #include "worlds/PuzzleTimer.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -163,11 +166,11 @@ void wereld6::clickBedStee(const MovieClipRef& bed, int selected) {
         // Knitting: the hands go up and down for 2.2 s, then she holds what she made.
         bed->set("moving", Value(true));
         if (hand1)
-            tween::TweenPlus::to(hand1, 0.1,
-                                 {{"rotation", 10}, {"y", hand1->y() + 20}, {"repeat", 21}, {"yoyo", true}});
+            tween::TweenPlus::to(
+                hand1, 0.1, {key::rotation(10), key::y(hand1->y() + 20), key::repeat(21), key::yoyo(true)});
         if (hand2)
-            tween::TweenPlus::to(hand2, 0.1,
-                                 {{"rotation", -10}, {"y", hand2->y() - 20}, {"repeat", 21}, {"yoyo", true}});
+            tween::TweenPlus::to(
+                hand2, 0.1, {key::rotation(-10), key::y(hand2->y() - 20), key::repeat(21), key::yoyo(true)});
         std::weak_ptr<MovieClip> weakBed = bed;
         startTimer(2.2, connections_.guard([this, weakBed] { endMove(weakBed.lock(), true); }));
         playSound("breien");
@@ -180,8 +183,8 @@ void wereld6::clickBedStee(const MovieClipRef& bed, int selected) {
         }
         if (auto mouth = face ? face->child<MovieClip>("binnen") : nullptr) mouth->gotoAndPlay(100);
         bed->set("moving", Value(true));
-        tween::TweenPlus::to(hand1, 0.5, {{"rotation", -3}, {"repeat", 1}, {"yoyo", true}});
-        if (hand2) tween::TweenPlus::to(hand2, 0.5, {{"rotation", 20}, {"repeat", 1}, {"yoyo", true}});
+        tween::TweenPlus::to(hand1, 0.5, {key::rotation(-3), key::repeat(1), key::yoyo(true)});
+        if (hand2) tween::TweenPlus::to(hand2, 0.5, {key::rotation(20), key::repeat(1), key::yoyo(true)});
         playSound(platform::random() < 0.5 ? "old_woman" : "old_woman2");
         std::weak_ptr<MovieClip> weakBed = bed;
         startTimer(1, connections_.guard([this, weakBed] { endMove(weakBed.lock(), false); }));

@@ -1,8 +1,11 @@
 // The brain and the shifting panel of view 13, and the ceiling item of views 5 to 9.
 #include "room/WorldHost.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "tween/TweenPlus.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -19,7 +22,7 @@ constexpr int kWebEntry = 10;
 void glowUp(const MovieClipRef& brain) {
     if (auto glow = brain ? brain->requireChild<platform::DisplayObject>("binnen") : nullptr) {
         glow->setAlpha(1);
-        tween::Tween::to(glow, 3, {{"alpha", 0}});
+        tween::Tween::to(glow, 3, {key::alpha(0)});
     }
 }
 
@@ -63,7 +66,7 @@ void wereld6::clickShift(const MovieClipRef& panel, int selected) {
         playSound("tokWood3");
     } else {
         if (auto slide = panel->requireChild<platform::DisplayObject>("schuif"))
-            tween::TweenPlus::to(slide, 0.2, {{"x", 25}, {"repeat", 1}, {"yoyo", true}});
+            tween::TweenPlus::to(slide, 0.2, {key::x(25), key::repeat(1), key::yoyo(true)});
         playSound("woosh2");
     }
 }

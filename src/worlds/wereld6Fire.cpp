@@ -7,9 +7,12 @@
 #include "platform/value/Value.h"
 #include "room/WorldHost.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/Items.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -122,11 +125,11 @@ void wereld6::clickVuurBak(const MovieClipRef& box, int selected, int step) {
     const double drawerRest = drawer->get("startY").asNumber();
     const double shadowRest = shadow->get("startY").asNumber();
     if (!drawerOpen(*drawer)) {
-        tween::Tween::to(drawer, 0.7, {{"y", drawerRest + step}});
-        tween::Tween::to(shadow, 0.7, {{"y", shadowRest + step}, {"alpha", 0}});
+        tween::Tween::to(drawer, 0.7, {key::y(drawerRest + step)});
+        tween::Tween::to(shadow, 0.7, {key::y(shadowRest + step), key::alpha(0)});
     } else {
-        tween::Tween::to(drawer, 0.5, {{"y", drawerRest}});
-        tween::Tween::to(shadow, 0.5, {{"y", shadowRest}, {"alpha", 1}});
+        tween::Tween::to(drawer, 0.5, {key::y(drawerRest)});
+        tween::Tween::to(shadow, 0.5, {key::y(shadowRest), key::alpha(1)});
     }
     playSound("creak", 0.5);
 }

@@ -3,9 +3,12 @@
 #include "platform/value/Value.h"
 #include "room/WorldHost.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "tween/TweenPlus.h"
 #include "worlds/Items.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -120,7 +123,7 @@ void wereld6::clickMachine(const MovieClipRef& machine, int selected) {
                     if (auto inside = piece->child<platform::DisplayObject>("binnen"))
                         tween::TweenPlus::to(
                             inside, 0.2,
-                            {{"rotation", kButtons[pressed].tilt}, {"repeat", 1}, {"yoyo", true}});
+                            {key::rotation(kButtons[pressed].tilt), key::repeat(1), key::yoyo(true)});
             }
         }
         playSound("slideSound");
@@ -138,7 +141,7 @@ void wereld6::clickMachine(const MovieClipRef& machine, int selected) {
         engine->setFrame(machine, 4);
         if (auto shown = machine->requireChild<platform::DisplayObject>("brain")) {
             shown->setAlpha(0);
-            tween::Tween::to(shown, 2, {{"alpha", 1}});
+            tween::Tween::to(shown, 2, {key::alpha(1)});
         }
         playSound("beam");
     } else if (machine->currentFrame() == 4 && brain && clickedOn(brain)) {

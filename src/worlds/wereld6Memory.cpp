@@ -8,9 +8,12 @@
 #include "room/WorldHost.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/PuzzleTimer.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -157,7 +160,7 @@ void wereld6::makeCard(const MovieClipRef& board) {
         c->setScaleX(0);
         c->setScaleY(0);
         tween::Tween::to(c, 0.5 + 0.5 * platform::random(),
-                         {{"scaleX", 0.5}, {"scaleY", 0.5}, {"ease", tween::Back::easeOut}});
+                         {key::scaleX(0.5), key::scaleY(0.5), key::ease(tween::Back::easeOut)});
 
         auto object = c->requireChild<MovieClip>("object");
         auto background = c->requireChild<MovieClip>("achtergrond");
@@ -216,7 +219,7 @@ void wereld6::memoryWin(const MovieClipRef& board) {
     auto picture = board->requireChild<MovieClip>("overDolm");
     if (picture) {
         picture->setAlpha(0);
-        tween::Tween::to(picture, 2, {{"delay", 5}, {"alpha", 1}});
+        tween::Tween::to(picture, 2, {key::delay(5), key::alpha(1)});
     }
     const int count = cardCount(board);
     for (int i = 0; i < count; ++i) {
@@ -227,8 +230,8 @@ void wereld6::memoryWin(const MovieClipRef& board) {
         const double y = picture ? picture->y() : c->y();
         tween::Tween::to(
             c, 3 + platform::random(),
-            {{"scaleX", 0.7}, {"scaleY", 0.7}, {"x", x}, {"y", y}, {"ease", tween::Back::easeIn}});
-        tween::Tween::to(c, 3 + 3 * platform::random(), {{"alpha", 0.5}});
+            {key::scaleX(0.7), key::scaleY(0.7), key::x(x), key::y(y), key::ease(tween::Back::easeIn)});
+        tween::Tween::to(c, 3 + 3 * platform::random(), {key::alpha(0.5)});
         engine->setOverLay(1, 3000);
     }
 }

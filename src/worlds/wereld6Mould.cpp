@@ -7,10 +7,13 @@
 #include "room/WorldHost.h"
 #include "tween/Linear.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "tween/TweenPlus.h"
 #include "worlds/ClipFields.h"
 #include "worlds/Items.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -124,10 +127,9 @@ void wereld6::moveBack(const MovieClipRef& tooth) {
         clips::number(*tooth, "num") <= half ? tooth->scaleX() - 1 / half : tooth->scaleX() + 1 / half;
     std::weak_ptr<MovieClip> weakTooth = tooth;
     tween::Tween::to(tooth, 1,
-                     {{"scaleX", target},
-                      {"x", tooth->x() - kMargin},
-                      {"onComplete", connections_.guard([this, weakTooth] { moveBack(weakTooth.lock()); })},
-                      {"ease", tween::Linear::easeNone}});
+                     {key::scaleX(target), key::x(tooth->x() - kMargin),
+                      key::onComplete(connections_.guard([this, weakTooth] { moveBack(weakTooth.lock()); })),
+                      key::ease(tween::Linear::easeNone)});
 }
 
 void wereld6::clickGebit(const MovieClipRef& dentures, int selected) {
@@ -205,7 +207,7 @@ void wereld6::wiebel(const MovieClipRef& dentures, int n) {
     if (!clips::hasNumber(*t, "startRot")) t->set("startRot", Value(t->rotation()));
     const double start = t->get("startRot").asNumber();
     t->setRotation(start);
-    tween::TweenPlus::to(t, 0.1, {{"rotation", start + 10}, {"repeat", 5}, {"yoyo", true}});
+    tween::TweenPlus::to(t, 0.1, {key::rotation(start + 10), key::repeat(5), key::yoyo(true)});
 }
 
 void wereld6::gebitWin(const MovieClipRef& dentures) {

@@ -5,8 +5,11 @@
 #include "room/WorldHost.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/wereld6.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -220,11 +223,11 @@ void wereld6::makePraat(const MovieClipRef& clip, int frame) {
     auto flat = bubble->requireChild<platform::DisplayObject>("vlak");
     bubble->setScaleX(0);
     bubble->setScaleY(0);
-    tween::Tween::to(bubble, 0.5, {{"scaleX", 1}});
-    tween::Tween::to(bubble, 0.5, {{"scaleY", 1}, {"ease", tween::Back::easeOut}});
+    tween::Tween::to(bubble, 0.5, {key::scaleX(1)});
+    tween::Tween::to(bubble, 0.5, {key::scaleY(1), key::ease(tween::Back::easeOut)});
     if (flat) {
         flat->setRotation(-90);
-        tween::Tween::to(flat, 0.3, {{"delay", 0.5}, {"rotation", 0}});
+        tween::Tween::to(flat, 0.3, {key::delay(0.5), key::rotation(0)});
     }
 }
 
@@ -233,21 +236,19 @@ void wereld6::closePraat(const MovieClipRef& clip) {
     auto bubble = clip->requireChild<MovieClip>("praatWolk");
     if (!bubble) return;
     if (auto flat = bubble->requireChild<platform::DisplayObject>("vlak"))
-        tween::Tween::to(flat, 0.1, {{"rotation", -90}});
+        tween::Tween::to(flat, 0.1, {key::rotation(-90)});
     // The bubble vanishes when its swell ends. (A separate zero-length tween due at the same moment
     // could run first when the two times round apart, and the swell's last step would then show
     // the bubble again for good.)
     std::weak_ptr<MovieClip> weakBubble = bubble;
     tween::Tween::to(bubble, 0.5,
-                     {{"scaleX", 1.1},
-                      {"scaleY", 1.1},
-                      {"ease", tween::Back::easeIn},
-                      {"onComplete", connections_.guard([weakBubble] {
-                           if (auto shrunk = weakBubble.lock()) {
-                               shrunk->setScaleX(0);
-                               shrunk->setScaleY(0);
-                           }
-                       })}});
+                     {key::scaleX(1.1), key::scaleY(1.1), key::ease(tween::Back::easeIn),
+                      key::onComplete(connections_.guard([weakBubble] {
+                          if (auto shrunk = weakBubble.lock()) {
+                              shrunk->setScaleX(0);
+                              shrunk->setScaleY(0);
+                          }
+                      }))});
 }
 
 }  // namespace worlds

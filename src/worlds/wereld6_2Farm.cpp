@@ -9,10 +9,13 @@
 #include "shell/Sounds.h"
 #include "tween/Linear.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "tween/TweenPlus.h"
 #include "worlds/ClipFields.h"
 #include "worlds/Items.h"
 #include "worlds/wereld6_2.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -70,10 +73,8 @@ void wereld6_2::moveBack(const MovieClipRef& wheel, const MovieClipRef& tooth) {
         if (w && t) moveBack(w, t);
     });
     tween::Tween::to(tooth, 1,
-                     {{"scaleX", i <= 4 ? scale - 0.25 : scale + 0.25},
-                      {"x", tooth->x() - kToothSpacing},
-                      {"ease", tween::Linear::easeNone},
-                      {"onComplete", next}});
+                     {key::scaleX(i <= 4 ? scale - 0.25 : scale + 0.25), key::x(tooth->x() - kToothSpacing),
+                      key::ease(tween::Linear::easeNone), key::onComplete(next)});
 }
 
 // --- spinning wheel ---
@@ -97,9 +98,9 @@ void wereld6_2::clickWiel(const MovieClipRef& wheel, int selected) {
         if (ball) {
             ball->setScaleX(0);
             ball->setScaleY(0);
-            tween::Tween::to(ball, 5, {{"scaleX", 1}, {"scaleY", 1}});
+            tween::Tween::to(ball, 5, {key::scaleX(1), key::scaleY(1)});
         }
-        if (wool) tween::Tween::to(wool, 5, {{"alpha", 0}});
+        if (wool) tween::Tween::to(wool, 5, {key::alpha(0)});
     } else if (frame == 3) {
         auto wool = wheel->requireChild<DisplayObject>("wol");
         if (!wool || wool->alpha() <= 0) {
@@ -127,9 +128,9 @@ void wereld6_2::clickWiel(const MovieClipRef& wheel, int selected) {
         shell::Sounds::current().stopRadio();
     });
     tween::TweenPlus::to(wiel, 1,
-                         {{"rotation", wiel->rotation() + 360}, {"repeat", 5}, {"onComplete", endMove}});
-    if (spool) tween::TweenPlus::to(spool, 1, {{"rotation", wiel->rotation() + 1000}, {"repeat", 5}});
-    if (plank) tween::TweenPlus::to(plank, 1, {{"rotation", 4}, {"repeat", 5}, {"yoyo", true}});
+                         {key::rotation(wiel->rotation() + 360), key::repeat(5), key::onComplete(endMove)});
+    if (spool) tween::TweenPlus::to(spool, 1, {key::rotation(wiel->rotation() + 1000), key::repeat(5)});
+    if (plank) tween::TweenPlus::to(plank, 1, {key::rotation(4), key::repeat(5), key::yoyo(true)});
 }
 
 // --- parrot ---
@@ -192,7 +193,7 @@ void wereld6_2::clickBloempot(const MovieClipRef& pot, int selected) {
         setWorldInfo(kPotRow, 2, 2);
         if (auto water = pot->requireChild<DisplayObject>("water")) {
             water->setAlpha(1);
-            tween::Tween::to(water, 3, {{"alpha", 0}});
+            tween::Tween::to(water, 3, {key::alpha(0)});
         }
         playSound("bubble");
         engine->useItem(pot);
@@ -283,7 +284,7 @@ void wereld6_2::makeMilk(const MovieClipRef& udder) {
     engine->setFrame(place, frame == 2 ? 3 : 5);
     if (auto milk = place->requireChild<DisplayObject>("melk")) {
         milk->setAlpha(0);
-        tween::Tween::to(milk, 1, {{"delay", 0.5}, {"alpha", 1}});
+        tween::Tween::to(milk, 1, {key::delay(0.5), key::alpha(1)});
     }
 }
 

@@ -6,8 +6,11 @@
 #include "shell/Sounds.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/wereld6_2.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -31,7 +34,7 @@ void wereld6_2::clickJorv(const MovieClipRef& scene, int selected) {
         auto demon = scene->requireChild<MovieClip>("demon");
         if (!demon) return;
         if (demon->alpha() <= 0) {
-            tween::Tween::to(demon, 3, {{"alpha", 1}});
+            tween::Tween::to(demon, 3, {key::alpha(1)});
             playSound("scary1");
         } else if (demon->alpha() >= 1) {
             std::weak_ptr<MovieClip> weakScene = scene;
@@ -39,15 +42,15 @@ void wereld6_2::clickJorv(const MovieClipRef& scene, int selected) {
                 if (auto s = weakScene.lock()) s->set("moving", Value(nullptr));
             });
             if (auto arm = demon->requireChild<DisplayObject>("armL"))
-                tween::Tween::to(arm, 5, {{"rotation", 90}, {"onComplete", endDown}});
+                tween::Tween::to(arm, 5, {key::rotation(90), key::onComplete(endDown)});
             if (auto arm = demon->requireChild<DisplayObject>("armR"))
-                tween::Tween::to(arm, 5, {{"rotation", -90}});
-            tween::Tween::to(demon, 5, {{"y", demon->y() - 10}});
+                tween::Tween::to(arm, 5, {key::rotation(-90)});
+            tween::Tween::to(demon, 5, {key::y(demon->y() - 10)});
             if (auto detective = scene->requireChild<DisplayObject>("jorv"))
-                tween::Tween::to(detective, 5, {{"y", detective->y() - 80}});
+                tween::Tween::to(detective, 5, {key::y(detective->y() - 80)});
             if (auto rain = scene->requireChild<DisplayObject>("rain")) {
-                tween::Tween::to(rain, 5, {{"alpha", 0.6}});
-                tween::Tween::to(rain, 10, {{"rotation", 40}});
+                tween::Tween::to(rain, 5, {key::alpha(0.6)});
+                tween::Tween::to(rain, 10, {key::rotation(40)});
             }
             scene->set("moving", Value(true));
             playSound("thunder");
@@ -70,7 +73,7 @@ void wereld6_2::makeDemon(const MovieClipRef& demon) {
     if (!background) return;
     platform::trace("demon background?");
     background->setAlpha(0);
-    tween::Tween::to(background, 10, {{"alpha", 0.3}, {"ease", tween::Back::easeOut}});
+    tween::Tween::to(background, 10, {key::alpha(0.3), key::ease(tween::Back::easeOut)});
 }
 
 void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
@@ -81,11 +84,11 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
     if (!lines) return;
     if (lines->currentFrame() >= lines->totalFrames()) {
         demon->gotoAndStop(2);
-        if (auto shown = demon->child<MovieClip>("txt")) tween::Tween::to(shown, 3, {{"alpha", 0}});
+        if (auto shown = demon->child<MovieClip>("txt")) tween::Tween::to(shown, 3, {key::alpha(0)});
         playSound("demon2");
         playSound("scary3");
         if (auto inner = demon->requireChild<DisplayObject>("binnen"))
-            tween::Tween::to(inner, 0.3, {{"delay", 2}, {"alpha", 0}});
+            tween::Tween::to(inner, 0.3, {key::delay(2), key::alpha(0)});
         // The ending needs only the document: it still comes when the player has left this view
         // (the world is then removed), and does nothing once the document is gone.
         std::weak_ptr<shell::Document> weakDoc = document();
@@ -97,18 +100,15 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
         };
         if (auto parrot = demon->requireChild<DisplayObject>("orrick"))
             tween::Tween::to(parrot, 4,
-                             {{"rotation", -40},
-                              {"x", parrot->x() - 150},
-                              {"y", parrot->y() - 800},
-                              {"ease", tween::Back::easeIn},
-                              {"onComplete", endGame}});
+                             {key::rotation(-40), key::x(parrot->x() - 150), key::y(parrot->y() - 800),
+                              key::ease(tween::Back::easeIn), key::onComplete(endGame)});
         else
             endGame();
         return;
     }
     lines->setAlpha(0);
     lines->nextFrame();
-    tween::Tween::to(lines, 1, {{"alpha", 1}});
+    tween::Tween::to(lines, 1, {key::alpha(1)});
     auto headOf = [&](const char* part) {
         if (auto head = demon->childPath<MovieClip>(std::string(part) + ".hoofd")) head->play();
     };
@@ -159,7 +159,7 @@ void wereld6_2::clickDemon(const MovieClipRef& demon, int selected) {
 
 void wereld6_2::searchFor(const MovieClipRef& clip) {
     // The clip glides back to its place from 50 right and 60 up.
-    tween::Tween::to(clip, 4, {{"x", clip->x()}, {"y", clip->y()}, {"ease", tween::Back::easeOut}});
+    tween::Tween::to(clip, 4, {key::x(clip->x()), key::y(clip->y()), key::ease(tween::Back::easeOut)});
     clip->setX(clip->x() + 50);
     clip->setY(clip->y() - 60);
 }

@@ -11,8 +11,11 @@
 #include "shell/Sounds.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/wereld6_2.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -28,7 +31,7 @@ constexpr int kTvRow = 34;
 constexpr double kHour1 = 6, kHour2 = 2;
 
 void turnKnob(const platform::DisplayObjectRef& knob, double rotation) {
-    if (knob) tween::Tween::to(knob, 1, {{"rotation", rotation}});
+    if (knob) tween::Tween::to(knob, 1, {key::rotation(rotation)});
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ void wereld6_2::clickTv(const MovieClipRef& tv, int selected) {
             engine->setOtherFrame(5, 2, 4);
             if (auto woman = tv->requireChild<DisplayObject>("vrouw")) {
                 woman->setY(-265);
-                tween::Tween::to(woman, 5, {{"y", -430}, {"ease", tween::Back::easeOut}});
+                tween::Tween::to(woman, 5, {key::y(-430), key::ease(tween::Back::easeOut)});
             }
         } else if (frame >= 16 && frame <= 25) {
             tv->nextFrame();
@@ -127,7 +130,7 @@ void wereld6_2::clickPhone(const MovieClipRef& phone, int selected) {
     if (worldInfo(kTvRow, 1) == 7) {
         lines->nextFrame();
         lines->setAlpha(0);
-        tween::Tween::to(lines, 1, {{"alpha", 1}});
+        tween::Tween::to(lines, 1, {key::alpha(1)});
         static const char* const kVoice[] = {"phoneHello", "phoneJorv", "phoneYes",   "phoneTolv",
                                              "phoneWord",  "phoneFate", "phoneSorry", "phoneTaken"};
         const int frame = lines->currentFrame();
@@ -175,7 +178,7 @@ void wereld6_2::clickClock(const MovieClipRef& clock, int selected) {
         auto endMove = connections_.guard([weakClock] {
             if (auto c = weakClock.lock()) c->set("moving", Value(nullptr));
         });
-        tween::Tween::to(hand, 0.2, {{"rotation", hand->rotation() + 30}, {"onComplete", endMove}});
+        tween::Tween::to(hand, 0.2, {key::rotation(hand->rotation() + 30), key::onComplete(endMove)});
     };
     if (!clips::isSet(clock, "moving")) {
         if (onKnob1)

@@ -3,9 +3,12 @@
 #include "room/WorldHost.h"
 #include "shell/Sounds.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "worlds/ClipFields.h"
 #include "worlds/Items.h"
 #include "worlds/wereld6_3.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -40,10 +43,10 @@ void wereld6_3::clickVis(const MovieClipRef& fish, int selected) {
         engine->setInventory(items::kFish, true);
     } else if (fish->x() < 0) {
         if (body) body->setScaleX(1);
-        tween::Tween::to(fish, 4, {{"x", kFishPath}});
+        tween::Tween::to(fish, 4, {key::x(kFishPath)});
     } else if (fish->x() > 0) {
         if (body) body->setScaleX(-1);
-        tween::Tween::to(fish, 4, {{"x", -kFishPath}});
+        tween::Tween::to(fish, 4, {key::x(-kFishPath)});
     }
     playSound("bubble");
 }
@@ -62,16 +65,16 @@ void wereld6_3::clickLuik(const MovieClipRef& hatch, int selected) {
         shell::Sounds::current().playRadio("waterRun", 0.5);
         if (plate) {
             plate->setY(50);
-            tween::Tween::to(plate, 1, {{"y", 0}});
+            tween::Tween::to(plate, 1, {key::y(0)});
         }
-        tween::Tween::to(wheel, 1, {{"rotation", wheel->rotation() - 500}});
+        tween::Tween::to(wheel, 1, {key::rotation(wheel->rotation() - 500)});
     } else if (hatch->currentFrame() == 2) {
         engine->setFrame(hatch, 1);
         if (plate) {
             plate->setY(0);
-            tween::Tween::to(plate, 1, {{"y", 50}});
+            tween::Tween::to(plate, 1, {key::y(50)});
         }
-        tween::Tween::to(wheel, 1, {{"rotation", wheel->rotation() + 500}});
+        tween::Tween::to(wheel, 1, {key::rotation(wheel->rotation() + 500)});
     }
 }
 

@@ -6,10 +6,13 @@
 #include "tween/Back.h"
 #include "tween/Elastic.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 #include "tween/TweenPlus.h"
 #include "worlds/ClipFields.h"
 #include "worlds/Items.h"
 #include "worlds/wereld6_3.h"
+
+namespace key = tween::key;
 
 namespace worlds {
 
@@ -31,7 +34,7 @@ constexpr double kJump = 135;
 
 void resetSwitch(const MovieClipRef& tank) {
     if (auto lever = tank->requireChild<DisplayObject>("schakel"))
-        tween::TweenPlus::to(lever, 0.5, {{"rotation", 0}});
+        tween::TweenPlus::to(lever, 0.5, {key::rotation(0)});
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void wereld6_3::clickTank(const MovieClipRef& tank, int selected) {
         playSound("woosh3");
     } else if (frame <= kWater) {
         if (auto lever = tank->requireChild<DisplayObject>("schakel"))
-            tween::TweenPlus::to(lever, 0.2, {{"rotation", -10}, {"repeat", 1}, {"yoyo", true}});
+            tween::TweenPlus::to(lever, 0.2, {key::rotation(-10), key::repeat(1), key::yoyo(true)});
         playSound("woosh2");
     }
 }
@@ -84,14 +87,14 @@ void wereld6_3::throwSwitch(const MovieClipRef& tank, int frame, bool dark) {
         if (auto t = weakTank.lock()) endMove(t);
     });
     if (dolm) {
-        tween::Tween::to(dolm, 5,
-                         {{"y", dolm->y() + kJump}, {"ease", tween::Elastic::easeOut}, {"onComplete", end}});
-        tween::Tween::to(dolm, 2, {{"delay", 3}, {"alpha", 0}});
+        tween::Tween::to(
+            dolm, 5, {key::y(dolm->y() + kJump), key::ease(tween::Elastic::easeOut), key::onComplete(end)});
+        tween::Tween::to(dolm, 2, {key::delay(3), key::alpha(0)});
     } else {
-        tween::Tween::to(tank, 5, {{"onComplete", end}});
+        tween::Tween::to(tank, 5, {key::onComplete(end)});
     }
     if (auto lever = tank->requireChild<DisplayObject>("schakel"))
-        tween::Tween::to(lever, 1, {{"rotation", -100}, {"ease", tween::Back::easeOut}});
+        tween::Tween::to(lever, 1, {key::rotation(-100), key::ease(tween::Back::easeOut)});
     if (dark) {
         if (storyProgress() < 10) setStoryProgress(10);
     } else if (storyProgress() < 6) {
