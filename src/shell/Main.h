@@ -30,7 +30,9 @@ public:
     static constexpr const char* kBlackScreenSymbol = "BlackScreen";
     // Game number used when the timeline's game number is unusable.
     static constexpr int kFallbackGameID = 6;
-    static inline bool DEBUG = false;
+    // The document's own switch for the tracker's debug panel: off (the executable's setting turns
+    // the panel on).
+    static constexpr bool DEBUG = false;
 
     // Made with platform::create<Main>() (the registry's class "Main"): init() runs the start-up.
     Main();

@@ -2,11 +2,35 @@
 // points, and the length table for constant speed.
 #include <cmath>
 
+#include "platform/core/Session.h"
 #include "platform/geom/Point.h"
 #include "tween/BezierPlugin.h"
 #include "tween/TweenError.h"
 
 namespace tween {
+
+namespace {
+
+struct BezierWork {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Engine;
+    std::vector<double> r1, r2, r3;
+};
+
+BezierWork& work() {
+    return platform::Session::current().part<BezierWork>();
+}
+
+}  // namespace
+
+std::vector<double>& BezierPlugin::_r1() {
+    return work().r1;
+}
+std::vector<double>& BezierPlugin::_r2() {
+    return work().r2;
+}
+std::vector<double>& BezierPlugin::_r3() {
+    return work().r3;
+}
 
 using platform::ObjectRef;
 using platform::Value;
@@ -94,8 +118,8 @@ std::vector<Segment> BezierPlugin::_parseAnchors(const platform::ArrayRef& value
         a.emplace_back(p1, 0, 0, p2);
         if (correlate) {
             const double p3 = numberOf(values[i + 2], p);
-            addAt(_r1, i, (p2 - p1) * (p2 - p1));
-            addAt(_r2, i, (p3 - p2) * (p3 - p2));
+            addAt(_r1(), i, (p2 - p1) * (p2 - p1));
+            addAt(_r2(), i, (p3 - p2) * (p3 - p2));
         }
     }
     a.emplace_back(numberOf(values[l], p), 0, 0, numberOf(values[l + 1], p));
@@ -116,8 +140,8 @@ void BezierPlugin::_calculateControlPoints(std::vector<Segment>& a, double curvi
         const double p1 = seg.a, p2 = seg.d, p3 = a[i + 1].d;
         double m1, m2, mm;
         if (correlate) {
-            const double r1 = at(_r1, i), r2 = at(_r2, i);
-            const double r3 = at(_r3, i);
+            const double r1 = at(_r1(), i), r2 = at(_r2(), i);
+            const double r3 = at(_r3(), i);
             const double tl = (r2 + r1) * curviness * 0.25 / (basic ? 0.5 : (truthy(r3) ? r3 : 0.5));
             m1 = p2 - (p2 - p1) * (basic ? curviness * 0.5 : (truthy(r1) ? tl / r1 : 0));
             m2 = p2 + (p3 - p2) * (basic ? curviness * 0.5 : (truthy(r2) ? tl / r2 : 0));
@@ -173,29 +197,29 @@ BezierPaths BezierPlugin::bezierThrough(const platform::ArrayRef& valuesIn, doub
             prepend = values->at(values->length() - 3).asObject();
         }
     }
-    _r1.clear();
-    _r2.clear();
-    _r3.clear();
+    _r1().clear();
+    _r2().clear();
+    _r3().clear();
     std::vector<bool> corProps(props.size());
     for (std::size_t i = props.size(); i-- > 0;) {
         corProps[i] = correlate.find("," + props[i] + ",") != std::string::npos;
         obj.at(props[i]).segments = _parseAnchors(values, props[i], corProps[i], prepend);
     }
-    for (std::size_t i = 0; i < _r1.size(); ++i) {
-        _r1[i] = std::sqrt(_r1[i]);
-        if (i < _r2.size()) _r2[i] = std::sqrt(_r2[i]);
+    for (std::size_t i = 0; i < _r1().size(); ++i) {
+        _r1()[i] = std::sqrt(_r1()[i]);
+        if (i < _r2().size()) _r2()[i] = std::sqrt(_r2()[i]);
     }
     if (!basic) {
         for (std::size_t i = props.size(); i-- > 0;) {
             if (!corProps[i]) continue;
             const std::vector<Segment>& a = obj.at(props[i]).segments;
             for (std::size_t j = 0; j + 1 < a.size(); ++j) {
-                const double r = a[j + 1].da / at(_r2, j) + a[j].da / at(_r1, j);
-                if (_r3.size() <= j) _r3.resize(j + 1, 0.0);
-                _r3[j] = (std::isnan(_r3[j]) ? 0 : _r3[j]) + r * r;
+                const double r = a[j + 1].da / at(_r2(), j) + a[j].da / at(_r1(), j);
+                if (_r3().size() <= j) _r3().resize(j + 1, 0.0);
+                _r3()[j] = (std::isnan(_r3()[j]) ? 0 : _r3()[j]) + r * r;
             }
         }
-        for (double& r : _r3) r = std::sqrt(r);
+        for (double& r : _r3()) r = std::sqrt(r);
     }
     const std::size_t n = quadratic ? 4 : 1;
     for (std::size_t i = props.size(); i-- > 0;) {

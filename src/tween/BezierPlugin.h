@@ -47,8 +47,10 @@ public:
     static Segment quadraticToCubic(double a, double b, double c);
     static BezierLengths _parseLengthData(const BezierPaths& obj, unsigned resolution = 6);
 
-    // Work tables of one bezierThrough call.
-    static inline std::vector<double> _r1, _r2, _r3;
+    // Work tables of one bezierThrough call, kept by the session.
+    static std::vector<double>& _r1();
+    static std::vector<double>& _r2();
+    static std::vector<double>& _r3();
 
     // --- state ---
     platform::ObjectRef _target;

@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TrackerStack.h"
 #include "analytics/visual/Alert.h"
+#include "analytics/visual/Debug.h"
 #include "analytics/visual/GIFRequestAlert.h"
 #include "analytics/visual/Info.h"
+#include "analytics/visual/Label.h"
 #include "analytics/visual/Layout.h"
 #include "analytics/visual/SuccessAlert.h"
 #include "analytics/visual/Warning.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Runtime.h"
@@ -254,4 +258,23 @@ TEST_F(LayoutPanelTest, PanelWaitsForTheDocumentToReachTheStage) {
     EXPECT_EQ(first<Info>()->text(), "later");
     runMs(1000);
     EXPECT_EQ(first<Info>()->text(), "early");
+}
+
+// The widgets number their instance names per run: a second session names its first label and its
+// first debug log as the first session did, so the display list of a run does not depend on runs
+// before it in the same process.
+TEST(LayoutNamesTest, InstanceNamesStartAgainWithEachSession) {
+    std::vector<std::string> names[2];
+    for (auto& run : names) {
+        platform::Session::current().end();
+        platform::Runtime runtime;
+        auto label = UISprite::make<Label>("text", "uiLabel", 0, nullptr, false);
+        auto second = UISprite::make<Label>("more", "uiLabel", 0, nullptr, false);
+        auto log = UISprite::make<Debug>(0, nullptr, false);
+        run = {label->name(), second->name(), log->name()};
+    }
+    EXPECT_EQ(names[0], names[1]);
+    EXPECT_EQ(names[0][0], "Label0");
+    EXPECT_EQ(names[0][1], "Label1");
+    EXPECT_EQ(names[0][2].rfind("Debug", 0), 0u);
 }

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/core/Session.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/value/Function.h"
 
 namespace analytics {
 
-unsigned Debug::count = 0;
+namespace {
+
+// Instance names number the debug logs of a run: the count starts again with each session.
+struct DebugCount {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    unsigned next = 0;
+};
+
+unsigned nextNumber() {
+    return platform::Session::current().part<DebugCount>().next++;
+}
+
+}  // namespace
 
 namespace {
 const char kKey = 0;
@@ -27,7 +40,7 @@ std::vector<std::string> splitLines(const std::string& s) {
 
 Debug::Debug(std::uint32_t color, const Align* align, bool stick)
     : Label("", "uiLabel", color, align ? align : &Align::bottom, stick) {
-    setName("Debug" + std::to_string(count++));
+    setName("Debug" + std::to_string(nextNumber()));
     selectable = true;
 }
 

@@ -25,7 +25,6 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     int offset() const { return linediff_; }
 
-    static unsigned count;
     unsigned maxLines = 16;
 
 protected:

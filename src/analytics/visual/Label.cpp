@@ -4,12 +4,25 @@
 
 #include "analytics/visual/Background.h"
 #include "analytics/visual/Style.h"
+#include "platform/core/Session.h"
 #include "platform/events/TextEvent.h"
 #include "platform/value/Function.h"
 
 namespace analytics {
 
-unsigned Label::count = 0;
+namespace {
+
+// Instance names number the labels of a run: the count starts again with each session.
+struct LabelCount {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
+    unsigned next = 0;
+};
+
+unsigned nextNumber() {
+    return platform::Session::current().part<LabelCount>().next++;
+}
+
+}  // namespace
 
 namespace {
 std::string span(const std::string& tag, const std::string& value) {
@@ -24,7 +37,7 @@ Label::Label(std::string text, std::string tag, std::uint32_t color, const Align
       textField_(std::make_shared<platform::TextField>()),
       text_(std::move(text)),
       tag_(std::move(tag)) {
-    setName("Label" + std::to_string(count++));
+    setName("Label" + std::to_string(nextNumber()));
     alignement = align ? align : &Align::none;
 }
 

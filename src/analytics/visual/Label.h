@@ -32,7 +32,6 @@ public:
     const platform::TextFieldRef& textField() const { return textField_; }
     std::uint32_t color() const { return color_; }
 
-    static unsigned count;
     bool stickToEdge = false;
 
 protected:
