@@ -35,6 +35,7 @@ void BM_HitTestPointOver100Children(benchmark::State& state) {
     stage->addChild(world);
     for (auto _ : state) benchmark::DoNotOptimize(world->hitTestPoint(799, 479, true));
 }
+// Figure: one shape-exact hit test that misses all 100 flat children.
 BENCHMARK(BM_HitTestPointOver100Children);
 
 // The same with the world turned in 3D (the room's side walls).
@@ -45,6 +46,7 @@ void BM_HitTestPointOver100Children3D(benchmark::State& state) {
     stage->addChild(world);
     for (auto _ : state) benchmark::DoNotOptimize(world->hitTestPoint(799, 479, true));
 }
+// Figure: the same hit test with the children on a plane turned in 3D.
 BENCHMARK(BM_HitTestPointOver100Children3D);
 
 // One frame of the loop with 1,000 display objects listening to enter-frame (each adds to x).
@@ -61,6 +63,7 @@ void BM_FrameWith1000EnterFrameListeners(benchmark::State& state) {
     for (auto _ : state) runtime.frame();
     state.SetItemsProcessed(state.iterations() * 1000);
 }
+// Figure: one frame of the loop delivering enter-frame to 1,000 listeners.
 BENCHMARK(BM_FrameWith1000EnterFrameListeners);
 
 }  // namespace

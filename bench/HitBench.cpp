@@ -68,6 +68,7 @@ void BM_PageViewHit(benchmark::State& state) {
     benchmark::DoNotOptimize(s.transport->bytes);
     state.SetItemsProcessed(static_cast<std::int64_t>(s.transport->queued));
 }
+// Figure: one page view tracked, from the call to the hit handed to the transport.
 BENCHMARK(BM_PageViewHit);
 
 void BM_EventHit(benchmark::State& state) {
@@ -79,6 +80,7 @@ void BM_EventHit(benchmark::State& state) {
     benchmark::DoNotOptimize(s.transport->bytes);
     state.SetItemsProcessed(static_cast<std::int64_t>(s.transport->queued));
 }
+// Figure: one event tracked, from the call to the hit handed to the transport.
 BENCHMARK(BM_EventHit);
 
 }  // namespace

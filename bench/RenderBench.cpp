@@ -1,5 +1,5 @@
 // Render time of one full 800 x 480 frame: a room view built here, and the start screen as the
-// game builds it.
+// game builds it; and a screenshot of the room view (drawing and writing the PNG file).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DisplayListRenderer.h"
+#include "platform/render/Screenshooter.h"
 #include "platform/runtime/HeadlessRunner.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/system/ExitHooks.h"
@@ -84,7 +85,19 @@ void BM_RenderRoomView(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.pixels());
     }
 }
+// Figure: drawing one 800 x 480 frame of the room scene built here.
 BENCHMARK(BM_RenderRoomView)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+void BM_RoomScreenshot(benchmark::State& state) {
+    StageRef stage = roomView();
+    Screenshooter shooter;
+    const auto file = std::filesystem::temp_directory_path() / "quorvtolv-render-bench-room.png";
+    for (auto _ : state) benchmark::DoNotOptimize(shooter.write(*stage, file));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+// Figure: one screenshot of the room scene: drawn, encoded and written as an 800 x 480 PNG file.
+BENCHMARK(BM_RoomScreenshot)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // The game started as the headless runner starts it (library, document class "Main" from the
 // registry), past the preloader onto the start screen, with its data in a temporary folder.
@@ -137,6 +150,7 @@ void BM_RenderStartScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.pixels());
     }
 }
+// Figure: drawing one 800 x 480 frame of the start screen as the game builds it.
 BENCHMARK(BM_RenderStartScreen)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Cost of the room engine: one view build (a fresh world of 20 items, the room box, the save of
 // the view), one busy frame of game logic (20 items with parts following the tilt, a full strip,
-// a turn running, ambient particles) and the resident memory after many view builds.
+// a turn running, ambient particles), the busy frame that saves the game, and the resident memory
+// after many view builds.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/SharedObject.h"
 #include "room/DolmTest.h"
 #include "room/RoomClasses.h"
 #include "shell/Document.h"
@@ -70,7 +72,11 @@ public:
     }
     void saveOtherLevel(int, int, int, int) override {}
     void resetGame(bool, int) override {}
-    void saveToDisk() override {}
+    // As the document saves: the four arrays into the save object, written off the frame.
+    void saveToDisk() override {
+        record.storeInto(*saveObject->data());
+        saveObject->flushInBackground();
+    }
     ArrayRef progressArray() const override { return record.progressArray(); }
     int gameID() const override { return 6; }
     int onMobile() const override { return 2; }
@@ -84,12 +90,17 @@ public:
     }
     void trackThis(int, const std::string&, int) override {}
     shell::SaveRecord record;
+    SharedObjectRef saveObject = SharedObject::getLocal("QuorvTolvSave4");
 };
 
 // One run of the game with the room of level 1 open on the bench world.
 class Run {
 public:
     Run() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvtolv-room-bench-XXXXXX").string();
+        dataDir = ::mkdtemp(pattern.data());
+        SharedObject::setDataDirectory(dataDir);
         auto& library = SymbolLibrary::global();
         const auto dir = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
         for (const char* file : {"shell.json", "room.json", "roomfx.json"}) library.loadFile(dir / file);
@@ -112,8 +123,9 @@ public:
         engine->remove();
         engine = nullptr;
         doc = nullptr;
-        // Ends the session: tweens, sounds, timers, registries and the library go.
+        // Ends the session: tweens, sounds, timers, registries, the library and the writes go.
         runtime.reset();
+        std::filesystem::remove_all(dataDir);
     }
     // A fresh session: nothing an earlier benchmark left remains.
     bool fresh = (platform::Session::current().end(), true);
@@ -123,7 +135,23 @@ public:
     std::shared_ptr<Document> doc;
     room::DolmTestRef engine;
     Connections connections;
+    std::filesystem::path dataDir;
 };
+
+// A build's move (the room turning back to rest) lasts one second.
+constexpr int kMoveFrames = 60;
+
+// The busy room of BM_BusyFrame: a full strip, ambient fluff, a turn in progress.
+void makeBusy(Run& session) {
+    auto& engine = *session.engine;
+    for (int i = 1; i <= 14; ++i) engine.setInventory(20 + i, true, i);
+    // Ambient fluff as the third level has it (the first level's build made one).
+    for (int i = 0; i < 2; ++i) engine.createParticle(Value(0), 100.0 + 200 * i, 100, true, "none");
+    session.runtime->run(120);
+    // A turn in progress keeps the room box off rest, so every marked part moves each frame.
+    engine.turnRight(1000);
+    Stage::setPointer(400, 240);
+}
 
 double residentKilobytes() {
     std::ifstream statm("/proc/self/statm");
@@ -138,26 +166,57 @@ void BM_ViewBuild(benchmark::State& state) {
     for (auto _ : state) {
         session.engine->makePos(view, 1, -1, true);
         view = view % 4 + 1;
+        // The frames of the build's move run untimed: as in play, the views left behind are let go
+        // meanwhile, so the figure does not grow with the number of builds.
+        state.PauseTiming();
+        session.runtime->run(kMoveFrames);
+        state.ResumeTiming();
     }
     state.counters["items"] = 20;
 }
+// Figure: one view build in play (world, item clips, room box, the view's save in memory), its move excluded.
 BENCHMARK(BM_ViewBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyFrame(benchmark::State& state) {
     Run session;
-    auto& engine = *session.engine;
-    for (int i = 1; i <= 14; ++i) engine.setInventory(20 + i, true, i);
-    // Ambient fluff as the third level has it (the first level's build made one).
-    for (int i = 0; i < 2; ++i) engine.createParticle(Value(0), 100.0 + 200 * i, 100, true, "none");
-    session.runtime->run(120);
-    // A turn in progress keeps the room box off rest, so every marked part moves each frame.
-    engine.turnRight(1000);
-    Stage::setPointer(400, 240);
+    makeBusy(session);
     for (auto _ : state) session.runtime->frame();
     state.counters["items"] = 20;
     state.counters["strip"] = 14;
 }
+// Figure: one frame of game logic in a busy room (no drawing).
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SavingFrame(benchmark::State& state) {
+    Run session;
+    makeBusy(session);
+    // The room's scheduled save fires in the frame, as its one-second timer's completion would.
+    bool saveDue = false;
+    session.connections.listen(session.doc, Event::ENTER_FRAME, [&](const EventRef&) {
+        if (saveDue) session.engine->savingProgress();
+        saveDue = false;
+    });
+    // The first save of a run reads the whole record; later ones only what changed since.
+    session.doc->saveToDisk();
+    session.doc->saveObject->waitForFlushes();
+    auto items = session.doc->record.levelsArray()->at(1).asArray();
+    int step = 0;
+    for (auto _ : state) {
+        // What play changes between two saves: a few item states and the view on show.
+        state.PauseTiming();
+        ++step;
+        for (int row = 0; row < 3; ++row)
+            items->at((step * 3 + row) % 140).asArray()->put(step % 106, Value(step % 5));
+        session.doc->record.progressArray()->put(1, Value(step % 4 + 1));
+        saveDue = true;
+        state.ResumeTiming();
+        session.runtime->frame();
+    }
+    session.doc->saveObject->waitForFlushes();
+    state.counters["bytes"] = static_cast<double>(session.doc->saveObject->size());
+}
+// Figure: the busy room's frame in which the game saves (a copy is taken; the disk is written later).
+BENCHMARK(BM_SavingFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ResidentAfterViewBuilds(benchmark::State& state) {
     for (auto _ : state) {
@@ -175,6 +234,7 @@ void BM_ResidentAfterViewBuilds(benchmark::State& state) {
         state.counters["rss_kb_after_10000"] = residentKilobytes();
     }
 }
+// Figure: resident memory after 100 and after 10,000 view builds, one frame after each.
 BENCHMARK(BM_ResidentAfterViewBuilds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

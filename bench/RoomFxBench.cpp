@@ -89,6 +89,7 @@ void BM_FrameWithAmbientParticles(benchmark::State& state) {
     // Ends the session: tweens, registries and the library go.
     runtime.reset();
 }
+// Figure: one room frame with 3 or 50 ambient particles; per_particle is the share of one.
 BENCHMARK(BM_FrameWithAmbientParticles)->Arg(3)->Arg(50);
 
 }  // namespace

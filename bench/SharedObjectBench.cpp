@@ -66,6 +66,7 @@ void BM_SaveFlush(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(f.so->flush());
     state.counters["bytes"] = static_cast<double>(f.so->size());
 }
+// Figure: one flush of an unchanged save-sized object, waited for until it is on disk.
 BENCHMARK(BM_SaveFlush)->Unit(benchmark::kMillisecond);
 
 void BM_SaveReload(benchmark::State& state) {
@@ -75,6 +76,7 @@ void BM_SaveReload(benchmark::State& state) {
         benchmark::DoNotOptimize(SharedObject::getLocal("QuorvTolvSave4"));
     }
 }
+// Figure: reading a save-sized object back from its file (a new run).
 BENCHMARK(BM_SaveReload)->Unit(benchmark::kMillisecond);
 
 void BM_SaveToText(benchmark::State& state) {
@@ -82,6 +84,7 @@ void BM_SaveToText(benchmark::State& state) {
     fillSave(*data);
     for (auto _ : state) benchmark::DoNotOptimize(writeValueJson(*data));
 }
+// Figure: the stored text of a full save made from nothing (CPU: the writing thread's work).
 BENCHMARK(BM_SaveToText)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFromText(benchmark::State& state) {
@@ -90,6 +93,7 @@ void BM_SaveFromText(benchmark::State& state) {
     const std::string text = writeValueJson(*data).text;
     for (auto _ : state) benchmark::DoNotOptimize(readValueJson(text));
 }
+// Figure: parsing a full save's stored text.
 BENCHMARK(BM_SaveFromText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

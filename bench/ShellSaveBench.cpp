@@ -1,6 +1,6 @@
-// Cost of the document's saveToDisk (store the four arrays, write the file) and loadFromDisk (read
-// the file, check the record, take its arrays) with a full save: ten levels of 140 x 106 item
-// states and world values, ten inventories and the progress.
+// Cost of the document's save as the pause screen makes it (store the four arrays, write the file
+// and wait for it) and of loadFromDisk (read the file, check the record, take its arrays) with a
+// full save: ten levels of 140 x 106 item states and world values, ten inventories and the progress.
 
 #include <benchmark/benchmark.h>
 
@@ -64,9 +64,15 @@ void BM_SaveToDisk(benchmark::State& state) {
     auto main = session.makeMain();
     main->loadFromDisk();
     play(*main);
-    for (auto _ : state) main->saveToDisk();
+    int step = 0;
+    for (auto _ : state) {
+        // A cell changes between two saves, as in play.
+        main->record().levelsArray()->at(1).asArray()->at(3).asArray()->put(9, Value(++step % 5));
+        main->saveToDiskAndWait();
+    }
     state.counters["bytes"] = static_cast<double>(main->saveDataObject()->size());
 }
+// Figure: one save waited for until it is on disk (copy, text, write, sync, rename), one row changed.
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromDisk(benchmark::State& state) {
@@ -75,7 +81,7 @@ void BM_LoadFromDisk(benchmark::State& state) {
         auto main = session.makeMain();
         main->loadFromDisk();
         play(*main);
-        main->saveToDisk();
+        main->saveToDiskAndWait();
     }
     for (auto _ : state) {
         state.PauseTiming();
@@ -91,6 +97,7 @@ void BM_LoadFromDisk(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+// Figure: reading, checking and taking a full save at the start of a run.
 BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -92,6 +92,7 @@ void BM_SteadyFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// Figure: one frame of 10,000 running tweens; ns_per_tween is one tween's share.
 BENCHMARK(BM_SteadyFrame)
     ->Iterations(3000)
     ->Repetitions(5)
@@ -150,6 +151,7 @@ void BM_Churn(benchmark::State& state) {
         static_cast<double>(completed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& f : next) f = nullptr;  // the closures refer to each other through `next`
 }
+// Figure: ns_per_lifecycle, one tween made, run to completion and released.
 BENCHMARK(BM_Churn)->Iterations(600)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(
     benchmark::kMillisecond);
 
@@ -170,6 +172,7 @@ void BM_OverwriteTakeover(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// Figure: ns_per_takeover, one newcomer taking a property over from a running tween.
 BENCHMARK(BM_OverwriteTakeover)
     ->Iterations(300)
     ->Repetitions(5)
@@ -196,6 +199,7 @@ void BM_KillTweensOf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// Figure: ns_per_target, killTweensOf on one target with three tweens.
 BENCHMARK(BM_KillTweensOf)
     ->Iterations(50)
     ->Repetitions(5)
@@ -219,6 +223,7 @@ void BM_Purge(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kTargets * 10,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// Figure: ns_per_tween, one finished tween released by the purge.
 BENCHMARK(BM_Purge)->Iterations(10)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(
     benchmark::kMillisecond);
 

@@ -77,6 +77,7 @@ void BM_PluginFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// Figure: one frame of 1,000 tweens of one plugin kind; ns_per_tween is one tween's share.
 BENCHMARK(BM_PluginFrame)
     ->ArgName("plugin")
     ->DenseRange(0, 3)

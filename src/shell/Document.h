@@ -44,7 +44,11 @@ public:
     // Sets one item state of a level that is not on show.
     virtual void saveOtherLevel(int level, int view, int item, int state) = 0;
     virtual void resetGame(bool save = false, int level = -1) = 0;
+    // Writes the save record; the frame only takes a copy of it, the disk is written meanwhile.
     virtual void saveToDisk() = 0;
+    // As saveToDisk, and returns once the save is on disk: the pause screen's save, after which
+    // the player may well leave the game.
+    virtual void saveToDiskAndWait() { saveToDisk(); }
     // Ten numbers; entry 7 is the story progress. Read and written in place.
     virtual platform::ArrayRef progressArray() const = 0;
 

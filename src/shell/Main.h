@@ -49,6 +49,7 @@ public:
     void saveOtherLevel(int level, int view, int item, int state) override;
     void resetGame(bool save = false, int level = -1) override;
     void saveToDisk() override;
+    void saveToDiskAndWait() override;
     platform::ArrayRef progressArray() const override { return record_.progressArray(); }
     int gameID() const override { return gameID_; }
     int onMobile() const override { return onMobile_; }
@@ -110,6 +111,8 @@ private:
     void addedToStage();
     void listenToStage();
     void listenToPreloader();
+    // saveToDisk's work; `wait` returns once the file is written.
+    void writeSave(bool wait);
 
     // Preloader.
     void loading();

@@ -14,7 +14,7 @@ void Main::resetGame(bool save, int level) {
         return;
     }
     record_.reset(level);
-    if (save) saveToDisk();
+    if (save) saveToDiskAndWait();
 }
 
 void Main::loadFromDisk() {
@@ -36,14 +36,25 @@ void Main::loadFromDisk() {
 }
 
 void Main::saveToDisk() {
+    writeSave(false);
+}
+
+void Main::saveToDiskAndWait() {
+    writeSave(true);
+}
+
+void Main::writeSave(bool wait) {
     if (!gameLoaded_) {
         loadFromDisk();
         return;
     }
     record_.storeInto(*saveDataObject_->data());
-    const std::string status = saveDataObject_->flush();
-    if (status != platform::SharedObjectFlushStatus::FLUSHED)
-        platform::trace("save not written (" + status + "); the progress stays in memory");
+    // Traced on the game's thread when the outcome is collected; touches nothing of the game.
+    saveDataObject_->flushInBackground([](const std::string& status) {
+        if (status != platform::SharedObjectFlushStatus::FLUSHED)
+            platform::trace("save not written (" + status + "); the progress stays in memory");
+    });
+    if (wait) saveDataObject_->waitForFlushes();
 }
 
 namespace {

@@ -124,7 +124,7 @@ void pauseMenu::togglePerformance(const platform::EventRef& event) {
 void pauseMenu::savingProgress() {
     // Once the screen has left the document, the late save does nothing.
     if (removed_) return;
-    if (auto doc = document()) doc->saveToDisk();
+    if (auto doc = document()) doc->saveToDiskAndWait();
 }
 
 void pauseMenu::remove() {

@@ -32,14 +32,35 @@ ObjectRef savedTree() {
     auto grid = std::make_shared<Array>();
     for (int view = 0; view < 20; ++view) {
         auto row = Array::filled(106, Value(0));
-        for (int item = 0; item < 106; item += 7) row->put(item, Value((view + item) % 3 == 0 ? -1 : item % 5 + 1));
+        for (int item = 0; item < 106; item += 7)
+            row->put(item, Value((view + item) % 3 == 0 ? -1 : item % 5 + 1));
         if (view % 4 == 0) row->put(3, Value(Array::of({1, 2.5, -3})));
         grid->push(row);
     }
     root->set("levelsArray", Array::of({Array::of({}), grid}));
-    root->set("numbers", Array::of({0, -0.0, 1.5, -7, 10, 99, 100, -100, 1e21, 1e-7, 123456789012, kNaN, kInf,
-                                    -kInf, 9007199254740991.0, 9007199254740992.0, -9007199254740994.0, 1e15,
-                                    0.1 + 0.2, 5e-324, 1.7976931348623157e308, -2147483648.0, 4294967296.0}));
+    root->set("numbers", Array::of({0,
+                                    -0.0,
+                                    1.5,
+                                    -7,
+                                    10,
+                                    99,
+                                    100,
+                                    -100,
+                                    1e21,
+                                    1e-7,
+                                    123456789012,
+                                    kNaN,
+                                    kInf,
+                                    -kInf,
+                                    9007199254740991.0,
+                                    9007199254740992.0,
+                                    -9007199254740994.0,
+                                    1e15,
+                                    0.1 + 0.2,
+                                    5e-324,
+                                    1.7976931348623157e308,
+                                    -2147483648.0,
+                                    4294967296.0}));
     auto holes = Array::of({1});
     holes->put(3, Value(2));
     root->set("holes", holes);

@@ -1,5 +1,6 @@
 // The document's save record on disk: first start, flush, round trip, bad records, failures.
 #include <fstream>
+#include <iterator>
 
 #include "ShellTestKit.h"
 #include "platform/storage/SharedObject.h"
@@ -28,7 +29,7 @@ TEST_F(MainSaveTest, RoundTripOfAllFourArrays) {
     main->saveGame(2, shell::ItemStateGrid(grid), std::nullopt, shell::InventoryList(inventory), 14);
     main->saveOtherLevel(1, 3, 9, 2);
     main->record().extraArray()->at(3).asArray()->at(100).asArray()->put(0, Value(Array::of({1, 2})));
-    main->progressArray()->put(7, Value(3));
+    main->progressArray()->put(8, Value(4322));
     main->saveToDisk();
     ASSERT_TRUE(std::filesystem::exists(saveFile));
 
@@ -74,6 +75,8 @@ TEST_F(MainSaveTest, FailedFlushIsTraced) {
         std::ofstream blocker(dataDir);  // a file where the folder should be
     }
     main->saveToDisk();
+    // The frame only took a copy: the outcome is traced once the write is done.
+    main->saveDataObject()->waitForFlushes();
     bool traced = false;
     for (const auto& line : trace->lines())
         traced |= line.find("save not written (failed)") != std::string::npos;
@@ -89,4 +92,22 @@ TEST_F(MainSaveTest, ResetWithSaveWritesFreshArraysAtOnce) {
     auto stored = SharedObject::getLocal("QuorvTolvSave4")->data()->get("progressArray").asArray();
     EXPECT_EQ(stored->at(7), Value(0));
     EXPECT_EQ(main->progressArray()->at(7), Value(0));
+}
+
+// The pause screen's save returns with the file written; the room's is written meanwhile.
+TEST_F(MainSaveTest, TheWaitingSaveIsOnDiskWhenItReturns) {
+    auto main = startGame();
+    main->progressArray()->put(8, Value(4321));
+    main->saveToDiskAndWait();
+    EXPECT_TRUE(std::filesystem::exists(saveFile));
+    auto stored = [&] {
+        std::ifstream in(saveFile);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(stored().find("4321"), std::string::npos);
+
+    main->progressArray()->put(8, Value(4322));
+    main->saveToDisk();
+    main->saveDataObject()->waitForFlushes();
+    EXPECT_NE(stored().find("4322"), std::string::npos);
 }

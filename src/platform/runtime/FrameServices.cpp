@@ -2,6 +2,7 @@
 
 #include "platform/net/NetPoller.h"
 #include "platform/sound/SoundMixer.h"
+#include "platform/storage/FileWriteQueue.h"
 #include "platform/time/TimerQueue.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ void runFrameServices() {
     TimerQueue::global().runDue();
     SoundMixer::global().update();
     NetPoller::poll();
+    FileWriteQueue::runFrame();
 }
 
 }  // namespace platform

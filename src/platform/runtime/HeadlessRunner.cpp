@@ -11,6 +11,7 @@
 #include "platform/runtime/RandomInput.h"
 #include "platform/sound/FrameAudio.h"
 #include "platform/sound/WavWriter.h"
+#include "platform/storage/FileWriteQueue.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/system/ExitHooks.h"
 #include "platform/system/MemoryUsage.h"
@@ -122,6 +123,8 @@ void HeadlessRunner::finish(Runtime& runtime) {
 }
 
 void HeadlessRunner::setUp() {
+    // Frames here are not real time: waiting for each frame's writes keeps every run's trace the same.
+    FileWriteQueue::setWaitEachFrame(true);
     if (options_.seed) {
         setRandomSeed(*options_.seed);
         // With the seed in the trace any run can be replayed (--seed).

@@ -7,10 +7,10 @@
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileWriteQueue.h"
 #include "platform/storage/SharedObjectFlushStatus.h"
 #include "platform/storage/StorageNames.h"
 #include "platform/storage/ValueJsonReader.h"
-#include "platform/storage/ValueJsonWriter.h"
 
 namespace platform {
 
@@ -66,6 +66,7 @@ std::filesystem::path SharedObject::dataDirectory() {
 }
 
 void SharedObject::resetRegistry() {
+    if (auto* queue = FileWriteQueue::existing()) queue->waitForAll();
     registry().clear();
 }
 
@@ -128,39 +129,59 @@ void SharedObject::moveAside(const std::string& reason) {
 }
 
 std::string SharedObject::flush(int) {
+    std::string status = SharedObjectFlushStatus::FAILED;
+    flushInBackground([&status](const std::string& s) { status = s; });
+    waitForFlushes();
+    return status;
+}
+
+void SharedObject::flushInBackground(FlushDone done) {
     std::string error;
     if (!blockedReason_.empty()) {
         // Try once more: the folder may have become writable, or the file may be gone.
+        waitForFlushes();
         std::error_code ec;
         if (!std::filesystem::exists(file_, ec) || moveFileAside(file_, error)) blockedReason_.clear();
     }
     if (!blockedReason_.empty()) {
         trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " + blockedReason_);
-        return SharedObjectFlushStatus::FAILED;
+        if (done) done(SharedObjectFlushStatus::FAILED);
+        return;
     }
-    if (!createFolder(file_.parent_path(), error)) {
-        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": the data folder " +
-              file_.parent_path().string() + " cannot be created (" + error + ")");
-        return SharedObjectFlushStatus::FAILED;
-    }
-    ValueJsonOutput out = writeValueJson(*data_, size_);
-    if (out.hadCycle) trace("SharedObject \"" + name_ + "\": a value contains itself; stored as null there");
-    if (out.text.size() > kMaxStoredFileBytes) {
-        // The next start would refuse such a file; the one on disk stays.
-        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " +
-              std::to_string(out.text.size()) + " bytes, more than the " +
-              std::to_string(kMaxStoredFileBytes >> 20) + " MiB a stored object may have");
-        return SharedObjectFlushStatus::FAILED;
-    }
-    if (!writeFileAtomically(file_, out.text, error)) {
-        trace("SharedObject \"" + name_ + "\": could not write " + file_.string() + " (" + error + ")");
-        return SharedObjectFlushStatus::FAILED;
-    }
-    size_ = out.text.size();
-    return SharedObjectFlushStatus::FLUSHED;
+    ValueSnapshot snapshot = snapshotter_.take(*data_);
+    if (snapshot.hadCycle())
+        trace("SharedObject \"" + name_ + "\": a value contains itself; stored as null there");
+    std::weak_ptr<Object> self = weak_from_this();
+    FileWriteQueue::global().submit(
+        file_, std::move(snapshot), size_,
+        [self, name = name_, file = file_, done = std::move(done)](const FileWriteQueue::Outcome& outcome) {
+            using Status = FileWriteQueue::Outcome::Status;
+            if (outcome.status == Status::FolderFailed)
+                trace("SharedObject \"" + name + "\": not written to " + file.string() +
+                      ": the data folder " + file.parent_path().string() + " cannot be created (" +
+                      outcome.error + ")");
+            else if (outcome.status == Status::WriteFailed)
+                trace("SharedObject \"" + name + "\": could not write " + file.string() + " (" +
+                      outcome.error + ")");
+            else if (outcome.status == Status::TooLarge)
+                // The next start would refuse such a file; the one on disk stays.
+                trace("SharedObject \"" + name + "\": not written to " + file.string() + ": " +
+                      std::to_string(outcome.bytes) + " bytes, more than the " +
+                      std::to_string(kMaxStoredFileBytes >> 20) + " MiB a stored object may have");
+            else if (auto object = self.lock())
+                static_cast<SharedObject&>(*object).size_ = outcome.bytes;
+            if (done)
+                done(outcome.status == Status::Written ? SharedObjectFlushStatus::FLUSHED
+                                                       : SharedObjectFlushStatus::FAILED);
+        });
+}
+
+void SharedObject::waitForFlushes() {
+    if (auto* queue = FileWriteQueue::existing()) queue->waitFor(file_);
 }
 
 void SharedObject::clear() {
+    waitForFlushes();  // a write still to come would bring the file back
     emptyData();
     std::error_code ec;
     std::filesystem::remove(file_, ec);
@@ -170,6 +191,7 @@ void SharedObject::clear() {
 }
 
 void SharedObject::discardStored(const std::string& reason) {
+    waitForFlushes();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) {
         emptyData();

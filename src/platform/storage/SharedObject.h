@@ -5,12 +5,16 @@
 // ValueJsonWriter.h). A file that cannot be read or is not a stored object is moved aside with one
 // trace line and the object starts empty. flush() writes atomically and answers
 // SharedObjectFlushStatus::FLUSHED, or FAILED with one trace line (it never raises, never pends).
+// flushInBackground() takes a copy of `data` and leaves the writing to the storage thread
+// (FileWriteQueue.h): the game's saves during play use it, so no frame waits for the disk.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/storage/ValueSnapshot.h"
 
 namespace platform {
 
@@ -24,7 +28,8 @@ public:
     // default. Objects already handed out keep their files.
     static void setDataDirectory(std::filesystem::path dir);
     static std::filesystem::path dataDirectory();
-    // Forgets every object handed out (tests; a new run). Unflushed data is lost, as at exit.
+    // Forgets every object handed out (tests; a new run), once the writes asked for are on disk.
+    // Unflushed data is lost, as at exit.
     static void resetRegistry();
 
     static const PropertyTable& classProperties();
@@ -34,8 +39,17 @@ public:
     // The stored dictionary: its dynamic properties are the keys. The same object for the whole
     // run: clear() and discardStored() empty it rather than replace it.
     const ObjectRef& data() const { return data_; }
-    // Writes `data` to disk. minDiskSpace is accepted for the runtime's interface and not needed.
+    // Writes `data` to disk and waits for it. minDiskSpace is accepted for the runtime's interface
+    // and not needed.
     std::string flush(int minDiskSpace = 0);
+    // Takes a copy of `data` (only the lists changed since the last copy are read) and returns at
+    // once; the copy is written on the storage thread. `done` gets FLUSHED or FAILED on the game's
+    // thread once a frame has collected the outcome, after the trace lines flush() would write.
+    // A newer flush of this object before this one has started replaces it (its `done` is dropped).
+    using FlushDone = std::function<void(const std::string& status)>;
+    void flushInBackground(FlushDone done = {});
+    // Waits until this object's writes are on disk and their outcomes are collected.
+    void waitForFlushes();
     // Empties `data` and deletes the stored file.
     void clear();
     // For callers that found the stored content unusable (a save of the wrong shape): moves the
@@ -60,6 +74,8 @@ private:
     std::size_t size_ = 0;
     // Set when a bad file could not be moved aside: flushing would overwrite it, so it is refused.
     std::string blockedReason_;
+    // Remembers the lists of the last flush, so the next copy reads only what changed.
+    ValueSnapshotter snapshotter_;
 };
 
 using SharedObjectRef = std::shared_ptr<SharedObject>;

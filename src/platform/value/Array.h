@@ -1,5 +1,9 @@
 #pragma once
 // The language's Array: a dense list of values that grows when written past its end.
+// Every write through the array moves its revision on, so a reader can tell a list it has seen
+// from a changed one without reading it (the stored object's copy does; see ValueSnapshot.h).
+// `items()` on a mutable array counts as a write: a caller that keeps that reference writes
+// through it right away, never after the frame has gone on.
 
 #include <initializer_list>
 #include <vector>
@@ -27,16 +31,24 @@ public:
     std::string className() const override { return "Array"; }
 
     std::size_t length() const { return items_.size(); }
-    void setLength(std::size_t n) { items_.resize(n); }
+    void setLength(std::size_t n) {
+        ++revision_;
+        items_.resize(n);
+    }
     // Reading past the end gives undefined, as in the language.
     Value at(std::size_t i) const { return i < items_.size() ? items_[i] : Value(); }
     // Writing past the end grows the array with undefined holes.
     void put(std::size_t i, const Value& v) {
+        ++revision_;
         if (i >= items_.size()) items_.resize(i + 1);
         items_[i] = v;
     }
-    void push(const Value& v) { items_.push_back(v); }
+    void push(const Value& v) {
+        ++revision_;
+        items_.push_back(v);
+    }
     Value pop() {
+        ++revision_;
         if (items_.empty()) return Value();
         Value v = items_.back();
         items_.pop_back();
@@ -49,15 +61,22 @@ public:
     // Shallow copy (Array.slice / concat()).
     std::shared_ptr<Array> copy() const { return std::make_shared<Array>(items_); }
 
-    std::vector<Value>& items() { return items_; }
+    std::vector<Value>& items() {
+        ++revision_;
+        return items_;
+    }
     const std::vector<Value>& items() const { return items_; }
 
     // join(",") as the language prints arrays.
     std::string join(std::string_view sep = ",") const;
     std::string toString() const override { return join(","); }
 
+    // Moves on with every write of this array's own items (not of the lists it holds).
+    std::uint64_t revision() const { return revision_; }
+
 private:
     std::vector<Value> items_;
+    std::uint64_t revision_ = 0;
 };
 
 using ArrayRef = std::shared_ptr<Array>;
