@@ -20,6 +20,7 @@ TEST_F(DocumentCommandTest, ScriptedCallsReachTheDocument) {
     EXPECT_TRUE(trace->contains("document: level 2 saved view 14"));
     EXPECT_TRUE(trace->contains("document: story step 3"));
     EXPECT_TRUE(DocumentCommand::run(*main, {"saveToDisk"}));
+    main->saveDataObject()->waitForFlushes();  // written off the frame
     EXPECT_TRUE(std::filesystem::exists(saveFile));
     EXPECT_TRUE(DocumentCommand::run(*main, {"openScreen", "3", "2"}));
     seconds(0.6);

@@ -29,8 +29,9 @@ TEST_F(MainSaveTest, RoundTripOfAllFourArrays) {
     main->saveGame(2, shell::ItemStateGrid(grid), std::nullopt, shell::InventoryList(inventory), 14);
     main->saveOtherLevel(1, 3, 9, 2);
     main->record().extraArray()->at(3).asArray()->at(100).asArray()->put(0, Value(Array::of({1, 2})));
-    main->progressArray()->put(8, Value(4322));
+    main->progressArray()->put(7, Value(3));
     main->saveToDisk();
+    main->saveDataObject()->waitForFlushes();  // written off the frame
     ASSERT_TRUE(std::filesystem::exists(saveFile));
 
     // A new run reads it back.
