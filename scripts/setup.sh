@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git
-  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev clang-format
   python3 util-linux mount

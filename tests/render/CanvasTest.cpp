@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Trace.h"
@@ -59,39 +58,4 @@ TEST(CanvasTest, RecoverReplacesAContextInErrorState) {
     canvas.recover();
     EXPECT_EQ(cairo_status(canvas.context()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(capture.lines().size(), 1u);
-}
-
-// Every alpha level over coloured gradients: the written file reads back exactly as the one the
-// drawing library itself writes, pixel for pixel.
-TEST(CanvasTest, WrittenPicturesReadBackAsTheDrawingLibrarysOwn) {
-    Canvas canvas(256, 64);
-    cairo_t* cr = canvas.context();
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    for (int x = 0; x < 256; ++x)
-        for (int y = 0; y < 64; ++y) {
-            cairo_set_source_rgba(cr, (x * 7 % 256) / 255.0, (y * 4) / 255.0, ((x + y) % 256) / 255.0,
-                                  x / 255.0);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto ours = dir / "quorvtolv_canvas_ours.png", theirs = dir / "quorvtolv_canvas_theirs.png";
-    ASSERT_TRUE(canvas.writePng(ours.string()));
-    ASSERT_EQ(cairo_surface_write_to_png(canvas.surface(), theirs.c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_t* a = cairo_image_surface_create_from_png(ours.c_str());
-    cairo_surface_t* b = cairo_image_surface_create_from_png(theirs.c_str());
-    ASSERT_EQ(cairo_surface_status(a), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_format(a), cairo_image_surface_get_format(b));
-    const int stride = cairo_image_surface_get_stride(a);
-    ASSERT_EQ(stride, cairo_image_surface_get_stride(b));
-    int differ = 0;
-    for (int i = 0; i < stride * 64; ++i)
-        differ += cairo_image_surface_get_data(a)[i] != cairo_image_surface_get_data(b)[i];
-    EXPECT_EQ(differ, 0);
-    // Opaque pixels come back exactly as drawn.
-    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a) + 255 * 4, canvas.pixels() + 255 * 4, 4), 0);
-    cairo_surface_destroy(a);
-    cairo_surface_destroy(b);
-    std::filesystem::remove(ours);
-    std::filesystem::remove(theirs);
 }

@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "platform/core/Trace.h"
-#include "platform/render/PngWriter.h"
 
 namespace platform {
 
@@ -63,9 +62,10 @@ std::uint32_t Canvas::pixel(int x, int y) const {
 }
 
 bool Canvas::writePng(const std::string& path) const {
-    std::string error;
-    if (!writePngFile(path, pixels(), width_, height_, stride(), error)) {
-        trace("screenshot not written: " + path + ": " + error);
+    cairo_surface_flush(surface_);
+    cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        trace("screenshot not written: " + path + ": " + cairo_status_to_string(status));
         return false;
     }
     return true;

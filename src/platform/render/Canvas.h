@@ -1,6 +1,6 @@
 #pragma once
 // An image the renderer draws into: a Cairo ARGB32 surface (premultiplied, native-endian 0xAARRGGBB
-// words, the layout SDL calls ARGB8888) with its drawing context. Writes PNG files (PngWriter.h).
+// words, the layout SDL calls ARGB8888) with its drawing context. Writes PNG files.
 
 #include <cairo.h>
 
