@@ -34,17 +34,21 @@ public:
 // 20 items of frames 1 to 4, as a world's decoration would be.
 std::string placementsLibrary(int extra) {
     std::string children;
-    for (int i = 0; i < extra; ++i)
-        children += R"({)" + (i % 2 ? R"("name": "part)" + std::to_string(i) + R"(", )" : std::string()) +
-                    R"("symbol": "placementsPart", "frames": [2, 2], "x": )" + std::to_string(i % 700 - 350) +
+    for (int i = 0; i < extra; ++i) {
+        children += "{";
+        if (i % 2) children += R"("name": "part)" + std::to_string(i) + R"(", )";
+        children += R"("symbol": "placementsPart", "frames": [2, 2], "x": )" + std::to_string(i % 700 - 350) +
                     R"(, "y": )" + std::to_string(i % 400 - 200) + "},";
+    }
     for (int i = 1; i <= 20; ++i)
         children += std::string(i > 1 ? "," : "") + R"({"name": "d)" + std::to_string(i) +
                     R"(", "symbol": "placementsItem", "frames": [1, 4], "x": )" +
                     std::to_string(-240 + 24 * i) + R"(, "y": 0})";
-    return R"({"symbols": {"placementsWorld": {"kind": "clip", "frames": 110, "children": [)" + children +
-           R"(]}, "placementsItem": {"kind": "clip", "frames": 10, "shape": {"rect": [-10, -10, 20, 20]}},
+    std::string text = R"({"symbols": {"placementsWorld": {"kind": "clip", "frames": 110, "children": [)";
+    text += children;
+    text += R"(]}, "placementsItem": {"kind": "clip", "frames": 10, "shape": {"rect": [-10, -10, 20, 20]}},
               "placementsPart": {"kind": "shape", "shape": {"rect": [-2, -2, 4, 4]}}}})";
+    return text;
 }
 
 class Document : public MovieClip, public shell::Document {
