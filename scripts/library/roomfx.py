@@ -6,37 +6,19 @@ commit what it writes.
 import json
 import os
 
+# The overlays of the dark ending and of the bursts are made at (600, 600) of the world with their
+# bottom-right corner there and doubled ("shade", "fadeOut"): at 600 by 500 they cover the stage
+# (the world's origin lies near the stage's centre) in every view.
+STAGE_OVERLAY = (600, 500)
+
 SYMBOLS = {'lightOverMC': {'kind': 'clip',
                  'frames': 10,
                  'comment': 'Level-wide light; the frame is the light value (frame 1 full light, later '
                             'frames darker). Placed at y 280.',
                  'children': [{'name': 'shade',
-                               'frames': [2, 2],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.06}},
-                              {'name': 'shade',
-                               'frames': [3, 3],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.12}},
-                              {'name': 'shade',
-                               'frames': [4, 4],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.18}},
-                              {'name': 'shade',
-                               'frames': [5, 5],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.24}},
-                              {'name': 'shade',
-                               'frames': [6, 6],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.3}},
-                              {'name': 'shade',
-                               'frames': [7, 7],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.36}},
-                              {'name': 'shade',
-                               'frames': [8, 8],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.42}},
-                              {'name': 'shade',
-                               'frames': [9, 9],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.48}},
-                              {'name': 'shade',
-                               'frames': [10, 10],
-                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': 0.54}}]},
+                               'frames': [f, f],
+                               'shape': {'rect': [0, -280, 800, 480], 'fill': '#000010', 'alpha': round(0.06 * (f - 1), 2)}}
+                              for f in range(2, 11)]},
  'overLayerMC': {'kind': 'clip',
                  'comment': 'Effect overlay: four full-screen pictures, a scan line and three strokes, '
                             'animated by the engine.',
@@ -58,24 +40,10 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
                               {'name': 'selected',
                                'frames': [2, 2],
                                'shape': {'rect': [-28, -24, 56, 48], 'fill': '#c8a040', 'alpha': 0.8}},
-                              {'name': 'emptying',
-                               'frames': [3, 3],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': 0.5}},
-                              {'name': 'emptying',
-                               'frames': [4, 4],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': 0.42}},
-                              {'name': 'emptying',
-                               'frames': [5, 5],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': 0.34}},
-                              {'name': 'emptying',
-                               'frames': [6, 6],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': 0.26}},
-                              {'name': 'emptying',
-                               'frames': [7, 7],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': 0.18}},
-                              {'name': 'emptying',
-                               'frames': [8, 8],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': 0.1}}]},
+                              *({'name': 'emptying',
+                                 'frames': [f, f],
+                                 'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': round(0.5 - 0.08 * (f - 3), 2)}}
+                                for f in range(3, 9))]},
  'inventPijl': {'kind': 'clip',
                 'comment': 'Scroll arrow of the inventory strip (the upper one is flipped).',
                 'shapes': [{'rect': [-22, -16, 44, 8], 'fill': '#c8b890'},
@@ -170,15 +138,15 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
                     'height': 10,
                     'fill': '#80c040',
                     'comment': 'Absinthe drop'},
- 'particleBlack': {'kind': 'bitmap', 'width': 40, 'height': 40, 'fill': '#000000', 'comment': 'Dark shade'},
+ 'particleBlack': {'kind': 'bitmap', 'width': STAGE_OVERLAY[0], 'height': STAGE_OVERLAY[1], 'fill': '#000000', 'comment': 'Dark shade'},
  'particleEyes': {'kind': 'bitmap',
                   'width': 24,
                   'height': 8,
                   'fill': '#f0f080',
                   'comment': 'Eyes in the dark'},
  'particleFlash': {'kind': 'bitmap',
-                   'width': 80,
-                   'height': 80,
+                   'width': STAGE_OVERLAY[0],
+                   'height': STAGE_OVERLAY[1],
                    'fill': '#fffff0',
                    'comment': 'A bright burst of light'},
  'particleNiets': {'kind': 'bitmap',
@@ -191,7 +159,7 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
                       'height': 12,
                       'fill': '#4060c0',
                       'comment': 'Paint drop'},
- 'particleRed': {'kind': 'bitmap', 'width': 40, 'height': 40, 'fill': '#c01010', 'comment': 'Red glow'},
+ 'particleRed': {'kind': 'bitmap', 'width': STAGE_OVERLAY[0], 'height': STAGE_OVERLAY[1], 'fill': '#c01010', 'comment': 'Red glow'},
  'particleStone1': {'kind': 'bitmap', 'width': 10, 'height': 8, 'fill': '#707070', 'comment': 'Pebble'},
  'particleStone2': {'kind': 'bitmap', 'width': 14, 'height': 10, 'fill': '#606060', 'comment': 'Stone'},
  'motMC': {'kind': 'clip',
@@ -209,13 +177,6 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
                               {'rect': [3, -22, 2, 20], 'fill': '#202020'}]},
  'beachShortMC': {'kind': 'sound', 'ms': 3000, 'comment': 'Waves, with the beach overlay.'},
  'operaBackMC': {'kind': 'sound', 'ms': 5000, 'comment': 'Distant singing, with the forest overlay.'}}
-
-# The overlays of the dark ending and of the bursts are made at (600, 600) of the world with their
-# bottom-right corner there and doubled ("shade", "fadeOut"): at 600 by 500 they cover the stage
-# (the world's origin lies near the stage's centre) in every view.
-for name in ("particleBlack", "particleRed", "particleFlash"):
-    SYMBOLS[name]["width"] = 600
-    SYMBOLS[name]["height"] = 500
 
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "library", "roomfx.json")
 with open(path, "w") as out:
