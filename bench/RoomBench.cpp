@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchDocument.h"
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
@@ -56,40 +57,14 @@ std::string benchLibrary() {
               "children": [{"name": "part", "shape": {"rect": [-4, -4, 8, 8]}}]}}})";
 }
 
-class Document : public MovieClip, public shell::Document {
+// The bench document, saving as the game's does: the four arrays into the save object, written off
+// the frame.
+class Document : public BenchDocument {
 public:
-    Document() { record.reset(-1); }
-    void openScreen(int, int, bool) override {}
-    void openMenu(int, int) override {}
-    void closeMenu() override {}
-    void saveGame(int level, const std::optional<shell::ItemStateGrid>& items,
-                  const std::optional<shell::WorldStateGrid>& world,
-                  const std::optional<shell::InventoryList>& inventory, int lastView) override {
-        auto part = [](const auto& view) {
-            return view && view->array() ? Value(view->array()) : Value(kUnchanged);
-        };
-        record.saveGame(6, level, part(items), part(world), part(inventory), lastView);
-    }
-    void saveOtherLevel(int, int, int, int) override {}
-    void resetGame(bool, int) override {}
-    // As the document saves: the four arrays into the save object, written off the frame.
     void saveToDisk() override {
         record.storeInto(*saveObject->data());
         saveObject->flushInBackground();
     }
-    ArrayRef progressArray() const override { return record.progressArray(); }
-    int gameID() const override { return 6; }
-    int onMobile() const override { return 2; }
-    bool high_performance() const override { return false; }
-    void set_high_performance(bool) override {}
-    double mouseX() const override { return Stage::pointerX(); }
-    double mouseY() const override { return Stage::pointerY(); }
-    using MovieClip::removeChild;
-    DisplayObjectRef removeChild(const DisplayObject* child) override {
-        return MovieClip::removeChild(child);
-    }
-    void trackThis(int, const std::string&, int) override {}
-    shell::SaveRecord record;
     SharedObjectRef saveObject = SharedObject::getLocal("QuorvTolvSave4");
 };
 

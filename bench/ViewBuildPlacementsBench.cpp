@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDocument.h"
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
@@ -51,35 +52,6 @@ std::string placementsLibrary(int extra) {
     return text;
 }
 
-class Document : public MovieClip, public shell::Document {
-public:
-    Document() { record.reset(-1); }
-    void openScreen(int, int, bool) override {}
-    void openMenu(int, int) override {}
-    void closeMenu() override {}
-    void saveGame(int level, const std::optional<shell::ItemStateGrid>&,
-                  const std::optional<shell::WorldStateGrid>&, const std::optional<shell::InventoryList>&,
-                  int lastView) override {
-        record.saveGame(6, level, Value(kUnchanged), Value(kUnchanged), Value(kUnchanged), lastView);
-    }
-    void saveOtherLevel(int, int, int, int) override {}
-    void resetGame(bool, int) override {}
-    void saveToDisk() override {}
-    ArrayRef progressArray() const override { return record.progressArray(); }
-    int gameID() const override { return 6; }
-    int onMobile() const override { return 2; }
-    bool high_performance() const override { return false; }
-    void set_high_performance(bool) override {}
-    double mouseX() const override { return Stage::pointerX(); }
-    double mouseY() const override { return Stage::pointerY(); }
-    using MovieClip::removeChild;
-    DisplayObjectRef removeChild(const DisplayObject* child) override {
-        return MovieClip::removeChild(child);
-    }
-    void trackThis(int, const std::string&, int) override {}
-    shell::SaveRecord record;
-};
-
 void BM_ViewBuildWithPlacements(benchmark::State& state) {
     Session::current().end();
     TraceSink previousSink = setTraceSink([](std::string_view) {});
@@ -93,7 +65,7 @@ void BM_ViewBuildWithPlacements(benchmark::State& state) {
         shell::registerShellClasses(registry);
         room::registerRoomClasses(registry);
         registry.registerClass<PlacementsWorld>("wereld6");
-        auto doc = std::make_shared<Document>();
+        auto doc = std::make_shared<BenchDocument>();
         runtime->stage()->addChild(doc);
         const auto& r = doc->record;
         auto engine =

@@ -8,6 +8,7 @@
 #include "GridCells.h"
 #include "OpenRoom.h"
 #include "ScriptedWorld.h"
+#include "SharedLibraryReading.h"
 #include "platform/core/Session.h"
 #include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
@@ -19,24 +20,12 @@ namespace roomtest {
 
 namespace {
 
-// The shell's and the room's stand-in symbols and the test world, read once for the whole program:
-// the definitions are read-only, so every case's session shares them.
-struct SharedReading {
-    platform::SymbolLibrary library{platform::SymbolLibrary::Detached{}};
-    std::string error;  // the first file refused, if any
-
-    SharedReading() {
-        const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
-        for (const auto& file : {assets / "shell.json", assets / "room.json", assets / "roomfx.json",
-                                 std::filesystem::path(ROOM_TEST_DIR) / "test_world.json"}) {
-            auto loaded = library.loadFile(file);
-            if (!loaded.ok && error.empty()) error = loaded.error;
-        }
-    }
-};
-
-const SharedReading& sharedReading() {
-    static const SharedReading reading;
+const SharedLibraryReading& sharedReading() {
+    // The shell's and the room's stand-in symbols and the test world.
+    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+    static const SharedLibraryReading reading({assets / "shell.json", assets / "room.json",
+                                               assets / "roomfx.json",
+                                               std::filesystem::path(ROOM_TEST_DIR) / "test_world.json"});
     return reading;
 }
 
@@ -46,10 +35,7 @@ void RoomTest::SetUp() {
     // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
-    const auto& reading = sharedReading();
-    ASSERT_EQ(reading.error, "");
-    auto added = platform::SymbolLibrary::global().addAll(reading.library);
-    ASSERT_TRUE(added.ok) << added.error;
+    ASSERT_TRUE(sharedReading().addToSession());
     auto& registry = platform::ClassRegistry::global();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);

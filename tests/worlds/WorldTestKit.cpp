@@ -6,6 +6,7 @@
 
 #include "GridCells.h"
 #include "OpenRoom.h"
+#include "SharedLibraryReading.h"
 #include "platform/core/Session.h"
 #include "platform/display/Stage.h"
 #include "platform/library/ClassRegistry.h"
@@ -20,27 +21,18 @@ namespace worldtest {
 
 namespace {
 
-// The stand-in library and the test symbols, read once for the whole program: the definitions are
-// read-only, so every case's session shares them instead of reading the files again.
-struct SharedReading {
-    platform::SymbolLibrary library{platform::SymbolLibrary::Detached{}};
-    std::string error;  // the first file refused, if any
+std::vector<std::filesystem::path> libraryFiles() {
+    // The stand-in library and the test symbols.
+    const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(assets))
+        if (entry.path().filename() != "platform_test.json") files.push_back(entry.path());
+    files.push_back(std::filesystem::path(WORLDS_TEST_DIR) / "test_objects.json");
+    return files;
+}
 
-    SharedReading() {
-        const auto assets = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(assets))
-            if (entry.path().filename() != "platform_test.json") files.push_back(entry.path());
-        files.push_back(std::filesystem::path(WORLDS_TEST_DIR) / "test_objects.json");
-        for (const auto& file : files) {
-            auto loaded = library.loadFile(file);
-            if (!loaded.ok && error.empty()) error = loaded.error;
-        }
-    }
-};
-
-const SharedReading& sharedReading() {
-    static const SharedReading reading;
+const roomtest::SharedLibraryReading& sharedReading() {
+    static const roomtest::SharedLibraryReading reading(libraryFiles());
     return reading;
 }
 
@@ -50,10 +42,7 @@ void WorldTest::SetUp() {
     // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
-    const auto& reading = sharedReading();
-    ASSERT_EQ(reading.error, "");
-    auto added = platform::SymbolLibrary::global().addAll(reading.library);
-    ASSERT_TRUE(added.ok) << added.error;
+    ASSERT_TRUE(sharedReading().addToSession());
     auto& registry = platform::ClassRegistry::global();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);
