@@ -52,7 +52,7 @@ std::string placementsLibrary(int extra) {
     return text;
 }
 
-void BM_ViewBuildWithPlacements(benchmark::State& state) {
+void BM_PlacementsViewBuild(benchmark::State& state) {
     Session::current().end();
     TraceSink previousSink = setTraceSink([](std::string_view) {});
     {
@@ -82,7 +82,7 @@ void BM_ViewBuildWithPlacements(benchmark::State& state) {
     }
     setTraceSink(previousSink);
 }
-BENCHMARK(BM_ViewBuildWithPlacements)
+BENCHMARK(BM_PlacementsViewBuild)
     ->Arg(1000)
     ->Arg(4000)
     ->Arg(16000)
