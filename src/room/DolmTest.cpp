@@ -18,7 +18,6 @@ using platform::Value;
 
 namespace {
 
-constexpr int kInitialSlots = 16;
 constexpr double kNoiseAlpha = 0.1;
 constexpr int kGameWithoutIntro = 6;
 
@@ -43,18 +42,14 @@ DolmTest::DolmTest(const shell::RoomArgs& args)
       main_(args.document),
       setItemArray_(args.items ? args.items.array() : std::make_shared<platform::Array>()),
       worldInfoArray_(args.world ? args.world.array() : std::make_shared<platform::Array>()),
-      inventArray_(kInitialSlots),
-      inventNumArray_(platform::Array::filled(kInitialSlots, Value(0))),
-      inventLoadArray_(args.inventory ? args.inventory.array()
-                                      : platform::Array::filled(kInitialSlots, Value(0))),
-      inventory_(std::make_shared<platform::Sprite>()),
       levelNum_(args.level),
       walls_(child<platform::MovieClip>("walls")),
       pijlL_(child<platform::MovieClip>("pijlL")),
       pijlR_(child<platform::MovieClip>("pijlR")),
       pijlD_(child<platform::MovieClip>("pijlD")),
       pijlU_(child<platform::MovieClip>("pijlU")),
-      blackFrame_(child<platform::MovieClip>("blackFrame")) {
+      blackFrame_(child<platform::MovieClip>("blackFrame")),
+      strip_(args.inventory ? args.inventory.array() : nullptr) {
     // The room box is required; without the symbol the engine still works on an empty box.
     if (!walls_) {
         platform::trace("DolmTest: the symbol has no room box \"walls\"");
@@ -72,8 +67,7 @@ void DolmTest::init() {
     fxHost_ = std::make_shared<DolmTestFxHost>(*this);
     fx_ = std::make_unique<RoomFx>(fxHost_);
     auto doc = document();
-    placeX_ = platform::toInt32(walls_->x());
-    placeY_ = platform::toInt32(walls_->y());
+    poses_ = RoomPoses(walls_);
 
     const int gameID = doc ? doc->gameID() : kGameWithoutIntro;
     auto progress = doc ? doc->progressArray() : nullptr;
@@ -94,8 +88,6 @@ void DolmTest::init() {
     else
         lightOver_->setVisible(false);
 
-    inventory_->setX(stageWidth_ - 47);
-    addChild(inventory_);
     createInventory();
 
     connections_.listen(this, platform::MouseEvent::MOUSE_UP, this, &DolmTest::stageMouseUp);
@@ -155,7 +147,7 @@ void DolmTest::quit() {
     gameEnded_ = true;
     auto doc = document();
     if (!doc) return;
-    doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, inventNumArray_, currentPos_);
+    doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, strip_.inventNumArray(), currentPos_);
     doc->openScreen(shell::Document::kPauseScreen, levelNum_);
 }
 

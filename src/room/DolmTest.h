@@ -19,7 +19,9 @@
 #include "platform/events/Connections.h"
 #include "platform/time/Timer.h"
 #include "platform/value/Array.h"
+#include "room/InventoryStrip.h"
 #include "room/RoomFx.h"
+#include "room/RoomPoses.h"
 #include "room/World.h"
 #include "room/WorldHost.h"
 #include "shell/RoomArgs.h"
@@ -112,7 +114,6 @@ public:
 
     // --- inventory strip ---
     void createInventory();
-    void loadInventory(const platform::ArrayRef& list);
     // add true: `a` is an item number, put into `slot` or the first free slot; add false: `a` is
     // the slot to empty.
     void setInventory(int a, bool add = false, int slot = -1) override;
@@ -171,8 +172,8 @@ public:
     // The item pressed last and not yet released.
     const platform::MovieClipRef& clickedItem() const { return clickedItem_; }
     // The room box's rest position.
-    int placeX() const { return placeX_; }
-    int placeY() const { return placeY_; }
+    int placeX() const { return poses_.placeX(); }
+    int placeY() const { return poses_.placeY(); }
 
     // Layers and timeline children of the engine's symbol.
     const platform::MovieClipRef& walls() const { return walls_; }
@@ -188,20 +189,22 @@ public:
 
     // The strip: its clip, slot -> item clip (null when empty), slot -> item number (the saved
     // inventory list), slot -> slot frame, the slot at the top, the height of a slot, the selection.
-    const platform::SpriteRef& inventory() const { return inventory_; }
-    const std::vector<platform::MovieClipRef>& inventArray() const { return inventArray_; }
-    platform::ArrayRef inventNumArray() const { return inventNumArray_; }
-    const std::vector<platform::MovieClipRef>& inventVakjesArray() const { return inventVakjesArray_; }
-    int inventoryPos() const { return inventoryPos_; }
-    double inventHeight() const { return inventHeight_; }
-    const platform::MovieClipRef& selectedItem() const { return selectedItem_; }
-    int selectedNum() const { return selectedNum_; }
-    int selectedPos() const { return selectedPos_; }
+    const InventoryStrip& strip() const { return strip_; }
+    const platform::SpriteRef& inventory() const { return strip_.inventory(); }
+    const std::vector<platform::MovieClipRef>& inventArray() const { return strip_.inventArray(); }
+    platform::ArrayRef inventNumArray() const { return strip_.inventNumArray(); }
+    const std::vector<platform::MovieClipRef>& inventVakjesArray() const {
+        return strip_.inventVakjesArray();
+    }
+    int inventoryPos() const { return strip_.inventoryPos(); }
+    double inventHeight() const { return strip_.inventHeight(); }
+    const platform::MovieClipRef& selectedItem() const { return strip_.selectedItem(); }
+    int selectedNum() const { return strip_.selectedNum(); }
+    int selectedPos() const { return strip_.selectedPos(); }
 
 private:
     friend class DolmTestFxHost;
 
-    int placeX_ = 0, placeY_ = 0;
     double basicTime_ = 1;
     double fadeTime_ = 0.2;
     int currentPos_ = 3;
@@ -211,55 +214,38 @@ private:
     platform::ArrayRef setItemArray_;
     platform::ArrayRef worldInfoArray_;
     ItemList itemArray_;
-    std::vector<platform::MovieClipRef> inventArray_;
-    platform::ArrayRef inventNumArray_;
-    platform::ArrayRef inventLoadArray_;
     platform::MovieClipRef clickedItem_;
     platform::MovieClipRef menuKnop_;
     bool mouseDown_ = false;
     int stageWidth_ = 800, stageHeight_ = 480;
-    platform::SpriteRef inventory_;
-    double inventHeight_ = 480.0 / 7;
-    int inventoryPos_ = 0;
-    double inventY_ = 0;
-    platform::MovieClipRef selectedItem_;
-    int selectedNum_ = -1;
     bool gameEnded_ = false;
     int levelNum_ = -1;
     platform::MovieClipRef blackLayer_;
     platform::MovieClipRef overLayer_;
     platform::MovieClipRef ruis_;
-    std::vector<platform::MovieClipRef> inventVakjesArray_;
     bool gameLocked_ = false;
     int overlayMode_ = 0;
     platform::MovieClipRef lightOver_;
     int saveIval_ = 0;
-    double downY_ = -1, inventStartY_ = -1;
-    int inventNum_ = 17;
-    int inventDown_ = -1;
-    int selectedPos_ = -1;
     platform::TimerRef lockTimer_;
     bool trueLevel_ = false;
     platform::MovieClipRef walls_;
     platform::MovieClipRef pijlL_, pijlR_, pijlD_, pijlU_;
     platform::MovieClipRef blackFrame_;
+    InventoryStrip strip_;
+    RoomPoses poses_;
 
     void addedToStage();
+    RoomLayout layout() const;
     void addLayerBelowFrame(const platform::DisplayObjectRef& layer);
     void setPlanes(int view);
     void setArrows(int view);
     void scheduleDiskSave();
     void saveLevel();
     void placeWorld();
-    // The largest slot index the strip may scroll to.
-    int lastScrollPos() const;
-    void scrollStrip(const tween::EaseRef& ease = nullptr);
-    int freeSlot(bool growing);
-    void addSlotFrame(int slot);
+    // Shows an item's name in the speech cloud when the world has one.
+    void nameItem(int number);
     void destroyItemOn(const platform::MovieClipRef& item, int view);
-    void growStrip(int slots);
-    // Keeps an item the full strip cannot show in the saved slot 0; false when that is taken too.
-    bool keepInSlotZero(int number);
     void pulse(const platform::MovieClipRef& item, double scale, bool up);
 
     // A callback for a tween or timer that does nothing once the engine is gone or removed.
@@ -273,7 +259,6 @@ private:
     bool openingSavedView_ = false;
     std::shared_ptr<DolmTestFxHost> fxHost_;
     std::unique_ptr<RoomFx> fx_;
-    double wallsStartScale_ = 1;
     // Listeners and late calls of the engine; cut by `remove`.
     platform::Connections connections_;
 };

@@ -13,10 +13,10 @@ platform::DisplayObject* DolmTestFxHost::roomBox() const {
     return engine_.walls_.get();
 }
 int DolmTestFxHost::placeX() const {
-    return engine_.placeX_;
+    return engine_.placeX();
 }
 int DolmTestFxHost::placeY() const {
-    return engine_.placeY_;
+    return engine_.placeY();
 }
 platform::DisplayObjectContainer* DolmTestFxHost::worldClip() const {
     return engine_.wereld_.get();

@@ -33,17 +33,17 @@ void DolmTest::stageMouseDown() {
         turnDown(basicTime_);
     } else if (inUpperScrollArrow(x, y) || inLowerScrollArrow(x, y)) {
         // The scroll arrows act on the release.
-    } else if (x > inventory_->x() - 50) {
-        downY_ = y;
-        inventStartY_ = inventory_->y();
+    } else if (x > strip_.inventory()->x() - 50) {
+        strip_.startDrag(y);
         selectInventory(false);
-    } else if (y < 50 && x > placeX_ - 50 && x < placeX_ + 50) {
+    } else if (y < 50 && x > poses_.placeX() - 50 && x < poses_.placeX() + 50) {
         turnUp(basicTime_);
     } else if (x > 650 && inSideBand(y) && currentPos_ < 100 && pijlR_ && pijlR_->visible()) {
         turnRight(basicTime_);
     } else if (x < 50 && inSideBand(y) && currentPos_ < 100 && pijlL_ && pijlL_->visible()) {
         turnLeft(basicTime_);
-    } else if (y > 440 && x > placeX_ - 50 && x < placeX_ + 50 && pijlD_ && pijlD_->visible()) {
+    } else if (y > 440 && x > poses_.placeX() - 50 && x < poses_.placeX() + 50 && pijlD_ &&
+               pijlD_->visible()) {
         turnDown(basicTime_);
     }
     clickItem(false);
@@ -56,16 +56,14 @@ void DolmTest::stageMouseUp() {
         // A release during a lock still ends a strip drag, so the strip never stays off its slots.
         if (mouseDown_) {
             mouseDown_ = false;
-            scrollStrip();
+            strip_.scroll();
         }
         return;
     }
     mouseDown_ = false;
 
     // The strip settles on a whole slot after every release.
-    const int nearest = static_cast<int>(std::floor(-inventory_->y() / inventHeight_ + 0.5));
-    if (nearest != inventoryPos_) inventoryPos_ = std::max(0, std::min(nearest, lastScrollPos()));
-    if (inventory_->y() != -inventoryPos_ * inventHeight_) scrollStrip();
+    strip_.settle();
 
     const double x = platform::Stage::pointerX(), y = platform::Stage::pointerY();
     const bool ceiling = view::isCeilingView(currentPos_);
@@ -76,25 +74,14 @@ void DolmTest::stageMouseUp() {
     // Without a world only the way out works: nothing else of the room is on show.
     if (!wereld_) return;
     if (inLowerScrollArrow(x, y)) {
-        if (inventoryPos_ < lastScrollPos()) {
-            ++inventoryPos_;
-        } else {
-            inventory_->setY(-10 - inventoryPos_ * inventHeight_);
-        }
-        scrollStrip();
+        strip_.scrollDown();
         return;
     }
     if (inUpperScrollArrow(x, y)) {
-        if (inventoryPos_ >= 1) {
-            --inventoryPos_;
-            scrollStrip();
-        } else {
-            inventory_->setY(10 - inventoryPos_ * inventHeight_);
-            scrollStrip(tween::Elastic::easeOut);
-        }
+        strip_.scrollUp();
         return;
     }
-    if (x > inventory_->x() - 50) {
+    if (x > strip_.inventory()->x() - 50) {
         selectInventory(true);
     } else if (y > 400 && x > 100 && x < 700 && ceiling) {
         moveRoom(currentPos_ - 4, 2);
@@ -104,13 +91,14 @@ void DolmTest::stageMouseUp() {
         moveRoom(currentPos_ - 3, 2);
     } else if (x < 100 && ceiling) {
         moveRoom(currentPos_ - 5, 2);
-    } else if (y < 50 && x > placeX_ - 50 && x < placeX_ + 50 && currentPos_ < 10) {
+    } else if (y < 50 && x > poses_.placeX() - 50 && x < poses_.placeX() + 50 && currentPos_ < 10) {
         toCeiling(currentPos_ + 4, 0);
     } else if (x > 650 && inSideBand(y) && currentPos_ < 100 && pijlR_ && pijlR_->visible()) {
         moveRoom(currentPos_ + 1, 1);
     } else if (x < 50 && inSideBand(y) && currentPos_ < 100 && pijlL_ && pijlL_->visible()) {
         moveRoom(currentPos_ - 1, 3);
-    } else if (y > 440 && x > placeX_ - 50 && x < placeX_ + 50 && pijlD_ && pijlD_->visible()) {
+    } else if (y > 440 && x > poses_.placeX() - 50 && x < poses_.placeX() + 50 && pijlD_ &&
+               pijlD_->visible()) {
         moveRoom(currentPos_ - 1, 5);
     } else {
         turnBack(basicTime_);
@@ -123,18 +111,6 @@ void DolmTest::stageMouseUp() {
         clickedItem_ = nullptr;
     }
     createParticle(2, -1, -1, true, "none");
-}
-
-int DolmTest::lastScrollPos() const {
-    const int slots = std::max(inventNum_, static_cast<int>(inventArray_.size()) + 1);
-    return slots - 6;
-}
-
-void DolmTest::scrollStrip(const tween::EaseRef& ease) {
-    if (ease)
-        tween::Tween::to(inventory_, 0.6, {{"y", -inventoryPos_ * inventHeight_}, {"ease", ease}});
-    else
-        tween::Tween::to(inventory_, 0.6, {{"y", -inventoryPos_ * inventHeight_}});
 }
 
 }  // namespace room

@@ -108,7 +108,7 @@ void DolmTest::hitItem(int, const MovieClipRef& item, bool up) {
             bumpOut(item, false);
         if (clickedItem_) bumpOut(clickedItem_, false);
         clickedItem_ = item;
-        if (auto world = wereld_) world->hitItem(currentPos_, item, false, selectedNum_);
+        if (auto world = wereld_) world->hitItem(currentPos_, item, false, strip_.selectedNum());
         return;
     }
     if (collectable) {
@@ -123,7 +123,7 @@ void DolmTest::hitItem(int, const MovieClipRef& item, bool up) {
         return;
     }
     bumpOut(item, false);
-    if (auto world = wereld_) world->hitItem(currentPos_, item, true, selectedNum_);
+    if (auto world = wereld_) world->hitItem(currentPos_, item, true, strip_.selectedNum());
 }
 
 void DolmTest::getItem(const MovieClipRef& item) {
@@ -223,7 +223,7 @@ void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) 
     }
     shell::ItemStateGrid(setItemArray_).set(view, num, platform::toInt32(n));
     if (auto doc = document())
-        doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, inventNumArray_, currentPos_);
+        doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, strip_.inventNumArray(), currentPos_);
 }
 
 void DolmTest::setOtherFrame(int number, const Value& frame, int view, int view2) {

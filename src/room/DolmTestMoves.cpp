@@ -1,4 +1,5 @@
-// Moves between views, tilt previews, arrival poses and the scale tweens of item clips.
+// Moves between views, the room box's poses as the engine asks for them, and the scale tweens of
+// item clips.
 #include "room/DolmTest.h"
 #include "room/ViewNumber.h"
 #include "tween/Back.h"
@@ -39,143 +40,49 @@ void DolmTest::toCeiling(int pos, int dir) {
         {{"alpha", 1}, {"onComplete", guarded([pos, dir](DolmTest& e) { e.makePos(pos, dir, -1, false); })}});
 }
 
+RoomLayout DolmTest::layout() const {
+    return {flatLayout(), highPerformance()};
+}
+
 void DolmTest::turnUp(double time) {
-    if (highPerformance() || stageValue() >= kStageValueNoCeiling) return;
-    if (!flatLayout()) {
-        tween::Tween::to(walls_, time, {{"rotationX", -15}, {"y", placeY_ + 200}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"y", -10}, {"x", 0}});
-    } else {
-        tween::Tween::to(walls_, time, {{"y", placeY_ + 40}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"y", placeY_ + 40}});
-    }
+    if (stageValue() >= kStageValueNoCeiling) return;
+    poses_.turnUp(time, wereld_, layout());
 }
 
 void DolmTest::turnDown(double time) {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        tween::Tween::to(
-            walls_, time,
-            {{"rotationX", 10}, {"scaleX", wallsStartScale_ * 0.95}, {"scaleY", wallsStartScale_ * 0.95}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"y", 10}, {"x", 0}});
-    } else {
-        tween::Tween::to(walls_, time, {{"y", placeY_ - 40}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"y", placeY_ - 40}});
-    }
+    poses_.turnDown(time, wereld_, layout());
 }
 
 void DolmTest::turnLeft(double time) {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        tween::Tween::to(walls_, time, {{"rotationY", 12}, {"x", placeX_ + 40}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"x", -10}, {"y", 0}});
-    } else {
-        tween::Tween::to(walls_, time, {{"x", placeX_ + 15}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"x", placeX_ + 20}});
-    }
+    poses_.turnLeft(time, wereld_, layout());
 }
 
 void DolmTest::turnRight(double time) {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        tween::Tween::to(walls_, time, {{"rotationY", -15}, {"x", placeX_ - 40}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"x", 10}, {"y", 0}});
-    } else {
-        tween::Tween::to(walls_, time, {{"x", placeX_ - 15}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"x", placeX_ - 20}});
-    }
+    poses_.turnRight(time, wereld_, layout());
 }
 
 void DolmTest::setDown() {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        walls_->setY(placeY_);
-        walls_->setRotationX(30);
-        walls_->setScaleX(wallsStartScale_ * 0.9);
-        walls_->setScaleY(wallsStartScale_ * 0.9);
-    } else {
-        walls_->setY(placeY_ - 40);
-        if (wereld_) wereld_->setY(placeY_ - 40);
-    }
+    poses_.setDown(wereld_, layout());
 }
 
 void DolmTest::setLeft() {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        walls_->setX(placeX_ + 40);
-        walls_->setRotationY(12);
-        if (wereld_) wereld_->setX(-20);
-    } else {
-        walls_->setX(placeX_ + 15);
-        if (wereld_) wereld_->setX(placeX_ + 20);
-    }
+    poses_.setLeft(wereld_, layout());
 }
 
 void DolmTest::setUp() {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        walls_->setY(placeY_ + 200);
-        walls_->setRotationX(-20);
-        walls_->setScaleX(wallsStartScale_ * 0.9);
-        walls_->setScaleY(wallsStartScale_ * 0.9);
-    } else {
-        walls_->setY(placeY_ + 40);
-        if (wereld_) wereld_->setY(placeY_ + 40);
-    }
+    poses_.setUp(wereld_, layout());
 }
 
 void DolmTest::setRight() {
-    if (highPerformance()) return;
-    if (!flatLayout()) {
-        walls_->setX(placeX_ - 40);
-        walls_->setRotationY(-15);
-        if (wereld_) wereld_->setX(20);
-    } else {
-        walls_->setX(placeX_ - 15);
-        if (wereld_) wereld_->setX(placeX_ - 20);
-    }
+    poses_.setRight(wereld_, layout());
 }
 
 void DolmTest::setZoom() {
-    if (highPerformance()) return;
-    walls_->setScaleX(wallsStartScale_ * 1.05);
-    walls_->setScaleY(wallsStartScale_ * 1.05);
-    if (!flatLayout()) return;
-    walls_->setX(placeX_);
-    walls_->setY(placeY_);
-    if (wereld_) {
-        wereld_->setScaleX(walls_->scaleX());
-        wereld_->setScaleY(walls_->scaleX());
-        wereld_->setX(placeX_);
-        wereld_->setY(placeY_);
-    }
+    poses_.setZoom(wereld_, layout());
 }
 
 void DolmTest::turnBack(double time) {
-    if (highPerformance()) return;
-    const bool roomView = view::isRoomView(currentPos_);
-    if (!flatLayout()) {
-        tween::Tween::to(walls_, time,
-                         {{"rotationY", 0},
-                          {"rotationX", roomView ? -5 : 0},
-                          {"x", placeX_},
-                          {"y", placeY_},
-                          {"scaleX", wallsStartScale_},
-                          {"scaleY", wallsStartScale_}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"x", 0}, {"y", 0}});
-        return;
-    }
-    if (roomView) {
-        tween::Tween::to(
-            walls_, time,
-            {{"y", placeY_}, {"x", placeX_}, {"scaleX", wallsStartScale_}, {"scaleY", wallsStartScale_}});
-        if (wereld_)
-            tween::Tween::to(
-                wereld_, time,
-                {{"y", placeY_}, {"x", placeX_}, {"scaleX", wallsStartScale_}, {"scaleY", wallsStartScale_}});
-    } else {
-        tween::Tween::to(walls_, time, {{"y", placeY_}, {"x", placeX_}});
-        if (wereld_) tween::Tween::to(wereld_, time, {{"y", placeY_}, {"x", placeX_}});
-    }
+    poses_.turnBack(time, view::isRoomView(currentPos_), wereld_, layout());
 }
 
 void DolmTest::bumpOut(const MovieClipRef& item, bool force) {
@@ -192,15 +99,11 @@ void DolmTest::bumpOut(const MovieClipRef& item, bool force) {
 
 void DolmTest::pulse(const MovieClipRef& item, double scale, bool up) {
     if (!item || gameEnded_) return;
-    if (item != selectedItem_) {
+    if (item != strip_.selectedItem()) {
         item->setScaleX(1);
         item->setScaleY(1);
         const Value place = item->get("place");
-        const int slot = place.isNumber() ? platform::toInt32(place.asNumber()) : -1;
-        if (slot >= 0 && static_cast<std::size_t>(slot) < inventVakjesArray_.size()) {
-            if (auto& frame = inventVakjesArray_[slot]; frame && frame->currentFrame() == 2)
-                frame->gotoAndStop(1);
-        }
+        strip_.unmarkFrame(place.isNumber() ? platform::toInt32(place.asNumber()) : -1);
         return;
     }
     std::weak_ptr<platform::MovieClip> weakItem = item;

@@ -34,12 +34,11 @@ void DolmTest::update() {
     if (removed_) return;
 
     const double mx = platform::Stage::pointerX(), my = platform::Stage::pointerY();
-    if (mouseDown_ && mx > inventory_->x() - 25 && my > 60 && my < 420)
-        inventory_->setY(inventStartY_ + (my - downY_) * 0.8);
+    if (mouseDown_ && mx > strip_.inventory()->x() - 25 && my > 60 && my < 420) strip_.dragTo(my);
 
     const bool flat = flatLayout();
     const double rotX = walls_->rotationX(), rotY = walls_->rotationY();
-    const double shiftX = walls_->x() - placeX_, shiftY = walls_->y() - placeY_;
+    const double shiftX = walls_->x() - poses_.placeX(), shiftY = walls_->y() - poses_.placeY();
     for (int i = 1; i <= kLastTurningItem && static_cast<std::size_t>(i) < itemArray_.size(); ++i) {
         const auto item = itemArray_[i];
         if (!item) continue;

@@ -122,11 +122,12 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
 
     setPlanes(currentPos_);
 
-    wallsStartScale_ = walls_->scaleX();
-    walls_->set("startScale", Value(wallsStartScale_));
-    if (wallsStartScale_ > 1 && !flatLayout() && !highPerformance()) {
-        walls_->setScaleX(wallsStartScale_ * 0.92);
-        walls_->setScaleY(wallsStartScale_ * 0.92);
+    const double startScale = walls_->scaleX();
+    poses_.setStartScale(startScale);
+    walls_->set("startScale", Value(startScale));
+    if (startScale > 1 && !flatLayout() && !highPerformance()) {
+        walls_->setScaleX(startScale * 0.92);
+        walls_->setScaleY(startScale * 0.92);
     }
 
     world->gotoAndStop(currentPos_);
@@ -164,8 +165,8 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
 
     const auto [count, type] = ambientParticles(levelNum_);
     for (int i = 0; i < count; ++i) {
-        const double x = platform::random() * 800 - placeX_;
-        const double y = platform::random() * 480 - placeY_;
+        const double x = platform::random() * 800 - poses_.placeX();
+        const double y = platform::random() * 480 - poses_.placeY();
         createParticle(type, x, y, true, "none");
     }
     if (view::isRoomView(currentPos_)) shell::Sounds::current().stopRadio();

@@ -17,9 +17,9 @@ public:
 
     explicit ParticleFactory(std::weak_ptr<RoomFxHost> host) : host_(std::move(host)) {}
 
-    // x of -1: at the finger. `flag` is not read. Returns the particle, or null when none was made.
+    // x of -1: at the finger. `unread` is not read. Returns the particle, or null when none was made.
     std::shared_ptr<particleMC> createParticle(const platform::Value& type, double x = -1, double y = -1,
-                                               bool flag = true, const std::string& action = "none");
+                                               bool unread = true, const std::string& action = "none");
     // The live particles of a world clip.
     static int countParticles(const platform::DisplayObjectContainer& world);
 

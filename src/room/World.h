@@ -63,6 +63,7 @@ public:
     std::shared_ptr<WorldHost> engine() const { return thisWorld.lock(); }
 
 protected:
+    // The game's own names: `thisStage` is the document, `thisWorld` the room engine.
     std::weak_ptr<shell::Document> thisStage;
     std::weak_ptr<WorldHost> thisWorld;
 };

@@ -30,7 +30,7 @@ public:
     virtual ~Document() = default;
 
     // Fades to black, replaces the screen and fades back; dropped while a change is in progress.
-    virtual void openScreen(int screen, int level = -1, bool flag = false) = 0;
+    virtual void openScreen(int screen, int level = -1, bool unread = false) = 0;
     // Pop-ups over the current screen: 1 reset confirmation, 2 info.
     virtual void openMenu(int menu, int second = -1) = 0;
     virtual void closeMenu() = 0;

@@ -40,7 +40,7 @@ public:
     void init();
 
     // --- Document ---
-    void openScreen(int screen, int level = -1, bool flag = false) override;
+    void openScreen(int screen, int level = -1, bool unread = false) override;
     void openMenu(int menu, int second = -1) override;
     void closeMenu() override;
     void saveGame(int level, const std::optional<ItemStateGrid>& items,
@@ -68,7 +68,7 @@ public:
     bool PRASQGAMES() const override { return settings_.PRASQGAMES; }
 
     // --- screen switching ---
-    void openScreenNow(int screen, int level = 1, bool flag = false);
+    void openScreenNow(int screen, int level = 1, bool unread = false);
     void closeBlackScreen();
     void update();
 
@@ -126,7 +126,7 @@ private:
     platform::DisplayObjectRef buildScreen(int screen, int level);
     platform::DisplayObjectRef buildRoom(int level);
     void advertise(int screen);
-    void fadedToBlack(const platform::MovieClipRef& layer, int screen, int level, bool flag);
+    void fadedToBlack(const platform::MovieClipRef& layer, int screen, int level, bool unread);
     void removeBlackScreen(const platform::MovieClipRef& layer);
     void removeMenu(const std::shared_ptr<MenuScreen>& menu);
     platform::MovieClipRef newBlackScreen(bool takesInput);

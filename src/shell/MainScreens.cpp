@@ -68,7 +68,7 @@ MovieClipRef Main::newBlackScreen(bool takesInput) {
     return layer;
 }
 
-void Main::openScreen(int screen, int level, bool flag) {
+void Main::openScreen(int screen, int level, bool unread) {
     if (runningMenu_ && !menuClosing_) closeMenu();
     if (blackScreen_) return;  // a change is in progress
     auto layer = newBlackScreen(false);
@@ -77,11 +77,11 @@ void Main::openScreen(int screen, int level, bool flag) {
     addChild(layer);
     tween::Tween::to(layer, kFadeSeconds,
                      {key::alpha(1), key::onComplete(connections_.guard(this, &Main::fadedToBlack, layer,
-                                                                        screen, level, flag))});
+                                                                        screen, level, unread))});
 }
 
-void Main::fadedToBlack(const MovieClipRef& layer, int screen, int level, bool flag) {
-    if (blackScreen_ == layer) openScreenNow(screen, level, flag);
+void Main::fadedToBlack(const MovieClipRef& layer, int screen, int level, bool unread) {
+    if (blackScreen_ == layer) openScreenNow(screen, level, unread);
 }
 
 void Main::openScreenNow(int screen, int level, bool) {

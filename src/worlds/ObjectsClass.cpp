@@ -6,9 +6,9 @@
 
 namespace worlds {
 
-ObjectsClass::ObjectsClass(std::weak_ptr<shell::Document> stage, std::weak_ptr<room::WorldHost> world,
+ObjectsClass::ObjectsClass(std::weak_ptr<shell::Document> document, std::weak_ptr<room::WorldHost> engine,
                            int level)
-    : levelNum(level), thisWorld(std::move(world)), thisStage(std::move(stage)) {}
+    : levelNum(level), thisWorld(std::move(engine)), thisStage(std::move(document)) {}
 
 void ObjectsClass::remove() {
     connections_.disconnect();

@@ -24,7 +24,7 @@ namespace worlds {
 
 class ObjectsClass {
 public:
-    ObjectsClass(std::weak_ptr<shell::Document> stage, std::weak_ptr<room::WorldHost> world, int level);
+    ObjectsClass(std::weak_ptr<shell::Document> document, std::weak_ptr<room::WorldHost> engine, int level);
 
     // Lets go of the document and the engine; late slides and strip turns then do nothing.
     void remove();
@@ -34,9 +34,9 @@ public:
     // (below 0: not locked), `step` is how far it slides.
     void clickLade(const platform::MovieClipRef& drawer, int content, int held, int key = -1, int step = 80);
     // One tap on a cabinet: `held` the selected item, `key` the item that unlocks it (0 or less: not
-    // locked); `flag` limits the call to unlocking and taking.
+    // locked); `unlockAndTakeOnly` limits the call to unlocking and taking.
     void setKastje(const platform::MovieClipRef& cabinet, double held = -1, double key = -1,
-                   bool flag = false);
+                   bool unlockAndTakeOnly = false);
     // One tap on a combination chest: `max` is a strip's highest position, `code` the wanted
     // positions (strip 0 first), `item` the content, `onOpen` called once the code is right.
     void setChest(const platform::MovieClipRef& chest, int max, const std::vector<int>& code, int item = -1,
@@ -61,6 +61,7 @@ public:
     int levelNum = 0;
 
 private:
+    // The game's own names: `thisWorld` is the room engine, `thisStage` the document.
     std::weak_ptr<room::WorldHost> thisWorld;
     std::weak_ptr<shell::Document> thisStage;
     // Late calls (slides, strip turns); they end with `remove`.

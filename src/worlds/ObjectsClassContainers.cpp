@@ -98,7 +98,7 @@ void ObjectsClass::setChest(const MovieClipRef& chest, int max, const std::vecto
     }
 }
 
-void ObjectsClass::setKastje(const MovieClipRef& cabinet, double held, double key, bool flag) {
+void ObjectsClass::setKastje(const MovieClipRef& cabinet, double held, double key, bool unlockAndTakeOnly) {
     auto engine = this->engine();
     if (!engine || !cabinet) return;
     const int frame = cabinet->currentFrame();
@@ -109,16 +109,16 @@ void ObjectsClass::setKastje(const MovieClipRef& cabinet, double held, double ke
         changed = true;
     };
 
-    if (frame == 1 && key <= 0 && !flag) {
+    if (frame == 1 && key <= 0 && !unlockAndTakeOnly) {
         open();
     } else if (frame == 1 && held == key && held > 0) {
         playSound("unlockDoor");
         engine->setFrame(cabinet, 2);
         engine->useItem(cabinet);
-    } else if (frame == 1 && !flag) {
+    } else if (frame == 1 && !unlockAndTakeOnly) {
         playSound("lockedDoor");
         engine->makeTxt("locked");
-    } else if (frame == 2 && !flag) {
+    } else if (frame == 2 && !unlockAndTakeOnly) {
         open();
     } else if (frame == 3) {
         // Item 0 is no item: a "ding0" is never handed out.
@@ -131,7 +131,7 @@ void ObjectsClass::setKastje(const MovieClipRef& cabinet, double held, double ke
         }
     }
 
-    if (cabinet->currentFrame() == 3 && !flag && !changed) {
+    if (cabinet->currentFrame() == 3 && !unlockAndTakeOnly && !changed) {
         playSound("clickSound");
         cabinet->gotoAndStop(2);
     }

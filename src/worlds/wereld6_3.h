@@ -41,7 +41,7 @@ public:
     void switchWater(bool flowing = false);
 
     // --- fish, hatch and duck ---
-    void makeVis(const platform::MovieClipRef& fish, bool flag = false);
+    void makeVis(const platform::MovieClipRef& fish, bool unread = false);
     void clickVis(const platform::MovieClipRef& fish, int selected);
     void clickLuik(const platform::MovieClipRef& hatch, int selected);
     void clickEend(const platform::MovieClipRef& duck, int selected);

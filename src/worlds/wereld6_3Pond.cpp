@@ -25,8 +25,7 @@ constexpr double kFishPath = 200;
 
 // --- fish ---
 
-void wereld6_3::makeVis(const MovieClipRef& fish, bool flag) {
-    (void)flag;
+void wereld6_3::makeVis(const MovieClipRef& fish, bool) {
     const double level = waterLevel();
     if (level < kFishLevel) fish->setVisible(false);
     platform::trace(platform::numberToString(level));
