@@ -29,10 +29,13 @@ class Lib:
         self.placements = []
         self.symbols[world] = {"kind": "clip", "frames": frames, "comment": comment, "children": self.placements}
 
-    def part(self, name, frames, shapes=None, children=None, comment=None):
+    def part(self, name, frames, shapes=None, children=None, comment=None, stops=None):
+        """A clip symbol; `stops` are the frames whose entry stops its timeline (a part that rests
+        until code moves it stops on frame 1)."""
         sym = {"kind": "clip"}
         if comment: sym["comment"] = comment
         if frames > 1: sym["frames"] = frames
+        if stops: sym["stops"] = stops
         if shapes: sym["shapes"] = shapes
         if children: sym["children"] = children
         self.symbols[name] = sym

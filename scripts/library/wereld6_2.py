@@ -4,7 +4,8 @@
 The world clip `wereld6_2` has one frame per view of level 2 (frame n = view n); its children
 "d" + number are the items of a view, each a clip whose frames are the item's states, with the
 named parts the rules touch, inside the front wall (x -250..250, y -150..150 around the room's
-centre). Parts whose timelines must rest until code moves them are scripted symbols
+centre). Parts whose timelines must rest until code moves them stop on their first frame (`stops`);
+those that also go back to their start after playing once are scripted symbols
 (src/worlds/WorldPartScripts.cpp). Edit this file, run it (python3 scripts/library/wereld6_2.py)
 and commit what it writes.
 """
@@ -23,21 +24,21 @@ def texts(frames, lines, x=-40, y=-8, width=120):
 
 L.part(W + "phoneLines", 9, [rect(-50, -12, 100, 24, "#f4f0d8")],
        texts(9, {2: "Hello?", 3: "Jorv here", 4: "Yes", 5: "Tolv?", 6: "One word", 7: "Fate", 8: "Sorry", 9: "Taken"}, -48, -8, 96),
-       "The lines of the call: frame 1 silent, 2 to 9 one line each.")
+       "The lines of the call: frame 1 silent, 2 to 9 one line each.", stops=[1])
 L.part(W + "parrotBody", 12, [ell(-25, -30, 50, 60, "#3fa34d")], texts(12, {f: "squawk" for f in range(2, 12)}, -22, -6, 50),
        "The parrot's body; plays once when it squawks.")
 L.part(W + "head", 12, [ell(-18, -14, 36, 28, "#c9b18a")], texts(12, {f: "nod" for f in range(2, 12)}, -14, -6, 40),
        "A head that nods once when it plays.")
 L.part(W + "jet", 2, [], [sub("melkstraal", rect(-3, 0, 6, 60, "#ffffff"), frames=[2, 2])],
-       "A teat's jet of milk: frame 2 squirts.")
+       "A teat's jet of milk: frame 2 squirts.", stops=[1])
 L.part(W + "teat", 12, [rect(-12, -22, 24, 44, "#e8a0a0")], [subsym("straal", W + "jet", 0, 22)],
        "A teat: plays once when pulled; its jet below it.")
 L.part(W + "demonLines", 10, [rect(-110, -14, 220, 28, "#2b0d0d")],
        texts(10, {1: "...", 2: "Leave.", 3: "(roar)", 4: "Blood.", 5: "(squawk)", 6: "Memories.", 7: "(roar)",
                   8: "Behind you.", 9: "(roar)", 10: "Touch me."}, -80, -10, 180),
-       "The demon's lines, one a frame; the last frame is the last line.")
+       "The demon's lines, one a frame; the last frame is the last line.", stops=[1])
 L.part(W + "ringing", 40, [rect(-20, -20, 40, 40, "#ffd84a")], texts(40, {f: "RING" for f in range(1, 40)}, -16, -6, 36),
-       "The receiver shaking while the phone rings; stops on its last frame.")
+       "The receiver shaking while the phone rings; stops on its last frame.", stops=[40])
 
 # --- wall 1 ---
 L.item(1, 1, "hatch", -200, 80, (90, 60), "#7a5a3a", frames=5, states={1: "shut", 2: "loose", 4: "half open", 5: "open"})

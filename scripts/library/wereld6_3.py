@@ -4,7 +4,8 @@
 The world clip `wereld6_3` has one frame per view of level 3 (frame n = view n); its children
 "d" + number are the items of a view, each a clip whose frames are the item's states, with the
 named parts the rules touch, inside the front wall (x -250..250, y -150..150 around the room's
-centre). Parts whose timelines must rest until code moves them are scripted symbols
+centre). Parts whose timelines must rest until code moves them stop on their first frame (`stops`);
+the tank's water, which also goes back to its start after playing once, is a scripted symbol
 (src/worlds/WorldPartScripts.cpp). Edit this file, run it (python3 scripts/library/wereld6_3.py)
 and commit what it writes.
 """
@@ -26,12 +27,14 @@ def texts(lines, x, y, width):
 # above its own origin. The fish is put 200 below the water's origin as the view is built, before
 # the frame step moves the water: at world y 320 whatever the level; it draws its body 360 above
 # its origin, under the surface once the level passes 40 (it shows from 50).
-L.part(W + "duckFeet", 2, [rect(-15, 0, 30, 8, "#e09030")], texts({2: "paddle"}, -14, 6, 40), "Feet: 1 still, 2 paddling.")
-L.part(W + "duckHead", 2, [ell(-10, -10, 20, 20, "#2a7a2a")], texts({2: "food!"}, -10, -24, 40), "Head: 1 rest, 2 looking at food.")
+L.part(W + "duckFeet", 2, [rect(-15, 0, 30, 8, "#e09030")], texts({2: "paddle"}, -14, 6, 40), "Feet: 1 still, 2 paddling.",
+       stops=[1])
+L.part(W + "duckHead", 2, [ell(-10, -10, 20, 20, "#2a7a2a")], texts({2: "food!"}, -10, -24, 40), "Head: 1 rest, 2 looking at food.",
+       stops=[1])
 L.part(W + "duckBody", 5, [ell(-30, -20, 60, 30, "#f0f0e0")],
        [subsym("pootjes", W + "duckFeet", 0, 8), subsym("hoofd", W + "duckHead", 25, -22)]
        + texts({1: "hungry", 2: "ate 1", 3: "ate 2", 4: "fat", 5: "gone"}, -28, -4, 56),
-       "The duck's body: frames as the duck's own; scale x 1 faces right.")
+       "The duck's body: frames as the duck's own; scale x 1 faces right.", stops=[1])
 L.part(W + "tankWater", 20, [rect(-50, -10, 100, 20, "#4a7ad0")], texts({f: "splash" for f in range(2, 20)}, -40, -8, 80),
        "The water in the tank: plays once when a dolm lands.")
 

@@ -10,19 +10,12 @@ namespace {
 using K = FrameScript::Kind;
 
 const std::vector<SymbolScripts>& partScripts() {
-    // Stand-in parts: most stop on their first frame; an animation that plays once goes back to
-    // its first frame at its end.
+    // Stand-in parts that play once and go back to their first frame. Parts that only rest on a
+    // frame stop there by the library's own stops.
     static const std::vector<SymbolScripts> kTable = {
-        {"wereld6_2::phoneLines", {{1, K::Stop}}},
         {"wereld6_2::parrotBody", {{1, K::Stop}, {12, K::BackToStart}}},
         {"wereld6_2::head", {{1, K::Stop}, {12, K::BackToStart}}},
         {"wereld6_2::teat", {{1, K::Stop}, {12, K::BackToStart}}},
-        {"wereld6_2::jet", {{1, K::Stop}}},
-        {"wereld6_2::demonLines", {{1, K::Stop}}},
-        {"wereld6_2::ringing", {{40, K::Stop}}},
-        {"wereld6_3::duckBody", {{1, K::Stop}}},
-        {"wereld6_3::duckFeet", {{1, K::Stop}}},
-        {"wereld6_3::duckHead", {{1, K::Stop}}},
         {"wereld6_3::tankWater", {{1, K::Stop}, {20, K::BackToStart}}},
     };
     return kTable;

@@ -1,7 +1,7 @@
 #pragma once
-// The parts of the second and third worlds' stand-in items whose timelines must hold still until
-// the code moves them (library clips play by default): a phone's lines, a duck's feet, a teat's
-// jet. Each is a scripted symbol like the game's own clips.
+// The parts of the second and third worlds' stand-in items that rest on their first frame until
+// the code plays them once, then go back to it: a parrot's body, a head, a teat, the tank's water.
+// Each is a scripted symbol like the game's own clips; parts that only rest stop by library data.
 
 #include "platform/library/ClassRegistry.h"
 

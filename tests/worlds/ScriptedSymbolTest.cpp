@@ -53,6 +53,40 @@ TEST_F(ScriptedSymbolTest, TheFaceReturnsToItsStartAndStops) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
+// The later worlds' parts rest until code moves them, whether by the library's stops or by frame
+// scripts; those that play once go back to their first frame.
+TEST_F(ScriptedSymbolTest, TheLaterWorldsPartsRestUntilCodeMovesThem) {
+    struct Case {
+        const char* name;
+        int restFrame;
+        bool playsOnceBackToStart;
+    } cases[] = {
+        {"wereld6_2::phoneLines", 1, false}, {"wereld6_2::jet", 1, false},
+        {"wereld6_2::demonLines", 1, false}, {"wereld6_2::ringing", 40, false},
+        {"wereld6_3::duckBody", 1, false},   {"wereld6_3::duckFeet", 1, false},
+        {"wereld6_3::duckHead", 1, false},   {"wereld6_2::parrotBody", 1, true},
+        {"wereld6_2::head", 1, true},        {"wereld6_2::teat", 1, true},
+        {"wereld6_3::tankWater", 1, true},
+    };
+    for (const auto& c : cases) {
+        auto clip = make(c.name);
+        ASSERT_TRUE(clip) << c.name;
+        runtime->stage()->addChild(clip);
+        frames(45);
+        EXPECT_EQ(clip->currentFrame(), c.restFrame) << c.name;
+        EXPECT_FALSE(clip->isPlaying()) << c.name;
+        if (c.playsOnceBackToStart) {
+            clip->gotoAndPlay(2);
+            frames(5);
+            EXPECT_TRUE(clip->isPlaying()) << c.name << " plays once";
+            frames(25);
+            EXPECT_EQ(clip->currentFrame(), 1) << c.name;
+            EXPECT_FALSE(clip->isPlaying()) << c.name;
+        }
+        runtime->stage()->removeChild(clip);
+    }
+}
+
 TEST_F(ScriptedSymbolTest, RandomRestartFrames) {
     using K = worlds::FrameScript::Kind;
     struct Case {
