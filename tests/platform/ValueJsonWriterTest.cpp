@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/storage/ValueJsonWriter.h"
+#include "platform/storage/ValueSnapshot.h"
 #include "platform/value/Array.h"
 #include "platform/value/Function.h"
 
@@ -75,6 +76,22 @@ ObjectRef savedTree() {
     root->set("inner", inner);
     root->set("calls", Array::of({Value(Function::make(Function::Action([] {}))), 1}));
     root->set("progressArray", Array::of({0, 3, 14, 0, 0, 0, 0, 3, 0, 0}));
+    // Numbers outside lists, empty and nested containers, objects inside lists, keys to escape.
+    auto nested = std::make_shared<Object>();
+    nested->set("count", 42);
+    nested->set("ratio", -0.5);
+    nested->set("tiny", -1e-300);
+    nested->set("empty", std::make_shared<Object>());
+    nested->set("emptyList", Array::of({}));
+    nested->set("key \"with\"\\ escapes\n", 7);
+    auto deeper = std::make_shared<Object>();
+    deeper->set("name", "");
+    deeper->set("list", Array::of({Array::of({}), Array::of({-0.0, 12.25, -99, kNaN})}));
+    nested->set("deeper", deeper);
+    root->set("nested", nested);
+    auto mixed = Array::of({std::make_shared<Object>(), "x", 3, Array::of({Array::of({-10, 1e100})})});
+    mixed->put(6, Value(-123456.5));
+    root->set("mixed", mixed);
     return root;
 }
 
@@ -87,4 +104,54 @@ TEST(ValueJsonWriterTest, WritesTheStoredFormByteForByte) {
         std::ofstream(std::string(QUORVTOLV_PLATFORM_EXPECTED_DIR) + "/stored_tree.json", std::ios::binary)
             << out.text;
     EXPECT_EQ(out.text, fixture("stored_tree.json"));
+}
+
+// The copy the writing thread encodes gives the same bytes, the first time and when it reuses lists.
+TEST(ValueJsonWriterTest, TheWritingThreadsCopyWritesTheSameBytes) {
+    const auto tree = savedTree();
+    ValueSnapshotter snapshotter;
+    for (int copy = 0; copy < 2; ++copy) {
+        const ValueSnapshot snapshot = snapshotter.take(*tree);
+        EXPECT_FALSE(snapshot.hadCycle());
+        EXPECT_EQ(snapshot.text(), fixture("stored_tree.json")) << "copy " << copy;
+    }
+}
+
+// A reference back to an enclosing object is stored as null and reported; the same object met
+// twice side by side is no cycle.
+TEST(ValueJsonWriterTest, ACycleIsStoredAsNull) {
+    auto selfObject = std::make_shared<Object>();
+    selfObject->set("a", 1);
+    selfObject->set("self", selfObject);
+    auto selfList = Array::of({1});
+    selfList->push(selfList);
+    auto parent = std::make_shared<Object>();
+    parent->set("list", Array::of({parent, Array::of({parent})}));
+    auto shared = std::make_shared<Object>();
+    shared->set("x", 1);
+    auto siblings = std::make_shared<Object>();
+    siblings->set("a", shared);
+    siblings->set("b", Array::of({shared, shared}));
+
+    struct Case {
+        const char* what;
+        ObjectRef root;
+        const char* text;
+        bool hadCycle;
+    };
+    const Case cases[] = {
+        {"an object holding itself", selfObject, R"({"a":1,"self":null})", true},
+        {"a list holding itself", selfList, "[1,null]", true},
+        {"lists holding their object", parent, R"({"list":[null,[null]]})", true},
+        {"one object twice", siblings, R"({"a":{"x":1},"b":[{"x":1},{"x":1}]})", false},
+    };
+    for (const Case& c : cases) {
+        const auto out = writeValueJson(*c.root);
+        EXPECT_EQ(out.text, c.text) << c.what;
+        EXPECT_EQ(out.hadCycle, c.hadCycle) << c.what;
+    }
+    // The cycles above would keep these alive.
+    selfObject->set("self", Value());
+    selfList->pop();
+    parent->set("list", Value());
 }
