@@ -20,15 +20,16 @@ using namespace platform;
 
 namespace {
 
-// Holds the writing thread inside its first write until released.
+// Holds the writing thread inside its first write until released. The hook shares the gate's
+// state, so the writing thread may still be leaving it after the gate is gone.
 class Gate {
 public:
-    Gate() {
-        setAtomicWriteHook([this](const std::filesystem::path&) {
-            std::unique_lock lock(mutex_);
-            ++entered_;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
+    Gate() : state_(std::make_shared<State>()) {
+        setAtomicWriteHook([state = state_](const std::filesystem::path&) {
+            std::unique_lock lock(state->mutex);
+            ++state->entered;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return state->open; });
             return true;
         });
     }
@@ -37,20 +38,23 @@ public:
         setAtomicWriteHook(nullptr);
     }
     void waitUntilEntered() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return entered_ > 0; });
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [this] { return state_->entered > 0; });
     }
     void release() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->open = true;
+        state_->changed.notify_all();
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int entered_ = 0;
-    bool open_ = false;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int entered = 0;
+        bool open = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 class FileWriteQueueTest : public ::testing::Test {

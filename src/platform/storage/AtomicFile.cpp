@@ -8,14 +8,24 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace platform {
 
 namespace {
 
+// Set by a test's thread while the writing thread may be calling it: each call takes its own copy.
+std::mutex& writeHookMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 AtomicWriteHook& writeHook() {
     static AtomicWriteHook hook;
     return hook;
+}
+AtomicWriteHook currentWriteHook() {
+    std::lock_guard lock(writeHookMutex());
+    return writeHook();
 }
 
 std::string systemError(const char* what) {
@@ -68,6 +78,7 @@ std::string utcStamp() {
 }  // namespace
 
 AtomicWriteHook setAtomicWriteHook(AtomicWriteHook hook) {
+    std::lock_guard lock(writeHookMutex());
     AtomicWriteHook old = std::move(writeHook());
     writeHook() = std::move(hook);
     return old;
@@ -175,7 +186,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
             return false;
         }
     }
-    if (auto& hook = writeHook(); hook && !hook(temporary)) {
+    if (const AtomicWriteHook hook = currentWriteHook(); hook && !hook(temporary)) {
         error = "interrupted before the rename";
         return false;
     }
