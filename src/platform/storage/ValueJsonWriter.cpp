@@ -1,13 +1,89 @@
 #include "platform/storage/ValueJsonWriter.h"
 
-#include "platform/storage/ValueSnapshot.h"
+#include <vector>
+
+#include "platform/storage/StoredText.h"
+#include "platform/value/Array.h"
 
 namespace platform {
 
+namespace {
+
+bool isFunction(const Object& o) {
+    return o.builtinKind() == Object::BuiltinKind::Function;
+}
+
+// Walks the tree once, writing as it goes.
+class TreeWriter {
+public:
+    explicit TreeWriter(std::size_t sizeHint) : out_(sizeHint) {}
+
+    void object(const Object& o) {
+        for (const Object* open : open_) {
+            if (open == &o) {
+                hadCycle_ = true;
+                out_.put("null");
+                return;
+            }
+        }
+        open_.push_back(&o);
+        if (o.builtinKind() == Object::BuiltinKind::Array)
+            list(static_cast<const Array&>(o));
+        else
+            dictionary(o);
+        open_.pop_back();
+    }
+
+    ValueJsonOutput finish() && { return {std::move(out_).take(), hadCycle_}; }
+
+private:
+    void list(const Array& array) {
+        out_.put('[');
+        bool first = true;
+        for (const Value& item : array.items()) {
+            if (!first) out_.put(',');
+            first = false;
+            if (item.isNumber()) {
+                out_.putNumber(item.asNumber());
+            } else if (!item.isObject()) {
+                out_.putPrimitive(item);
+            } else if (isFunction(*item.asObject())) {
+                out_.putPrimitive(Value());  // keeps its place as undefined
+            } else {
+                object(*item.asObject());
+            }
+        }
+        out_.put(']');
+    }
+
+    void dictionary(const Object& o) {
+        out_.put('{');
+        bool first = true;
+        for (const auto& slot : o.dynamicSlots()) {
+            const Value& v = slot->value;
+            if (v.isObject() && isFunction(*v.asObject())) continue;  // functions are not stored
+            if (!first) out_.put(',');
+            first = false;
+            out_.putKey(slot->name);
+            if (v.isObject())
+                object(*v.asObject());
+            else
+                out_.putPrimitive(v);
+        }
+        out_.put('}');
+    }
+
+    StoredText out_;
+    std::vector<const Object*> open_;
+    bool hadCycle_ = false;
+};
+
+}  // namespace
+
 ValueJsonOutput writeValueJson(const Object& root, std::size_t sizeHint) {
-    ValueSnapshotter snapshotter(false);
-    const ValueSnapshot snapshot = snapshotter.take(root);
-    return {snapshot.text(sizeHint), snapshot.hadCycle()};
+    TreeWriter writer(sizeHint);
+    writer.object(root);
+    return std::move(writer).finish();
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/storage/ValueSnapshot.h"
 
-#include <charconv>
-#include <cmath>
 #include <mutex>
 
+#include "platform/storage/StoredText.h"
 #include "platform/value/Array.h"
 
 namespace platform {
@@ -21,21 +20,24 @@ struct ValueSnapshot::Node {
     Node(Kind k, bool keep) : kind(k), keepsText(keep) {}
     // A remembered list keeps its text for the later copies that share it; anything else is
     // written once, straight into the output.
-    void appendTo(std::string& out) const {
+    void appendTo(StoredText& out) const {
         if (keepsText)
-            out += stored();
+            out.put(stored());
         else
             render(out);
     }
     const std::string& stored() const {
         std::call_once(once, [this] {
-            render(text);
+            StoredText own;
+            render(own);
+            text = std::move(own).take();
+            text.shrink_to_fit();  // kept for many saves: only its length
             numbers = {};
             items = {};
         });
         return text;
     }
-    void render(std::string& out) const;
+    void render(StoredText& out) const;
 
     Kind kind;
     bool keepsText;
@@ -49,129 +51,11 @@ namespace {
 
 using Node = ValueSnapshot::Node;
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    std::size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;  // no UTF-16 surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return n;
-}
-
-void appendString(std::string& out, std::string_view s) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            std::size_t n = utf8SequenceLength(s, i);
-            if (n == 0) {
-                out += "\xEF\xBF\xBD";  // U+FFFD
-                ++i;
-            } else {
-                out.append(s.data() + i, n);
-                i += n;
-            }
-            continue;
-        }
-        if (c == '"') {
-            out += "\\\"";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else {
-            out += static_cast<char>(c);
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-// The longest text a number takes (a marker object, or 24 characters of a double).
-constexpr std::size_t kMaxNumberText = 32;
-
-char* copy(char* at, std::string_view text) {
-    for (char c : text) *at++ = c;
-    return at;
-}
-
-// Writes a number's stored text at `at` (room for kMaxNumberText) and returns its end.
-char* putNumber(char* at, double d) {
-    // The digits 0 to 9 fill most of a save: one character, no conversion.
-    if (d >= 0 && d < 10) {
-        const int digit = static_cast<int>(d);
-        if (digit == d && !(digit == 0 && std::signbit(d))) {
-            *at = static_cast<char>('0' + digit);
-            return at + 1;
-        }
-    }
-    if (std::isnan(d)) return copy(at, "{\"$num\":\"NaN\"}");
-    if (std::isinf(d)) return copy(at, d > 0 ? "{\"$num\":\"Infinity\"}" : "{\"$num\":\"-Infinity\"}");
-    if (d == 0) return copy(at, "-0.0");  // +0 took the first way
-    // Whole numbers print as integers; they read back the same.
-    constexpr double kExact = 9007199254740992.0;  // 2^53
-    if (d > -kExact && d < kExact && d == static_cast<double>(static_cast<std::int64_t>(d)))
-        return std::to_chars(at, at + kMaxNumberText, static_cast<std::int64_t>(d)).ptr;
-    return std::to_chars(at, at + kMaxNumberText, d).ptr;
-}
-
-void appendNumbers(std::string& out, const std::vector<double>& numbers) {
-    // Written into a buffer kept by the thread (growing it never clears what it reuses), then
-    // appended at once: a row of a grid is a few hundred bytes.
-    thread_local std::vector<char> buffer;
-    const std::size_t room = 2 + numbers.size() * (kMaxNumberText + 1);
-    if (buffer.size() < room) buffer.resize(room);
-    char* at = buffer.data();
-    *at++ = '[';
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i) *at++ = ',';
-        at = putNumber(at, numbers[i]);
-    }
-    *at++ = ']';
-    out.append(buffer.data(), at);
-}
-
-void appendPrimitive(std::string& out, const Value& v) {
-    if (v.isNumber()) {
-        char buf[kMaxNumberText];
-        out.append(buf, putNumber(buf, v.asNumber()));
-    } else if (v.isString()) {
-        appendString(out, v.asString());
-    } else if (v.isBool()) {
-        out += v.asBool() ? "true" : "false";
-    } else if (v.isNull()) {
-        out += "null";
-    } else {
-        out += "{\"$undefined\":true}";
-    }
-}
-
-void appendItem(std::string& out, const Node::Item& item) {
+void appendItem(StoredText& out, const Node::Item& item) {
     if (item.child)
         item.child->appendTo(out);
     else
-        appendPrimitive(out, item.value);
+        out.putPrimitive(item.value);
 }
 
 bool isFunction(const Object& o) {
@@ -183,41 +67,35 @@ bool isArray(const Object& o) {
 
 }  // namespace
 
-void Node::render(std::string& out) const {
+void Node::render(StoredText& out) const {
     switch (kind) {
         case Kind::Numbers:
-            appendNumbers(out, numbers);
+            out.putNumbers(numbers);
             return;
         case Kind::List:
-            out += '[';
+            out.put('[');
             for (std::size_t i = 0; i < items.size(); ++i) {
-                if (i) out += ',';
+                if (i) out.put(',');
                 appendItem(out, items[i]);
             }
-            out += ']';
+            out.put(']');
             return;
         case Kind::Dictionary:
-            out += '{';
+            out.put('{');
             for (std::size_t i = 0; i < items.size(); ++i) {
-                if (i) out += ',';
-                // A name beginning with "$" gets one more, so no name reads as a marker.
-                if (!items[i].key.empty() && items[i].key[0] == '$')
-                    appendString(out, "$" + items[i].key);
-                else
-                    appendString(out, items[i].key);
-                out += ':';
+                if (i) out.put(',');
+                out.putKey(items[i].key);
                 appendItem(out, items[i]);
             }
-            out += '}';
+            out.put('}');
             return;
     }
 }
 
 std::string ValueSnapshot::text(std::size_t sizeHint) const {
-    std::string out;
-    out.reserve(sizeHint + sizeHint / 8 + 256);
+    StoredText out(sizeHint);
     if (root_) root_->appendTo(out);
-    return out;
+    return std::move(out).take();
 }
 
 ValueSnapshotter::~ValueSnapshotter() = default;
