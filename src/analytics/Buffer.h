@@ -18,7 +18,7 @@
 
 namespace analytics {
 
-class Buffer {
+class Buffer : public RecordProxy {
 public:
     // `storage` is the persistent storage; when null, the platform's local shared object named by
     // the configuration (cookieName at cookiePath) is used.
@@ -42,7 +42,7 @@ public:
     bool hasUTMZ() const { return utmz_ != nullptr; }
 
     // A record's write-through; does not save.
-    void update(const std::string& name, const platform::ObjectRef& value);
+    void update(const std::string& name, const platform::ObjectRef& value) override;
     void save();
     void resetCurrentSession();
     void updateUTMA(double timestamp);

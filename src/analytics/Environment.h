@@ -14,7 +14,7 @@
 
 namespace analytics {
 
-class Environment {
+class Environment : public LocalInfo {
 public:
     Environment(const std::string& url = "", const std::string& app = "", const std::string& version = "",
                 DebugConfigurationRef debug = nullptr, std::shared_ptr<HTMLDOM> dom = nullptr);
@@ -27,22 +27,22 @@ public:
     std::string locationSearch();
     std::string locationPath();
     std::string documentTitle();
-    std::string language() const;
+    std::string language() const override;
     std::string languageEncoding();
     std::string screenColorDepth();
     double screenWidth() const;
     double screenHeight() const;
-    std::string operatingSystem() const;
-    std::string playerType() const;
+    std::string operatingSystem() const override;
+    std::string playerType() const override;
     // The manufacturer after "Vendor "; none without that prefix.
-    std::optional<std::string> platform() const;
+    std::optional<std::string> platform() const override;
     Version playerVersion() const;
     const std::string& appName() const { return appName_; }
     void setAppName(const std::string& name);
     const Version& appVersion() const { return appVersion_; }
     void setAppVersion(const Version& version);
     UserAgent& userAgent();
-    bool isApp() const;
+    bool isApp() const override;
     bool isInHTML() const;
 
 private:

@@ -4,33 +4,11 @@
 #include <cctype>
 #include <cmath>
 
-#include "analytics/Buffer.h"
 #include "analytics/TextParts.h"
-#include "analytics/UTMB.h"
-#include "analytics/UTMZ.h"
-#include "platform/core/Session.h"
 #include "platform/time/Clock.h"
 #include "platform/value/Value.h"
 
 namespace analytics {
-
-namespace {
-// The lifetimes of new session and campaign records, for the session (the last record store set
-// them up).
-struct RecordLifetimes {
-    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Game;
-    double visit = Timespan::thirtyminutes;
-    double campaign = Timespan::sixmonths;
-};
-}  // namespace
-
-double& UTMB::defaultTimespan() {
-    return platform::Session::current().part<RecordLifetimes>().visit;
-}
-
-double& UTMZ::defaultTimespan() {
-    return platform::Session::current().part<RecordLifetimes>().campaign;
-}
 
 namespace {
 

@@ -13,7 +13,15 @@
 
 namespace analytics {
 
-class Buffer;
+// Where a record writes its stored form on each change: the record store it belongs to.
+class RecordProxy {
+public:
+    // A record's write-through; does not save.
+    virtual void update(const std::string& name, const platform::ObjectRef& value) = 0;
+
+protected:
+    ~RecordProxy() = default;
+};
 
 class UTMCookie {
 public:
@@ -47,7 +55,7 @@ public:
     std::string toString(bool showTimestamp = false) const;
 
     // The store that receives the stored form on each change; none for the session marker.
-    void setProxy(Buffer* proxy) { proxy_ = proxy; }
+    void setProxy(RecordProxy* proxy) { proxy_ = proxy; }
 
 protected:
     UTMCookie(std::string name, std::string inURL, std::vector<FieldSpec> fields, double timespanMs);
@@ -71,7 +79,7 @@ private:
     double creation_ = 0;
     std::optional<double> expiration_;
     double timespan_ = NAN;
-    Buffer* proxy_ = nullptr;
+    RecordProxy* proxy_ = nullptr;
 };
 
 }  // namespace analytics

@@ -1,6 +1,5 @@
 #include "analytics/UserAgent.h"
 
-#include "analytics/Environment.h"
 #include "analytics/TextParts.h"
 #include "analytics/Utils.h"
 #include "platform/core/Session.h"
@@ -19,8 +18,8 @@ bool& UserAgent::minimal() {
     return platform::Session::current().part<AgentSwitch>().minimal;
 }
 
-UserAgent::UserAgent(const Environment& environment, std::string product, const std::string& version)
-    : localInfo_(environment),
+UserAgent::UserAgent(const LocalInfo& localInfo, std::string product, const std::string& version)
+    : localInfo_(localInfo),
       applicationProduct_(std::move(product)),
       version_(Version::fromString(version, ".")) {}
 

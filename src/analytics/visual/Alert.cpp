@@ -58,6 +58,16 @@ void Alert::callMethod(const std::string& name) {
     if (name == "close") close();
 }
 
+// (An action calls a method of its alert by name: it runs here, with the alert, so that the action
+// itself knows no alert.)
+void AlertAction::execute() {
+    if (auto* f = std::get_if<std::function<void()>>(&callback_)) {
+        if (*f) (*f)();
+    } else if (auto* method = std::get_if<std::string>(&callback_)) {
+        if (container) container->callMethod(*method);
+    }
+}
+
 std::string Alert::spaces(int n) {
     return std::string(static_cast<std::size_t>(n + 1) * 10, ' ');
 }

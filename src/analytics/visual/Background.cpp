@@ -2,19 +2,10 @@
 
 #include <cmath>
 
-#include "analytics/visual/Label.h"
-#include "analytics/visual/Panel.h"
 #include "analytics/visual/Style.h"
+#include "analytics/visual/UISprite.h"
 
 namespace analytics {
-
-namespace {
-bool sticksToEdge(const UISprite& target) {
-    if (auto* label = dynamic_cast<const Label*>(&target)) return label->stickToEdge;
-    if (auto* panel = dynamic_cast<const Panel*>(&target)) return panel->stickToEdge();
-    return false;
-}
-}  // namespace
 
 void Background::drawRounded(const UISprite& target, platform::Graphics& graphics, unsigned width,
                              unsigned height) {
@@ -25,7 +16,7 @@ void Background::drawRounded(const UISprite& target, platform::Graphics& graphic
         h = std::max(0.0, std::floor(target.height()));
     }
     const Align* a = target.alignement;
-    if (!sticksToEdge(target) || a == &Align::none || a == &Align::center) {
+    if (!target.sticksToEdge() || a == &Align::none || a == &Align::center) {
         graphics.drawRoundRect(0, 0, w, h, r, r);
         return;
     }

@@ -28,6 +28,7 @@ public:
 
     void layout() override;
     void dispose() override;
+    bool sticksToEdge() const override { return stickToEdge; }
 
     const platform::TextFieldRef& textField() const { return textField_; }
     std::uint32_t color() const { return color_; }

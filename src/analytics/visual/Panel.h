@@ -18,6 +18,7 @@ public:
           bool stickToEdge = false);
 
     bool stickToEdge() const { return stickToEdge_; }
+    bool sticksToEdge() const override { return stickToEdge_; }
     void setStickToEdge(bool on);
     std::string title() const { return title_->text(); }
     void setTitle(const std::string& text) { title_->setText(text); }

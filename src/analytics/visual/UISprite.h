@@ -36,6 +36,8 @@ public:
     void resize();
     // Removes every child.
     virtual void dispose();
+    // Square corners on the edges the widget is aligned to (its background follows the edge).
+    virtual bool sticksToEdge() const { return false; }
 
     Margin margin;
     const Align* alignement = &Align::none;

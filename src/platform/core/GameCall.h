@@ -11,12 +11,8 @@
 
 namespace platform {
 
-class Object;
-
 // The trace line of a caught error.
 void reportGameError(const std::string& what, std::string_view message);
-// How traces name an object: its class, and its instance name when it has one.
-std::string traceLabel(const Object* object);
 
 // Runs `body`; returns false when it raised (after the trace line).
 template <class Describe, class Body>

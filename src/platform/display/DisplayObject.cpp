@@ -296,4 +296,10 @@ void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask) {
     if (mask) mask->isMask_ = true;
 }
 
+std::string DisplayObject::traceName() const {
+    std::string label = className();
+    if (!name_.empty() && !name_.starts_with("instance")) label += " \"" + name_ + "\"";
+    return label;
+}
+
 }  // namespace platform

@@ -35,6 +35,8 @@ public:
     static const PropertyTable& classProperties();
     const PropertyTable& properties() const override { return classProperties(); }
     std::string className() const override { return "DisplayObject"; }
+    // The class, and the instance name when one was given (not an "instance..." default).
+    std::string traceName() const override;
 
     // Position, scale and rotation. Rotations are degrees, kept in (-180, 180] on write.
     double x() const { return x_; }

@@ -40,6 +40,8 @@ public:
     virtual const PropertyTable& properties() const { return classProperties(); }
     // Name used in traces and by the class registry.
     virtual std::string className() const { return "Object"; }
+    // How traces name this object: its class, and more where a kind of object has a name of its own.
+    virtual std::string traceName() const { return className(); }
 
     // Property access by name: declared property first, then the dynamic bag.
     Value get(std::string_view name) const;
@@ -105,6 +107,11 @@ private:
     std::unique_ptr<std::vector<std::unique_ptr<ObjectAttachment>>> moreAttachments_;
     ObjectAttachment* outOfLineAttachment(int slot) const;
 };
+
+// How traces name an object ("nothing" for none).
+inline std::string traceLabel(const Object* object) {
+    return object ? object->traceName() : "nothing";
+}
 
 template <class T, class... Args>
 std::shared_ptr<T> make(Args&&... args) {
