@@ -2,8 +2,6 @@
 
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
-#include "tween/PropTweenPool.h"
-#include "tween/TweenPlugin.h"
 
 namespace tween {
 
@@ -34,7 +32,7 @@ platform::FunctionRef functionProperty(const platform::Object& target, std::stri
 }  // namespace
 
 bool PropTween::bindProperty(platform::Object& target, std::string_view name, double& start,
-                             PropTweenPool& pool) {
+                             std::shared_ptr<void>& held) {
     t = &target;
     extra->n = name;
     f = false;
@@ -69,7 +67,7 @@ bool PropTween::bindProperty(platform::Object& target, std::string_view name, do
             kind = Kind::Slot;
             slot = found.get();
             start = found->value.toNumber();
-            pool.keep(std::move(found));
+            held = std::move(found);
             return true;
         }
     }
@@ -80,7 +78,7 @@ bool PropTween::bindProperty(platform::Object& target, std::string_view name, do
             kind = Kind::Method;
             f = true;
             method = fn.get();
-            pool.keep(std::move(fn));
+            held = std::move(fn);
             start = getter->call().toNumber();
             return true;
         }
@@ -108,10 +106,6 @@ void PropTween::writeMethod(double value) {
     auto m = std::static_pointer_cast<platform::Function>(method->shared_from_this());
     Value arg(value);
     m->call(platform::Args(&arg, 1));
-}
-
-void PropTween::writePlugin(double value) {
-    plugin->setRatio(value);
 }
 
 }  // namespace tween

@@ -4,6 +4,7 @@
 // it (declared numeric accessor, declared boxed accessor, dynamic slot, published setter method
 // or plugin), so that a render only computes c * ratio + s and writes.
 
+#include <memory>
 #include <string_view>
 
 #include "platform/value/Function.h"
@@ -12,7 +13,6 @@
 namespace tween {
 
 class TweenPlugin;
-class PropTweenPool;
 
 // The part of a record a render never reads: the property's name, known to overwriting, killing
 // and rounding. (What a record writes through is kept alive by its pool.)
@@ -48,10 +48,11 @@ struct PropTween {
     PropName& n() const { return extra->n; }
 
     // Resolves property `name` of `target` (also the record's name) for writing and returns its current value
-    // as a number; `pool`, the record's own, keeps a slot or method written through. Returns false (and
-    // makes no binding) for a function-valued property that is not a published setter (a "set..." method
-    // with its "get..." partner): such a key is never called.
-    bool bindProperty(platform::Object& target, std::string_view name, double& start, PropTweenPool& pool);
+    // as a number; `held` receives the slot or method written through, which the record's pool must keep.
+    // Returns false (and makes no binding) for a function-valued property that is not a published setter
+    // (a "set..." method with its "get..." partner): such a key is never called.
+    bool bindProperty(platform::Object& target, std::string_view name, double& start,
+                      std::shared_ptr<void>& held);
     // Makes this the record of a plugin (t = plugin, p = "setRatio", s 0, c 1).
     void bindPlugin(TweenPlugin& plugin, std::string_view name, int priority);
 

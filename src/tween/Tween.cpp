@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/GameCall.h"
+#include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "tween/RelativeValue.h"
 #include "tween/RunningFrame.h"
@@ -83,17 +84,34 @@ int Tween::overwriteMode(const Value& value) {
     return 0;
 }
 
+namespace {
+// The session's default overwrite mode, with the mode its text was last found to name: most tweens
+// name no overwrite mode of their own, so the text is parsed again only when it changes.
+struct OverwriteDefault {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Engine;
+    std::string text = "auto";
+    std::string parsed;
+    int mode = 0;
+    bool known = false;
+};
+}  // namespace
+
+std::string& Tween::defaultOverwrite() {
+    return platform::Session::current().part<OverwriteDefault>().text;
+}
+
 int Tween::defaultOverwriteMode() {
-    // Parsed again only when the default changes: most tweens name no overwrite mode of their own.
-    thread_local bool known = false;
-    thread_local std::string parsed;
-    thread_local int mode = 0;
-    if (!known || parsed != defaultOverwrite) {
-        mode = overwriteMode(Value(defaultOverwrite));
-        parsed = defaultOverwrite;
-        known = true;
+    OverwriteDefault& d = platform::Session::current().part<OverwriteDefault>();
+    if (!d.known || d.parsed != d.text) {
+        d.mode = overwriteMode(Value(d.text));
+        d.parsed = d.text;
+        d.known = true;
     }
-    return mode;
+    return d.mode;
+}
+
+bool Tween::_onPluginEvent(const std::string& type, Tween& tween) {
+    return TweenPlugin::_onTweenEvent(type, tween);
 }
 
 TweenRef Tween::to(const ObjectRef& target, double duration, const ObjectRef& vars) {
@@ -260,7 +278,7 @@ void Tween::_init() {
         if (hasTargets_) states[i].propLookup.clear();
         if (_initProps(states[i])) initPlugins = true;
     }
-    if (initPlugins && _onPluginEvent) _onPluginEvent("_onInitAllProps", *this);
+    if (initPlugins) _onPluginEvent("_onInitAllProps", *this);
     if (overwrittenPropsSet() && !_firstPT && target->builtinKind() != Object::BuiltinKind::Function)
         _enabled(false, false);
     if (varsView().isTrue(VarKey::runBackwards)) {
@@ -288,7 +306,7 @@ bool Tween::_initProps(TargetState& state) {
     Object* t = state.target.get();
     if (!t) return false;
     bool initPlugins = false;
-    auto& plugins = TweenEngine::plugins();
+    auto& plugins = TweenPlugin::registry();
     // Keys of vars are distinct: while only they fill an empty lookup, a name is added without
     // looking for it first (a plugin's names may repeat a key, and so may a second pass).
     bool namesNew = state.propLookup.empty();
@@ -329,7 +347,9 @@ bool Tween::_initProps(TargetState& state) {
         const bool endIsNumber = slot.value.isNumber();
         const double end = endIsNumber ? slot.value.asNumber() : 0;
         Value value = endIsNumber ? Value() : slot.value;
-        if (!pt.bindProperty(*t, p, start, records_)) continue;  // a method that is not a published setter
+        std::shared_ptr<void> held;
+        if (!pt.bindProperty(*t, p, start, held)) continue;  // a method that is not a published setter
+        if (held) records_.keep(std::move(held));
         pt.s = start;
         pt.c = endIsNumber ? end - start : changeTowards(value, start);
         pt.linkBefore(_firstPT);
@@ -506,7 +526,7 @@ void Tween::dropSelfReferences() {
 }
 
 Animation& Tween::invalidate() {
-    if (_notifyPluginsOfEnabled && _onPluginEvent) _onPluginEvent("_onDisable", *this);
+    if (_notifyPluginsOfEnabled) _onPluginEvent("_onDisable", *this);
     _firstPT = nullptr;
     _fieldWrites = 0;
     for (auto& st : targetStates()) {

@@ -39,7 +39,8 @@ protected:
 
 public:
     static constexpr const char* version = "12.1.3";
-    static inline std::string defaultOverwrite = "auto";
+    // The overwrite mode of tweens that name none, for the session ("auto" when a session starts).
+    static std::string& defaultOverwrite();
     // The ease of tweens without one: quadratic ease-out.
     static const EaseRef& defaultEase();
 
@@ -123,8 +124,8 @@ public:
     // True when a tween other than this one, not disabled, is listed for the target of `state`.
     bool othersLive(const TargetState& state) const;
 
-    // Hook through which plugin events reach the plugins of a tween (set by the plugin base).
-    static inline bool (*_onPluginEvent)(const std::string& type, Tween& tween) = nullptr;
+    // Raises a plugin event ("_onInitAllProps", "_onEnable", "_onDisable") to the plugins of a tween.
+    static bool _onPluginEvent(const std::string& type, Tween& tween);
 
 protected:
     // Construction steps 2 to 7 (after the base construction); `self` owns this tween.

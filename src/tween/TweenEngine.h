@@ -1,12 +1,12 @@
 #pragma once
 // The engine's class-level state: the two root timelines, the ticker whose enter-frame event
-// drives them, the tween lookup (targets with their tween lists), the plugin registry and the
-// animations released during a frame walk.
+// drives them, the tween lookup (targets with their tween lists) and the animations released
+// during a frame walk. The timelines and tweens use it, so it knows them only by name: each
+// operation that works on them is defined with them, the roots and the frame update in
+// RootTimelines.cpp, the release of disabled tweens, the purge and the teardown with the
+// lookup's other operations in TweenOverwrite.cpp.
 
-#include <functional>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Session.h"
@@ -17,13 +17,7 @@ namespace tween {
 
 class Animation;
 class SimpleTimeline;
-class TweenPlugin;
-
-// A plugin class: its interface version and a factory of fresh instances.
-struct TweenPluginClass {
-    double api = 0;
-    std::function<std::unique_ptr<TweenPlugin>()> create;
-};
+class Tween;
 
 class TweenEngine {
 public:
@@ -75,9 +69,6 @@ public:
 
     // Keeps an animation removed from a timeline alive until the current frame walk is over.
     void releaseLater(std::shared_ptr<Animation> animation);
-
-    // The activated plugin classes, shared by all sessions.
-    static std::unordered_map<std::string, TweenPluginClass>& plugins();
 
     // Tears every tween down and forgets the roots (tests; and at shutdown, to break the
     // target -> tween list -> tween -> target cycles).

@@ -63,7 +63,7 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
         TweenEngine::instance().disabled(*this);
     }
     Animation::_enabled(enabled, ignoreTimeline);
-    if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent)
+    if (_notifyPluginsOfEnabled && _firstPT)
         return _onPluginEvent(enabled ? "_onEnable" : "_onDisable", *this);
     return false;
 }
@@ -247,6 +247,112 @@ bool Tween::isTargetList(const ObjectRef& target) {
 
 void Tween::_dumpGarbage() {
     TweenEngine::instance().dumpGarbage();
+}
+
+// The engine's side of the lookup that reads the tweens themselves: disabled tweens leave their
+// targets' lists, the purge drops emptied targets, and the teardown lets every tween go.
+
+void TweenEngine::disabled(Tween& tween) {
+    if (tween._releaseQueued) return;
+    tween._releaseQueued = true;
+    disabled_.push_back(&tween);
+}
+
+void TweenEngine::releaseDisabled(const Animation* keep) {
+    if (disabled_.empty()) return;
+    // Released tweens go after the loop (their destructors may run game code, which may disable
+    // more: those wait for the next call).
+    std::vector<std::shared_ptr<Tween>> dying;
+    dying.swap(purged_);
+    releasing_.swap(disabled_);
+    for (Tween* t : releasing_) {
+        if (t == keep) {
+            disabled_.push_back(t);
+            continue;
+        }
+        t->_releaseQueued = false;
+        if (!t->_gc) continue;  // enabled again meanwhile
+        std::shared_ptr<Tween> held;
+        for (auto& state : t->targetStates()) {
+            TweenList* list = state.siblings;
+            if (!list) continue;
+            auto& tweens = list->tweens;
+            for (std::size_t j = tweens.size(); j-- > 0;) {
+                if (tweens[j].get() != t) continue;
+                if (!held) held = std::move(tweens[j]);
+                tweens.erase(tweens.begin() + j);
+            }
+            if (tweens.empty() && list->registryIndex >= 0) emptyLists_.push_back(state.target);
+        }
+        if (!held) continue;
+        if (t->_selfInParams)
+            selfHeld_.push_back(std::move(held));
+        else
+            dying.push_back(std::move(held));
+    }
+    releasing_.clear();
+    dying.clear();
+    if (purged_.capacity() < dying.capacity()) purged_.swap(dying);
+}
+
+void TweenEngine::purge() {
+    releaseDisabled();
+    std::vector<std::shared_ptr<Tween>> dying;
+    dying.swap(selfHeld_);
+    for (auto& t : dying)
+        if (t->_gc) t->dropSelfReferences();
+    // Dropped targets are released after the walk (their destructors may run game code).
+    std::vector<platform::ObjectRef> candidates;
+    candidates.swap(emptyLists_);
+    std::vector<platform::ObjectRef> dyingTargets;
+    for (auto& target : candidates) {
+        TweenList* list = findList(target.get());
+        if (!list || !list->tweens.empty()) continue;
+        dyingTargets.push_back(target);
+        unregister(static_cast<std::size_t>(list->registryIndex));
+    }
+    candidates.clear();
+    dyingTargets.clear();
+    dying.clear();
+}
+
+void TweenEngine::teardown() {
+    std::vector<std::shared_ptr<Tween>> doomed;
+    std::vector<platform::ObjectRef> targets;
+    root_->clearChildren();
+    rootFrames_->clearChildren();
+    for (auto& target : registry_) {
+        TweenList* list = findList(target.get());
+        if (!list) continue;
+        for (auto& t : list->tweens) {
+            t->dropSelfReferences();
+            doomed.push_back(std::move(t));
+        }
+        list->tweens.clear();
+        list->registryIndex = -1;
+        targets.push_back(target);
+    }
+    registry_.clear();
+    nullTargetList_.registryIndex = -1;
+    nullTargetList_.tweens.clear();
+    purged_.clear();
+    for (Tween* t : disabled_) t->_releaseQueued = false;  // the lists held them; `doomed` does now
+    disabled_.clear();
+    for (auto& t : selfHeld_) {
+        t->dropSelfReferences();
+        doomed.push_back(std::move(t));
+    }
+    selfHeld_.clear();
+    emptyLists_.clear();
+    if (root_->walking() || rootFrames_->walking()) {
+        // A reset from a callback: the walk and the callback's own tween still run; everything
+        // goes after the frame.
+        for (auto& t : doomed) released_.push_back(std::move(t));
+    } else {
+        released_.clear();
+    }
+    doomed.clear();
+    targets.clear();
 }
 
 }  // namespace tween

@@ -2,12 +2,25 @@
 
 #include <cmath>
 
+#include "platform/core/Session.h"
+#include "tween/Animation.h"
 #include "tween/RelativeValue.h"
-#include "tween/Tween.h"
 
 namespace tween {
 
 using platform::Value;
+
+namespace {
+// The session's plugin classes: activated by each session that uses them (a run starts with none).
+struct PluginRegistry {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Engine;
+    std::unordered_map<std::string, TweenPluginClass> classes;
+};
+}  // namespace
+
+std::unordered_map<std::string, TweenPluginClass>& TweenPlugin::registry() {
+    return platform::Session::current().part<PluginRegistry>().classes;
+}
 
 TweenPlugin::TweenPlugin(const std::string& props, int priority) : _priority(priority) {
     std::size_t start = 0;
@@ -43,7 +56,9 @@ PropTween* TweenPlugin::_addTween(const platform::ObjectRef& target, const std::
     if (change == 0 || std::isnan(change)) return nullptr;
     PropTween& pt = records_.acquire();
     double ignored = 0;
-    if (!pt.bindProperty(*target, propName, ignored, records_)) return nullptr;
+    std::shared_ptr<void> held;
+    if (!pt.bindProperty(*target, propName, ignored, held)) return nullptr;
+    if (held) records_.keep(std::move(held));
     records_.keep(target);
     pt.s = start;
     pt.c = change;
@@ -62,6 +77,11 @@ PropTween* TweenPlugin::_addPluginTween(TweenPlugin& plugin, const std::string& 
     pt.linkBefore(_firstPT);
     _firstPT = &pt;
     return &pt;
+}
+
+// A plugin's record drives the plugin (the record knows its plugin by name only).
+void PropTween::writePlugin(double value) {
+    plugin->setRatio(value);
 }
 
 void TweenPlugin::setRatio(double v) {
@@ -108,8 +128,7 @@ bool TweenPlugin::_kill(const PropLookup& lookup) {
 }
 
 bool TweenPlugin::activate(const std::vector<TweenPluginClass>& plugins) {
-    Tween::_onPluginEvent = &TweenPlugin::_onTweenEvent;
-    auto& registry = TweenEngine::plugins();
+    auto& registry = TweenPlugin::registry();
     for (std::size_t i = plugins.size(); i-- > 0;) {
         if (plugins[i].api != API) continue;
         std::unique_ptr<TweenPlugin> instance = plugins[i].create();
@@ -118,7 +137,7 @@ bool TweenPlugin::activate(const std::vector<TweenPluginClass>& plugins) {
     return true;
 }
 
-bool TweenPlugin::_onTweenEvent(const std::string& type, Tween& tween) {
+bool TweenPlugin::_onTweenEvent(const std::string& type, Animation& tween) {
     if (type == "_onInitAllProps") {
         // Stable by priority, highest first; equal priorities end up in reverse order.
         PropTween* pt = tween._firstPT;

@@ -3,17 +3,26 @@
 // fresh plugin for the key, the plugin sets up its own property records, and from then on the
 // tween drives it through one record whose write is the plugin's setRatio.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tween/PropLookup.h"
 #include "tween/PropTweenPool.h"
-#include "tween/TweenEngine.h"
 
 namespace tween {
 
+class Animation;
 class Tween;
+class TweenPlugin;
+
+// A plugin class: its interface version and a factory of fresh instances.
+struct TweenPluginClass {
+    double api = 0;
+    std::function<std::unique_ptr<TweenPlugin>()> create;
+};
 
 // The optional plugin event handlers a plugin class has.
 enum class PluginEvent : unsigned { InitAllProps = 1, Enable = 2, Disable = 4 };
@@ -40,11 +49,13 @@ public:
     virtual bool _onEnable() { return false; }
     virtual bool _onDisable() { return false; }
 
-    // Registers plugin classes (from the last to the first, so the earlier of two with the same
-    // key wins); classes of another interface version are skipped. Returns true.
+    // Registers plugin classes for the session (from the last to the first, so the earlier of two
+    // with the same key wins); classes of another interface version are skipped. Returns true.
     static bool activate(const std::vector<TweenPluginClass>& plugins);
+    // The plugin classes activated in this session, by key (the tweens' plugin keys).
+    static std::unordered_map<std::string, TweenPluginClass>& registry();
     // Delivers a plugin event to every plugin of a tween; true when any handler returned true.
-    static bool _onTweenEvent(const std::string& type, Tween& tween);
+    static bool _onTweenEvent(const std::string& type, Animation& tween);
 
     template <class P>
     static TweenPluginClass classOf() {

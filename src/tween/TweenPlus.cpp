@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Session.h"
 #include "tween/AutoAlphaPlugin.h"
 #include "tween/BevelFilterPlugin.h"
 #include "tween/BezierThroughPlugin.h"
@@ -48,25 +49,32 @@ double numberOrZero(const Value& v) {
 
 }  // namespace
 
+namespace {
+// Whether this session has registered the engine's plugins.
+struct PluginsActivated {
+    static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Engine;
+    bool done = false;
+};
+}  // namespace
+
 void TweenPlus::initClass() {
-    static const bool done = [] {
-        // The engine's plugin set, in registration-list order (registered from the last to the
-        // first, so of two classes with one key the earlier would win; all keys differ).
-        TweenPlugin::activate({
-            TweenPlugin::classOf<AutoAlphaPlugin>(),      TweenPlugin::classOf<EndArrayPlugin>(),
-            TweenPlugin::classOf<FramePlugin>(),          TweenPlugin::classOf<RemoveTintPlugin>(),
-            TweenPlugin::classOf<TintPlugin>(),           TweenPlugin::classOf<VisiblePlugin>(),
-            TweenPlugin::classOf<VolumePlugin>(),         TweenPlugin::classOf<BevelFilterPlugin>(),
-            TweenPlugin::classOf<BezierPlugin>(),         TweenPlugin::classOf<BezierThroughPlugin>(),
-            TweenPlugin::classOf<BlurFilterPlugin>(),     TweenPlugin::classOf<ColorMatrixFilterPlugin>(),
-            TweenPlugin::classOf<ColorTransformPlugin>(), TweenPlugin::classOf<DropShadowFilterPlugin>(),
-            TweenPlugin::classOf<FrameLabelPlugin>(),     TweenPlugin::classOf<GlowFilterPlugin>(),
-            TweenPlugin::classOf<HexColorsPlugin>(),      TweenPlugin::classOf<RoundPropsPlugin>(),
-            TweenPlugin::classOf<ShortRotationPlugin>(),
-        });
-        return true;
-    }();
-    (void)done;
+    bool& done = platform::Session::current().part<PluginsActivated>().done;
+    if (done) return;
+    done = true;
+    // The engine's plugin set, in registration-list order (registered from the last to the first,
+    // so of two classes with one key the earlier would win; all keys differ).
+    TweenPlugin::activate({
+        TweenPlugin::classOf<AutoAlphaPlugin>(),      TweenPlugin::classOf<EndArrayPlugin>(),
+        TweenPlugin::classOf<FramePlugin>(),          TweenPlugin::classOf<RemoveTintPlugin>(),
+        TweenPlugin::classOf<TintPlugin>(),           TweenPlugin::classOf<VisiblePlugin>(),
+        TweenPlugin::classOf<VolumePlugin>(),         TweenPlugin::classOf<BevelFilterPlugin>(),
+        TweenPlugin::classOf<BezierPlugin>(),         TweenPlugin::classOf<BezierThroughPlugin>(),
+        TweenPlugin::classOf<BlurFilterPlugin>(),     TweenPlugin::classOf<ColorMatrixFilterPlugin>(),
+        TweenPlugin::classOf<ColorTransformPlugin>(), TweenPlugin::classOf<DropShadowFilterPlugin>(),
+        TweenPlugin::classOf<FrameLabelPlugin>(),     TweenPlugin::classOf<GlowFilterPlugin>(),
+        TweenPlugin::classOf<HexColorsPlugin>(),      TweenPlugin::classOf<RoundPropsPlugin>(),
+        TweenPlugin::classOf<ShortRotationPlugin>(),
+    });
 }
 
 TweenPlusRef TweenPlus::to(const ObjectRef& target, double duration, const ObjectRef& vars) {
@@ -227,7 +235,7 @@ TweenPlus& TweenPlus::updateTo(const ObjectRef& newVars, bool resetDuration) {
             _initted = false;
         } else {
             if (_gc) _enabled(true, false);
-            if (_notifyPluginsOfEnabled && _firstPT && _onPluginEvent) _onPluginEvent("_onDisable", *this);
+            if (_notifyPluginsOfEnabled && _firstPT) _onPluginEvent("_onDisable", *this);
             // A ratio of exactly 1 (possible before the end under some eases) takes the same path
             // as the end: rescaling by 1 / (1 - ratio) would divide by zero.
             if (_time / _duration > 0.998 || curRatio == 1) {

@@ -1,8 +1,8 @@
 #pragma once
 // A tween with repeats (`repeat`, `repeatDelay`, `yoyo`), event listeners (TweenEvent), in-place
 // retargeting (`updateTo`) and getter-setters that count the repeats. Its class initialiser
-// registers the engine's plugins, so any use of TweenPlus makes the plugin keys ("volume", ...)
-// available to every tween.
+// registers the engine's plugins for the session, so any use of TweenPlus makes the plugin keys
+// ("volume", ...) available to every tween of that session.
 
 #include <initializer_list>
 #include <memory>
@@ -25,7 +25,7 @@ public:
                            std::initializer_list<VarsEntry> vars) {
         return to(target, duration, makeVars(vars));
     }
-    // The class initialiser: registers the plugins (once).
+    // The class initialiser: registers the plugins (once per session).
     static void initClass();
 
     // Class operations beyond `to` (TweenPlusClassOperations.cpp): creation shortcuts, staggered

@@ -104,15 +104,15 @@ TEST_F(TweenLookupTest, OthersLiveFollowsDisablingAndEnabling) {
 
 TEST_F(TweenLookupTest, ChangedDefaultOverwriteTakesEffectForTheNextTween) {
     struct Restore {
-        ~Restore() { Tween::defaultOverwrite = "auto"; }
+        ~Restore() { Tween::defaultOverwrite() = "auto"; }
     } restore;
     auto s = sprite();
     auto first = Tween::to(s, 1, {{"x", 100}});
-    Tween::defaultOverwrite = "none";
+    Tween::defaultOverwrite() = "none";
     auto kept = Tween::to(s, 1, {{"x", 50}});
     frame();
     EXPECT_FALSE(first->_gc);  // "none": both run
-    Tween::defaultOverwrite = "all";
+    Tween::defaultOverwrite() = "all";
     Tween::to(s, 1, {{"y", 10}});  // "all" kills every tween of the target at once
     EXPECT_TRUE(first->_gc);
     EXPECT_TRUE(kept->_gc);

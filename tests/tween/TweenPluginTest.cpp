@@ -130,7 +130,7 @@ TEST(TweenPluginTest, RoundPropsByPluginNameOrPropertyName) {
 }
 
 TEST(TweenPluginTest, ActivateSkipsOtherInterfacesAndKeepsTheEarlierOfTwo) {
-    auto& registry = TweenEngine::instance().plugins();
+    auto& registry = TweenPlugin::registry();
     EXPECT_TRUE(TweenPlugin::activate({TweenPlugin::classOf<OldPlugin>()}));
     EXPECT_EQ(registry.count("old"), 0u);
     TweenPlugin::activate({TweenPlugin::classOf<ShiftPlugin>(), TweenPlugin::classOf<ProbePlugin>()});
@@ -166,7 +166,7 @@ TEST_F(TweenPluginInTweensTest, PluginKeyDrivesThePluginAndOverwritesByItsNames)
     Tween::to(s, 0.2, {{"shift", 50}});
     run(0.3);
     EXPECT_EQ(s->x(), 50);
-    TweenEngine::instance().plugins().erase("shift");
+    TweenPlugin::registry().erase("shift");
 }
 
 TEST_F(TweenPluginInTweensTest, PluginThatDeclinesLeavesAPlainProperty) {
@@ -200,5 +200,5 @@ TEST_F(TweenPluginInTweensTest, KillTweensOfFromInsideAKillStopsEveryTweenOfBoth
     EXPECT_TRUE(Tween::getTweensOf(b, true).empty());
     Tween::killTweensOf(c);
     EXPECT_TRUE(Tween::getTweensOf(c, true).empty());
-    TweenEngine::instance().plugins().erase("disableHook");
+    TweenPlugin::registry().erase("disableHook");
 }

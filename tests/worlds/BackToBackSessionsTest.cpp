@@ -24,6 +24,8 @@
 #include "shell/DocumentCommand.h"
 #include "shell/ShellClasses.h"
 #include "shell/TracingTracker.h"
+#include "tween/Tween.h"
+#include "tween/TweenPlus.h"
 #include "worlds/WorldClasses.h"
 
 namespace {
@@ -97,4 +99,34 @@ TEST(BackToBackSessionsTest, ASecondRunInTheSameProcessTracesLikeTheFirst) {
         << "the matches lit the fire";
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "trace line " << i;
+}
+
+// What a run sets in the tween engine (the default overwrite mode, the plugins TweenPlus activates)
+// is the run's: the next one starts with the defaults and no plugin key until it uses TweenPlus.
+TEST(BackToBackSessionsTest, TweenSettingsOfOneRunDoNotReachTheNext) {
+    using platform::Value;
+    using tween::Tween;
+    // An object whose "autoAlpha" is a plain property as well: the plugin moves "alpha" instead.
+    auto fadeNow = [] {
+        auto target = platform::make<platform::Object>();
+        target->set("alpha", 1);
+        target->set("autoAlpha", 1);
+        Tween::to(target, 0, {{"autoAlpha", 0}, {"immediateRender", true}});
+        return target;
+    };
+    platform::Session::current().end();
+    tween::TweenPlus::initClass();
+    Tween::defaultOverwrite() = "none";
+    EXPECT_EQ(Tween::defaultOverwriteMode(), 0);
+    auto first = fadeNow();
+    EXPECT_EQ(first->get("alpha"), Value(0)) << "the plugin took the key";
+    EXPECT_EQ(first->get("autoAlpha"), Value(1));
+    platform::Session::current().end();
+
+    EXPECT_EQ(Tween::defaultOverwrite(), "auto");
+    EXPECT_EQ(Tween::defaultOverwriteMode(), 2);
+    auto second = fadeNow();
+    EXPECT_EQ(second->get("autoAlpha"), Value(0)) << "no plugin yet in this run: a plain property";
+    EXPECT_EQ(second->get("alpha"), Value(1));
+    platform::Session::current().end();
 }
