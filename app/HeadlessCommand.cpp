@@ -94,9 +94,9 @@ int HeadlessCommand::run() {
     runner.screenshot = [&shooter](const platform::Stage& stage, const std::string& file) {
         return shooter.write(stage, file);
     };
-    shell::registerShellClasses(platform::ClassRegistry::global());
-    room::registerRoomClasses(platform::ClassRegistry::global());
-    worlds::registerWorldClasses(platform::ClassRegistry::global());
+    shell::registerShellClasses(platform::ClassRegistry::current());
+    room::registerRoomClasses(platform::ClassRegistry::current());
+    worlds::registerWorldClasses(platform::ClassRegistry::current());
     const char* debugSetting = std::getenv("QUORVTOLV_ANALYTICS_DEBUG");
     const bool visualDebug = analyticsDebug_ || (debugSetting && std::string(debugSetting) == "1");
     shell::Tracker::setFactory(fakeTracker_ ? shell::TracingTracker::factory()
@@ -116,7 +116,7 @@ int HeadlessCommand::run() {
                 }
             }
             // The runtime makes the document class by name and puts it on the stage.
-            auto made = platform::ClassRegistry::global().createDisplayObject(document_);
+            auto made = platform::ClassRegistry::current().createDisplayObject(document_);
             if (!made) {
                 runner.failStart("no document class " + document_);
                 return;
@@ -176,7 +176,7 @@ int HeadlessCommand::runWindow(platform::HeadlessRunner& runner) {
 }
 
 void HeadlessCommand::reportSounds() {
-    for (const auto& record : platform::SoundMixer::global().log().records()) {
+    for (const auto& record : platform::SoundMixer::current().log().records()) {
         const char* state = record->stopped ? "stopped" : record->completed ? "completed" : "playing";
         platform::trace("sound " + record->name + " loops " + std::to_string(record->loops) + " volume " +
                         platform::numberToString(record->volume()) + " " + state);

@@ -113,10 +113,10 @@ public:
         options.dataDir = dir_.string();
         HeadlessRunner runner(options);
         runner.onStart = [](Runtime& runtime) {
-            if (auto main = ClassRegistry::global().createDisplayObject("Main"))
+            if (auto main = ClassRegistry::current().createDisplayObject("Main"))
                 runtime.stage()->addChild(main);
         };
-        shell::registerShellClasses(ClassRegistry::global());
+        shell::registerShellClasses(ClassRegistry::current());
         shell::Tracker::setFactory(shell::TracingTracker::factory());
         runner.setUp();
         runtime_ = std::make_unique<Runtime>();

@@ -76,11 +76,11 @@ public:
             (std::filesystem::temp_directory_path() / "quorvtolv-room-bench-XXXXXX").string();
         dataDir = ::mkdtemp(pattern.data());
         SharedObject::setDataDirectory(dataDir);
-        auto& library = SymbolLibrary::global();
+        auto& library = SymbolLibrary::current();
         const auto dir = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
         for (const char* file : {"shell.json", "room.json", "roomfx.json"}) library.loadFile(dir / file);
         library.loadText(benchLibrary(), "bench world");
-        auto& registry = ClassRegistry::global();
+        auto& registry = ClassRegistry::current();
         shell::registerShellClasses(registry);
         room::registerRoomClasses(registry);
         registry.registerClass<BenchWorld>("wereld6");

@@ -59,9 +59,9 @@ void BM_FrameWithAmbientParticles(benchmark::State& state) {
     platform::Session::current().end();
     platform::TraceCapture quiet;
     auto runtime = std::make_unique<platform::Runtime>();
-    auto& library = platform::SymbolLibrary::global();
+    auto& library = platform::SymbolLibrary::current();
     library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "roomfx.json");
-    room::registerRoomFxClasses(platform::ClassRegistry::global());
+    room::registerRoomFxClasses(platform::ClassRegistry::current());
     {
         auto host = std::make_shared<BenchHost>();
         runtime->stage()->addChild(host->engine);

@@ -43,17 +43,17 @@ public:
         dir = ::mkdtemp(pattern.data());
         SharedObject::setDataDirectory(dir);
         SharedObject::resetRegistry();
-        SymbolLibrary::global().clear();
-        SymbolLibrary::global().loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" /
-                                         "shell.json");
-        shell::registerShellClasses(ClassRegistry::global());
+        SymbolLibrary::current().clear();
+        SymbolLibrary::current().loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" /
+                                          "shell.json");
+        shell::registerShellClasses(ClassRegistry::current());
     }
     ~Session() {
         SharedObject::resetRegistry();
         std::filesystem::remove_all(dir);
     }
     std::shared_ptr<shell::Main> makeMain() {
-        return std::dynamic_pointer_cast<shell::Main>(ClassRegistry::global().create("Main"));
+        return std::dynamic_pointer_cast<shell::Main>(ClassRegistry::current().create("Main"));
     }
     Runtime runtime;
     std::filesystem::path dir;

@@ -37,11 +37,11 @@ void BM_MixFrameOfTenChannels(benchmark::State& state) {
     std::vector<std::int16_t> out;
     std::int64_t first = 0;
     for (auto _ : state) {
-        mixer.mix(platform::SoundMixer::global().playing(), first, platform::audio::kSamplesPerFrame, out);
+        mixer.mix(platform::SoundMixer::current().playing(), first, platform::audio::kSamplesPerFrame, out);
         benchmark::DoNotOptimize(out.data());
         first += platform::audio::kSamplesPerFrame;
     }
-    state.counters["channels"] = static_cast<double>(platform::SoundMixer::global().playing().size());
+    state.counters["channels"] = static_cast<double>(platform::SoundMixer::current().playing().size());
     platform::Session::current().end();
     platform::setClock(previous);
 }

@@ -217,7 +217,7 @@ void BM_Purge(benchmark::State& state) {
             for (int k = 0; k < 10; ++k) Tween::to(t, 1, {{"x", k}, {"overwrite", "none"}});
         for (auto& t : targets) Tween::killTweensOf(t);
         state.ResumeTiming();
-        TweenEngine::instance().purge();
+        TweenEngine::current().purge();
     }
     state.counters["ns_per_tween"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kTargets * 10,

@@ -57,11 +57,11 @@ void BM_PlacementsViewBuild(benchmark::State& state) {
     TraceSink previousSink = setTraceSink([](std::string_view) {});
     {
         auto runtime = std::make_unique<Runtime>();
-        auto& library = SymbolLibrary::global();
+        auto& library = SymbolLibrary::current();
         const auto dir = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
         for (const char* file : {"shell.json", "room.json", "roomfx.json"}) library.loadFile(dir / file);
         library.loadText(placementsLibrary(static_cast<int>(state.range(0))), "placements world");
-        auto& registry = ClassRegistry::global();
+        auto& registry = ClassRegistry::current();
         shell::registerShellClasses(registry);
         room::registerRoomClasses(registry);
         registry.registerClass<PlacementsWorld>("wereld6");

@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Build what was accepted, but only small inputs (large frame counts are valid but slow).
     if (size > 4096) return 0;
-    auto& library = platform::SymbolLibrary::global();
+    auto& library = platform::SymbolLibrary::current();
     library.clear();
     if (!library.loadText(text, "fuzz.json").ok) return 0;
-    for (const auto& def : read.symbols) (void)platform::ClassRegistry::global().create(def.name);
+    for (const auto& def : read.symbols) (void)platform::ClassRegistry::current().create(def.name);
     library.clear();
     return 0;
 }

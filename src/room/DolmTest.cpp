@@ -80,7 +80,7 @@ void DolmTest::init() {
     currentPos_ = levelInProgress ? platform::toInt32(progress->at(levelNum_).toNumber()) : 3;
     if (currentPos_ == 0) currentPos_ = 3;
 
-    auto& registry = platform::ClassRegistry::global();
+    auto& registry = platform::ClassRegistry::current();
     lightOver_ = fx_->light().makeLayer();
     addLayerBelowFrame(lightOver_);
     if (gameID == 1)

@@ -17,7 +17,7 @@ namespace room {
 void DolmTest::createInventory() {
     strip_.create(*this, stageWidth_ - 47);
     menuKnop_ = std::dynamic_pointer_cast<platform::MovieClip>(
-        platform::ClassRegistry::global().createDisplayObject("menuKnop2MC"));
+        platform::ClassRegistry::current().createDisplayObject("menuKnop2MC"));
     if (!menuKnop_) menuKnop_ = std::make_shared<platform::MovieClip>();
     menuKnop_->setX(40);
     menuKnop_->setY(40);

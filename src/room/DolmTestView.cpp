@@ -89,7 +89,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
     const std::string name = worldClassName(gameID, levelNum_);
     if (gameID != 1 && levelNum_ >= 2) gotoAndStop(levelNum_);
 
-    auto made = platform::hasDefinition(name) ? platform::ClassRegistry::global().create(name) : nullptr;
+    auto made = platform::hasDefinition(name) ? platform::ClassRegistry::current().create(name) : nullptr;
     auto world = std::dynamic_pointer_cast<World>(made);
     if (!world) {
         platform::trace("WORLD NOT AVAILABLE");

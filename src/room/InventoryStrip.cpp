@@ -23,7 +23,7 @@ constexpr int kMaxSlots = static_cast<int>(shell::SaveBounds::kMaxListLength);
 
 MovieClipRef newClip(const char* symbol) {
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(
-        platform::ClassRegistry::global().createDisplayObject(symbol));
+        platform::ClassRegistry::current().createDisplayObject(symbol));
     return clip ? clip : std::make_shared<platform::MovieClip>();
 }
 

@@ -62,7 +62,7 @@ particleMC::particleMC(const platform::Value& type, std::weak_ptr<RoomFxHost> en
     : thisWorld(std::move(engine)), action(std::move(actionName)) {
     nummer = type.toInt32();
     const std::string name = ParticleType::className(type);
-    auto& registry = platform::ClassRegistry::global();
+    auto& registry = platform::ClassRegistry::current();
     if (!registry.hasDefinition(name)) {
         platform::trace(name + "  particle class not found");
         return;

@@ -194,7 +194,7 @@ void Main::loading() {
             }
             gotoAndStop(3);
             auto splash = std::dynamic_pointer_cast<MovieClip>(
-                platform::ClassRegistry::global().createDisplayObject("splashScreenMC"));
+                platform::ClassRegistry::current().createDisplayObject("splashScreenMC"));
             if (!splash) return;
             splashScreen_ = splash;
             splash->setX(platform::Stage::kWidth / 2.0);

@@ -134,7 +134,7 @@ DisplayObjectRef Main::buildRoom(int level) {
                   WorldStateGrid(shared(record_.extraArray())), InventoryList(shared(record_.inventArray())),
                   std::weak_ptr<Document>(self<Main>())};
     auto room = std::dynamic_pointer_cast<platform::DisplayObject>(
-        platform::ClassRegistry::global().createWith("DolmTest", std::move(args)));
+        platform::ClassRegistry::current().createWith("DolmTest", std::move(args)));
     if (!room)
         platform::trace("DolmTest not available: the room of level " + std::to_string(level) +
                         " is not shown");

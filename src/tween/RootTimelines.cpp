@@ -20,8 +20,8 @@ TweenEngine::TweenEngine()
       tickEvent_(std::make_shared<platform::Event>("tick")) {
     // The ticker is a display object so the frame loop's enter-frame broadcast drives it (the
     // registry is a part of a lower tier, so it outlives the engine when the session ends).
-    updateHandler_ = platform::Function::make([] { TweenEngine::instance().updateRoot(); });
-    garbageHandler_ = platform::Function::make([] { TweenEngine::instance().dumpGarbage(); });
+    updateHandler_ = platform::Function::make([] { TweenEngine::current().updateRoot(); });
+    garbageHandler_ = platform::Function::make([] { TweenEngine::current().dumpGarbage(); });
 }
 
 void TweenEngine::ensureRoots() {
@@ -58,11 +58,11 @@ void TweenEngine::updateRoot() {
 }
 
 void Animation::_updateRoot() {
-    TweenEngine::instance().updateRoot();
+    TweenEngine::current().updateRoot();
 }
 
 const platform::ShapeRef& Animation::ticker() {
-    return TweenEngine::instance().ticker();
+    return TweenEngine::current().ticker();
 }
 
 }  // namespace tween

@@ -79,7 +79,7 @@ void SimpleTimeline::render(double time, bool suppressEvents, bool force) {
             timeline.walking_ = timeline.walkCleared_ = false;
             timeline.squeezeWalk();
         }
-    } walkEnd{*this, TweenEngine::instance()};
+    } walkEnd{*this, TweenEngine::current()};
     TweenEngine& engine = walkEnd.engine;
     // Only the outermost walk may let go of what it passed: an enclosing walk may hold any child.
     const bool releasing = engine.walkDepth == 1;
@@ -170,7 +170,7 @@ SimpleTimeline& SimpleTimeline::_remove(Animation* child, bool skipDisable) {
         child->_next->_prev = child->_prev;
     else
         _last = child->_prev;
-    TweenEngine::instance().releaseLater(std::move(owned));
+    TweenEngine::current().releaseLater(std::move(owned));
     if (timeline) _uncache(true);
     squeezeWalk();
     return *this;
@@ -189,7 +189,7 @@ void SimpleTimeline::clearChildren() {
         child->timeline = nullptr;
         child->_prev = nullptr;
         AnimationRef next = std::move(child->_next);
-        if (walking_) TweenEngine::instance().releaseLater(std::move(child));
+        if (walking_) TweenEngine::current().releaseLater(std::move(child));
         child = std::move(next);
     }
 }

@@ -62,7 +62,7 @@ Tween::Cold& Tween::cold() {
 
 Tween::~Tween() {
     // Only a tween the lookup no longer listed (one kept across an engine reset) can go while queued.
-    if (_releaseQueued) TweenEngine::instance().forget(*this);
+    if (_releaseQueued) TweenEngine::current().forget(*this);
 }
 
 void Tween::prefetchForRelease() const {
@@ -168,7 +168,7 @@ void Tween::constructTween(const TweenRef& self, const ObjectRef& targetIn, doub
         throw TweenError("Cannot tween a null object. Duration: " + platform::numberToString(duration) +
                          ", data: " + d.toString());
     }
-    TweenEngine& engine = TweenEngine::instance();
+    TweenEngine& engine = TweenEngine::current();
     construct(self, duration, varsIn, engine);
     engine.ensureGarbageHandler();
     ratio = 0;

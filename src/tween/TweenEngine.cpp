@@ -15,7 +15,7 @@ int listSlot() {
 }
 }  // namespace
 
-TweenEngine& TweenEngine::instance() {
+TweenEngine& TweenEngine::current() {
     return platform::Session::current().part<TweenEngine>();
 }
 
@@ -93,7 +93,7 @@ void TweenEngine::releasePassed(const Animation* next) {
 }
 
 void TweenEngine::reset() {
-    TweenEngine& e = instance();
+    TweenEngine& e = current();
     e.teardown();
     e.rootsStarted_ = false;
     e.rootFrame_ = -1;

@@ -23,7 +23,7 @@ class TweenEngine {
 public:
     static constexpr platform::SessionTier kSessionTier = platform::SessionTier::Engine;
     // The engine of the current session (made on first use, torn down when the session ends).
-    static TweenEngine& instance();
+    static TweenEngine& current();
     TweenEngine();
     ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;

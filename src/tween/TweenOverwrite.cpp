@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 TweenList& Tween::_register(const ObjectRef& target, const TweenRef& tween, bool scrub) {
-    TweenList& list = TweenEngine::instance().listOf(target);
+    TweenList& list = TweenEngine::current().listOf(target);
     if (tween) {
         auto& tweens = list.tweens;
         tweens.push_back(tween);
@@ -60,7 +60,7 @@ bool Tween::_enabled(bool enabled, bool ignoreTimeline) {
         for (std::size_t i = states.size(); i-- > 0;)
             states[i].siblings = &_register(states[i].target, self, true);
     } else if (!enabled && !_gc) {
-        TweenEngine::instance().disabled(*this);
+        TweenEngine::current().disabled(*this);
     }
     Animation::_enabled(enabled, ignoreTimeline);
     if (_notifyPluginsOfEnabled && _firstPT)
@@ -246,7 +246,7 @@ bool Tween::isTargetList(const ObjectRef& target) {
 }
 
 void Tween::_dumpGarbage() {
-    TweenEngine::instance().dumpGarbage();
+    TweenEngine::current().dumpGarbage();
 }
 
 // The engine's side of the lookup that reads the tweens themselves: disabled tweens leave their

@@ -170,7 +170,7 @@ std::vector<AnimationRef> TweenPlus::_getChildrenOf(SimpleTimeline* timeline, bo
 }
 
 std::vector<AnimationRef> TweenPlus::getAllTweens(bool includeTimelines) {
-    TweenEngine& engine = TweenEngine::instance();
+    TweenEngine& engine = TweenEngine::current();
     std::vector<AnimationRef> a = _getChildrenOf(engine.rootTimeline(), includeTimelines);
     auto frames = _getChildrenOf(engine.rootFramesTimeline(), includeTimelines);
     a.insert(a.end(), frames.begin(), frames.end());
@@ -227,13 +227,13 @@ void TweenPlus::resumeAll(bool tweens, bool delayedCalls, bool timelines) {
 }
 
 double TweenPlus::globalTimeScale() {
-    TweenEngine& engine = TweenEngine::instance();
+    TweenEngine& engine = TweenEngine::current();
     return engine.hasRoots() ? engine.rootTimeline()->_timeScale : 1;
 }
 
 double TweenPlus::globalTimeScale(double value) {
     if (value == 0 || std::isnan(value)) value = 0.0001;
-    TweenEngine& engine = TweenEngine::instance();
+    TweenEngine& engine = TweenEngine::current();
     if (!engine.hasRoots()) Tween::to(platform::make<Object>(), 0, platform::make<Object>());
     // Rebase both roots so that every animation stays where it is while the speed changes.
     SimpleTimeline* root = engine.rootTimeline();

@@ -31,7 +31,7 @@ public:
 class ClassRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto r = SymbolLibrary::global().loadText(R"({"symbols": {
+        auto r = SymbolLibrary::current().loadText(R"({"symbols": {
             "startMenu": {"kind": "clip", "frames": 2, "children": [
                 {"name": "continueBut", "symbol": "button"}, {"name": "moth", "symbol": "motMC"}]},
             "button": {"kind": "clip", "shape": {"rect": [0, 0, 100, 40]}},
@@ -40,10 +40,10 @@ protected:
             "particleFire": {"kind": "bitmap", "width": 12, "height": 16},
             "popMC": {"kind": "sound", "ms": 120}
         }})",
-                                                  "t");
+                                                   "t");
         ASSERT_TRUE(r.ok) << r.error;
-        ClassRegistry::global().registerClass<startMenu>("startMenu");
-        ClassRegistry::global().registerClass<motMC>("motMC");
+        ClassRegistry::current().registerClass<startMenu>("startMenu");
+        ClassRegistry::current().registerClass<motMC>("motMC");
     }
     void TearDown() override { Session::current().end(); }
 };
@@ -55,7 +55,7 @@ struct FakeSound : Object {
 }  // namespace
 
 TEST_F(ClassRegistryTest, CodeClassBuildsItsTimelineBeforeItsConstructorBody) {
-    auto menu = std::dynamic_pointer_cast<startMenu>(ClassRegistry::global().create("startMenu"));
+    auto menu = std::dynamic_pointer_cast<startMenu>(ClassRegistry::current().create("startMenu"));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->childrenSeenByConstructor, 2);
     EXPECT_EQ(menu->getChildByName("continueBut")->alpha(), 0.5);
@@ -64,7 +64,7 @@ TEST_F(ClassRegistryTest, CodeClassBuildsItsTimelineBeforeItsConstructorBody) {
 }
 
 TEST_F(ClassRegistryTest, LibrarySymbolsWithoutCodeClass) {
-    auto& reg = ClassRegistry::global();
+    auto& reg = ClassRegistry::current();
     auto button = std::dynamic_pointer_cast<MovieClip>(reg.create("button"));
     ASSERT_TRUE(button);
     EXPECT_EQ(button->symbolName(), "button");
@@ -95,7 +95,7 @@ TEST_F(ClassRegistryTest, LibrarySymbolsWithoutCodeClass) {
 }
 
 TEST_F(ClassRegistryTest, FactoriesReceiveConstructorArguments) {
-    auto& reg = ClassRegistry::global();
+    auto& reg = ClassRegistry::current();
     reg.registerFactory("wereld6", [](Args a) -> ObjectRef {
         auto clip = std::make_shared<MovieClip>();
         clip->set("levelNum", a.size() > 0 ? a[0] : Value());

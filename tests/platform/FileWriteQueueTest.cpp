@@ -90,7 +90,7 @@ TEST_F(FileWriteQueueTest, WritesKeepTheirOrderAndANewerOneReplacesOneNotStarted
         gate.waitUntilEntered();  // 1 is being written
         save(2);                  // waits its turn...
         save(3);                  // ...and is replaced by 3 before it starts
-        FileWriteQueue::global().collect();
+        FileWriteQueue::current().collect();
         EXPECT_TRUE(outcomes.empty()) << "nothing has finished yet";
     }
     so->waitForFlushes();
@@ -109,7 +109,7 @@ TEST_F(FileWriteQueueTest, ABackgroundFlushReturnsBeforeTheWriteAndTheFrameColle
         EXPECT_FALSE(std::filesystem::exists(so->file()));
     }
     // Finished on the writing thread; the outcome waits for the game's thread.
-    while (FileWriteQueue::global().collect(), status.empty()) std::this_thread::yield();
+    while (FileWriteQueue::current().collect(), status.empty()) std::this_thread::yield();
     EXPECT_EQ(status, SharedObjectFlushStatus::FLUSHED);
     EXPECT_EQ(so->size(), readFile(so->file()).size());
 }

@@ -58,7 +58,7 @@ TEST_F(GameCallTest, ListenerErrorIsTracedAndTheNextListenerAndFrameRun) {
 
 TEST_F(GameCallTest, FrameScriptErrorIsTracedAndTheClipRunsItsScriptsAgain) {
     ASSERT_TRUE(
-        SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 3}}})", "t").ok);
+        SymbolLibrary::current().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 3}}})", "t").ok);
     auto clip = std::make_shared<MovieClip>("anim");
     int third = 0;
     clip->addFrameScript(1, raising("bad frame"));

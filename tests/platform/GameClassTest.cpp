@@ -17,11 +17,11 @@ class GameClassTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Session::current().end();
-        auto r = SymbolLibrary::global().loadText(R"({"symbols": {
+        auto r = SymbolLibrary::current().loadText(R"({"symbols": {
             "bow": {"kind": "clip", "frames": 6, "stops": [4, 1]},
             "noise": {"kind": "clip", "frames": 5}
         }})",
-                                                  "test");
+                                                   "test");
         ASSERT_TRUE(r.ok) << r.error;
     }
     void TearDown() override { Session::current().end(); }
@@ -65,17 +65,17 @@ TEST_F(GameClassTest, StopsFromTheLibraryStopTheTimelineWhenEntered) {
 
 TEST_F(GameClassTest, BadStopsAreRefusedByTheLibrary) {
     TraceCapture trace;
-    EXPECT_FALSE(SymbolLibrary::global()
+    EXPECT_FALSE(SymbolLibrary::current()
                      .loadText(R"({"symbols": {"x": {"kind": "clip", "frames": 2, "stops": [3]}}})", "t")
                      .ok);
     EXPECT_FALSE(
-        SymbolLibrary::global().loadText(R"({"symbols": {"x": {"kind": "clip", "stops": 1}}})", "t").ok);
+        SymbolLibrary::current().loadText(R"({"symbols": {"x": {"kind": "clip", "stops": 1}}})", "t").ok);
 }
 
 TEST_F(GameClassTest, FrameScriptsByNumberAndCreationWithInit) {
     Runtime runtime;
-    ClassRegistry::global().registerClass<noiseMC>("noise");
-    auto noise = std::dynamic_pointer_cast<noiseMC>(ClassRegistry::global().create("noise"));
+    ClassRegistry::current().registerClass<noiseMC>("noise");
+    auto noise = std::dynamic_pointer_cast<noiseMC>(ClassRegistry::current().create("noise"));
     ASSERT_TRUE(noise);
     EXPECT_TRUE(noise->initialised);
     EXPECT_EQ(noise->className(), "noise");
@@ -84,7 +84,7 @@ TEST_F(GameClassTest, FrameScriptsByNumberAndCreationWithInit) {
 }
 
 TEST_F(GameClassTest, TypedFactoryTakesItsBundleAndRefusesAnythingElse) {
-    auto& registry = ClassRegistry::global();
+    auto& registry = ClassRegistry::current();
     registry.registerWith<noiseMC, NoiseArgs>("noise");
     TraceCapture trace;
     auto made = std::dynamic_pointer_cast<noiseMC>(registry.createWith("noise", NoiseArgs{3}));

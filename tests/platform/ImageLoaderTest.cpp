@@ -33,7 +33,7 @@ int unusedPort() {
 class ImageLoaderTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        NetPoller::global().cancelAll();
+        NetPoller::current().cancelAll();
         NetPoller::setTimeoutMs(10000);
     }
     // A loader whose events are written to `events` as "<name>:<type>".
@@ -75,7 +75,7 @@ TEST_F(ImageLoaderTest, CompletesAndIsHeldWhileLoading) {
     EXPECT_EQ(events, (std::vector<std::string>{"0:complete"}));
     ASSERT_EQ(server.queries().size(), 1u);
     EXPECT_EQ(server.queries()[0], "page view ");  // the blank went out escaped; "#" starts the fragment
-    EXPECT_EQ(NetPoller::global().inFlight(), 0u);
+    EXPECT_EQ(NetPoller::current().inFlight(), 0u);
 }
 
 TEST_F(ImageLoaderTest, HttpErrorStatusAndDeadPortFail) {
@@ -129,7 +129,7 @@ TEST_F(ImageLoaderTest, CloseCancelsWithoutEvents) {
     ASSERT_TRUE(loader->load(URLRequest(server.url("/slow"))));
     NetPoller::poll();
     loader->close();
-    EXPECT_EQ(NetPoller::global().inFlight(), 0u);
+    EXPECT_EQ(NetPoller::current().inFlight(), 0u);
     for (int i = 0; i < 5; ++i) NetPoller::poll();
     EXPECT_TRUE(events.empty());
 }

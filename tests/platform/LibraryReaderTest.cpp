@@ -141,7 +141,7 @@ TEST(LibraryReaderTest, LibraryRefusesAFileThatClosesACycleOfPlacementsNamingIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Session::current().end();
-        SymbolLibrary& lib = SymbolLibrary::global();
+        SymbolLibrary& lib = SymbolLibrary::current();
         // Accepted earlier: outer places middle, which places "later" (not defined yet) and inner.
         ASSERT_TRUE(
             lib.loadText(R"({"symbols": {"outer": {"kind": "clip", "children": [{"symbol": "middle"}]},
@@ -161,7 +161,7 @@ TEST(LibraryReaderTest, LibraryRefusesAFileThatClosesACycleOfPlacementsNamingIt)
 
 TEST(LibraryReaderTest, PlacingASymbolTwiceOrAlongTwoWaysIsNoCycle) {
     Session::current().end();
-    SymbolLibrary& lib = SymbolLibrary::global();
+    SymbolLibrary& lib = SymbolLibrary::current();
     // A diamond (top places left and right, both place bottom, bottom twice), and a chain of
     // 10,000 clips, walked without recursion.
     auto diamond = lib.loadText(R"({"symbols": {
@@ -202,7 +202,7 @@ TEST(LibraryReaderTest, ADetachedReadingIsSharedBySessionsWithItsSounds) {
 
     SymbolDefRef first;
     for (int run = 0; run < 2; ++run) {
-        auto& library = SymbolLibrary::global();
+        auto& library = SymbolLibrary::current();
         auto added = library.addAll(shared);
         ASSERT_TRUE(added.ok) << added.error;
         EXPECT_EQ(added.symbols, 2);
@@ -219,7 +219,7 @@ TEST(LibraryReaderTest, ADetachedReadingIsSharedBySessionsWithItsSounds) {
 
     // A name both define is refused whole, with one trace line.
     TraceCapture traces;
-    auto& library = SymbolLibrary::global();
+    auto& library = SymbolLibrary::current();
     ASSERT_TRUE(library.loadText(R"({"symbols": {"lamp": {"kind": "clip"}}})", "mine.json").ok);
     auto clash = library.addAll(shared);
     EXPECT_FALSE(clash.ok);

@@ -14,17 +14,17 @@ class MissingSymbolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Session::current().end();
-        auto r = SymbolLibrary::global().loadText(R"({"symbols": {
+        auto r = SymbolLibrary::current().loadText(R"({"symbols": {
             "Main": {"kind": "clip", "children": [{"name": "preloader", "symbol": "preloaderMC"}, {"text": "6"}]},
             "preloaderMC": {"kind": "clip", "children": [
                 {"symbol": "buttonMC"}, {"symbol": "logoMC"}, {"symbol": "codeOnly"}, {"symbol": "buttonMC"}]},
             "startMenu": {"kind": "clip", "children": [{"symbol": "buttonMC"}, {"symbol": "boxMC"}]},
             "boxMC": {"kind": "clip", "children": [{"symbol": "buttonMC"}, {"symbol": "Main"}]},
             "menuSelectMC": {"kind": "sound", "ms": 10}}})",
-                                                  "needs.json");
+                                                   "needs.json");
         ASSERT_TRUE(r.ok) << r.error;
         // A timeline may place a code class that has no symbol of its own.
-        ClassRegistry::global().registerFactory("codeOnly", [](Args) -> ObjectRef { return nullptr; });
+        ClassRegistry::current().registerFactory("codeOnly", [](Args) -> ObjectRef { return nullptr; });
     }
     void TearDown() override { Session::current().end(); }
 };
@@ -42,7 +42,7 @@ TEST_F(MissingSymbolsTest, NamesWhatIsNeededAndMissingOnceWithItsFirstPlacer) {
 TEST_F(MissingSymbolsTest, ACodeClassDoesNotStandInForANamedSymbol) {
     // The program names its symbols for their timelines: a code class alone draws nothing.
     EXPECT_EQ(missingSymbols({"codeOnly"}), std::vector<std::string>{"codeOnly"});
-    ASSERT_TRUE(SymbolLibrary::global()
+    ASSERT_TRUE(SymbolLibrary::current()
                     .loadText(R"({"symbols": {"buttonMC": {"kind": "clip"}, "logoMC": {"kind": "clip"}}})",
                               "more.json")
                     .ok);

@@ -19,7 +19,7 @@ class MovieClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Session::current().end();
-        auto r = SymbolLibrary::global().loadText(R"({"symbols": {
+        auto r = SymbolLibrary::current().loadText(R"({"symbols": {
             "room": {"kind": "clip", "frames": 6,
                      "labels": [{"name": "open", "frame": 3}, {"name": "end", "frame": 6}],
                      "shape": {"rect": [0, 0, 800, 480], "fill": "#202020"},
@@ -31,7 +31,7 @@ protected:
                      ]},
             "door": {"kind": "clip", "frames": 2, "shape": {"rect": [-40, -90, 80, 180], "fill": "#8a6a4a"}}
         }})",
-                                                  "test");
+                                                   "test");
         ASSERT_TRUE(r.ok) << r.error;
     }
     void TearDown() override { Session::current().end(); }
@@ -219,7 +219,7 @@ TEST_F(MovieClipTest, TimelineChildrenEnterAtTheirDepthAmongChildrenThatCodeMove
                         R"(", "frames": [)" + std::to_string(first) + "," + std::to_string(last) + "]}";
         }
         model.placed.assign(14, false);
-        ASSERT_TRUE(SymbolLibrary::global()
+        ASSERT_TRUE(SymbolLibrary::current()
                         .loadText(R"({"symbols": {"t": {"kind": "clip", "frames": 8, "children": [)" +
                                       children + "]}}}",
                                   "random")
@@ -270,7 +270,7 @@ TEST_F(MovieClipTest, TimelineChildrenEnterAtTheirDepthAmongChildrenThatCodeMove
 TEST_F(MovieClipTest, AChildThatMovesItsSiblingsOnArrivalLeavesTheOthersAtTheirDepth) {
     // "mover" lifts the first child to the top when it is added; the children entering after it
     // still go by the timeline's rule on the list as it then is.
-    ClassRegistry::global().registerFactory("mover", [](Args) -> ObjectRef {
+    ClassRegistry::current().registerFactory("mover", [](Args) -> ObjectRef {
         auto mover = std::make_shared<MovieClip>();
         mover->addEventListener(Event::ADDED, Function::make([raw = mover.get()] {
                                     auto* parent = raw->parent();
@@ -280,7 +280,7 @@ TEST_F(MovieClipTest, AChildThatMovesItsSiblingsOnArrivalLeavesTheOthersAtTheirD
                                 }));
         return mover;
     });
-    ASSERT_TRUE(SymbolLibrary::global()
+    ASSERT_TRUE(SymbolLibrary::current()
                     .loadText(R"({"symbols": {"m": {"kind": "clip", "frames": 2, "children": [
                         {"name": "p0", "frames": [1, 2]}, {"name": "p1", "frames": [2, 2]},
                         {"name": "p2", "symbol": "mover", "frames": [2, 2]}, {"name": "p3", "frames": [2, 2]},

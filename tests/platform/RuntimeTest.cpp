@@ -26,7 +26,7 @@ protected:
 
 TEST_F(RuntimeTest, FrameOrderOnTheVirtualClock) {
     ASSERT_TRUE(
-        SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 3}}})", "t").ok);
+        SymbolLibrary::current().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 3}}})", "t").ok);
     Runtime rt;
     std::vector<std::string> log;
     auto clip = std::make_shared<MovieClip>("anim");
@@ -57,7 +57,7 @@ TEST_F(RuntimeTest, FrameOrderOnTheVirtualClock) {
 
 TEST_F(RuntimeTest, ClipMovedByCodeInAFrameDoesNotAlsoAdvanceInIt) {
     ASSERT_TRUE(
-        SymbolLibrary::global().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 9}}})", "t").ok);
+        SymbolLibrary::current().loadText(R"({"symbols": {"anim": {"kind": "clip", "frames": 9}}})", "t").ok);
     Runtime rt;
     auto clip = std::make_shared<MovieClip>("anim");
     rt.stage()->addChild(clip);
@@ -158,14 +158,14 @@ public:
 }  // namespace
 
 TEST_F(RuntimeTest, PlacedSymbolWithAFrameOneStopHoldsUntilCodeMovesIt) {
-    ASSERT_TRUE(SymbolLibrary::global()
+    ASSERT_TRUE(SymbolLibrary::current()
                     .loadText(R"({"symbols": {
         "scene": {"kind": "clip", "children": [{"name": "held", "symbol": "heldMC"}, {"name": "loop", "symbol": "loop"}]},
         "heldMC": {"kind": "clip", "frames": 5},
         "loop": {"kind": "clip", "frames": 3}}})",
                               "t")
                     .ok);
-    ClassRegistry::global().registerClass<heldMC>("heldMC");
+    ClassRegistry::current().registerClass<heldMC>("heldMC");
     Runtime rt;
     auto scene = std::make_shared<MovieClip>("scene");
     rt.stage()->addChild(scene);

@@ -149,7 +149,7 @@ TEST(SaveKillTest, DISABLED_WritingProcess) {
             std::fflush(stdout);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        FileWriteQueue::global().collect();
+        FileWriteQueue::current().collect();
     }
 }
 

@@ -85,10 +85,10 @@ TEST_F(SessionTest, TheRuntimeEndsTheSessionAndEveryServiceStartsFresh) {
     int hooks = 0;
     {
         Runtime runtime;
-        ASSERT_TRUE(SymbolLibrary::global()
+        ASSERT_TRUE(SymbolLibrary::current()
                         .loadText(R"({"symbols": {"clickMC": {"kind": "sound", "ms": 500}}})", "t")
                         .ok);
-        ClassRegistry::global().registerClass<Shape>("Lamp");
+        ClassRegistry::current().registerClass<Shape>("Lamp");
         setRandomSeed(5);
         timer->start();
         Sound::fromLibrary("clickMC")->play();
@@ -98,14 +98,14 @@ TEST_F(SessionTest, TheRuntimeEndsTheSessionAndEveryServiceStartsFresh) {
         runtime.down(30, 40);
         runtime.frame();
         EXPECT_EQ(Stage::pointerX(), 30);
-        EXPECT_EQ(SoundMixer::global().playing().size(), 1u);
+        EXPECT_EQ(SoundMixer::current().playing().size(), 1u);
         EXPECT_EQ(EnterFrameRegistry::size(), 1u);
     }
     EXPECT_FALSE(timer->running());
-    EXPECT_EQ(TimerQueue::global().size(), 0u);
-    EXPECT_TRUE(SoundMixer::global().playing().empty());
-    EXPECT_EQ(SymbolLibrary::global().size(), 0u);
-    EXPECT_FALSE(ClassRegistry::global().hasDefinition("Lamp"));
+    EXPECT_EQ(TimerQueue::current().size(), 0u);
+    EXPECT_TRUE(SoundMixer::current().playing().empty());
+    EXPECT_EQ(SymbolLibrary::current().size(), 0u);
+    EXPECT_FALSE(ClassRegistry::current().hasDefinition("Lamp"));
     EXPECT_EQ(ExitHooks::size(), 0u);
     EXPECT_EQ(hooks, 0);
     EXPECT_EQ(Stage::pointerX(), 0);

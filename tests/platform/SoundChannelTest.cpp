@@ -21,7 +21,7 @@ protected:
         SoundLibrary::clear();
         ServiceTest::TearDown();
     }
-    SoundLog& log() { return SoundMixer::global().log(); }
+    SoundLog& log() { return SoundMixer::current().log(); }
 };
 
 }  // namespace
@@ -71,7 +71,7 @@ TEST_F(SoundChannelTest, EndsAfterLengthTimesLoopsWithSoundComplete) {
     EXPECT_TRUE(channel->record()->completed);
     advance(1000);
     EXPECT_EQ(completes, 1);
-    EXPECT_TRUE(SoundMixer::global().playing().empty());
+    EXPECT_TRUE(SoundMixer::current().playing().empty());
 }
 
 TEST_F(SoundChannelTest, StopEndsWithoutCompleteAndIdleChannelsAreHarmless) {

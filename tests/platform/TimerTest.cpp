@@ -54,7 +54,7 @@ TEST_F(TimerTest, RepeatCountEndsWithCompleteAndReleasesTheTimer) {
     for (int i = 0; i < 3; ++i) advance(100);
     EXPECT_EQ(log, (std::vector<std::string>{"t:timer:1", "t:timer:2", "t:timerComplete:2"}));
     EXPECT_FALSE(t->running());
-    EXPECT_EQ(TimerQueue::global().size(), 0u);
+    EXPECT_EQ(TimerQueue::current().size(), 0u);
 }
 
 TEST_F(TimerTest, TicksAtMostOncePerFrameKeepingItsCadence) {

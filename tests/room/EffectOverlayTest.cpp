@@ -112,7 +112,7 @@ TEST_F(EffectOverlayTest, FlickerDrawsLineAndStrokes) {
 TEST_F(EffectOverlayTest, ModesFourAndFivePlayTheirSounds) {
     fx->overlay().setOverLay(4, 1000);
     fx->overlay().setOverLay(5, 1000);
-    auto& log = platform::SoundMixer::global().log();
+    auto& log = platform::SoundMixer::current().log();
     EXPECT_EQ(log.byName("operaBackMC").size(), 1u);
     EXPECT_EQ(log.byName("beachShortMC").size(), 1u);
 }

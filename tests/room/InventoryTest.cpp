@@ -11,7 +11,7 @@ using InventoryTest = RoomTest;
 
 // Slot frames show their selection once the library has the slot clip with its frames.
 bool slotFramesDrawn() {
-    return platform::SymbolLibrary::global().has("inventVakje");
+    return platform::SymbolLibrary::current().has("inventVakje");
 }
 
 // The stage point of a strip slot at rest.

@@ -10,7 +10,7 @@ namespace {
 using ItemsTest = RoomTest;
 
 bool played(const std::string& name) {
-    for (const auto& record : platform::SoundMixer::global().log().records())
+    for (const auto& record : platform::SoundMixer::current().log().records())
         if (record->name == name) return true;
     return false;
 }

@@ -15,11 +15,11 @@ void RoomFxTest::SetUp() {
     // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
-    auto& library = platform::SymbolLibrary::global();
+    auto& library = platform::SymbolLibrary::current();
     const auto folder = std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library";
     ASSERT_TRUE(library.loadFile(folder / "shell.json").ok);
     ASSERT_TRUE(library.loadFile(folder / "roomfx.json").ok);
-    room::registerRoomFxClasses(platform::ClassRegistry::global());
+    room::registerRoomFxClasses(platform::ClassRegistry::current());
     trace = std::make_unique<platform::TraceCapture>();
     host = std::make_shared<FakeRoomHost>();
     runtime->stage()->addChild(host->engine);

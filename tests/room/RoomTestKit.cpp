@@ -36,7 +36,7 @@ void RoomTest::SetUp() {
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
     ASSERT_TRUE(sharedReading().addToSession());
-    auto& registry = platform::ClassRegistry::global();
+    auto& registry = platform::ClassRegistry::current();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);
     registry.registerClass<ScriptedWorld>("wereld6");

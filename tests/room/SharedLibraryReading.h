@@ -24,7 +24,7 @@ public:
     // Adds the shared definitions to the current session's library.
     ::testing::AssertionResult addToSession() const {
         if (!error_.empty()) return ::testing::AssertionFailure() << error_;
-        auto added = platform::SymbolLibrary::global().addAll(library_);
+        auto added = platform::SymbolLibrary::current().addAll(library_);
         if (!added.ok) return ::testing::AssertionFailure() << added.error;
         return ::testing::AssertionSuccess();
     }

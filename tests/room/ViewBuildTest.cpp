@@ -72,8 +72,8 @@ TEST_F(ViewBuildTest, PlanesShowTheFacesOfTheView) {
 TEST_F(ViewBuildTest, GameFiveShowsTheSecondLevelsOwnCeilingFaces) {
     // The game number is the document's: game 5 moves the side planes of level 2's ceiling views
     // ten frames on (after the wrap); its walls, its first level and other games keep the faces.
-    platform::ClassRegistry::global().registerClass<ScriptedWorld>("wereld5");
-    platform::ClassRegistry::global().registerClass<ScriptedWorld>("wereld5_2");
+    platform::ClassRegistry::current().registerClass<ScriptedWorld>("wereld5");
+    platform::ClassRegistry::current().registerClass<ScriptedWorld>("wereld5_2");
     struct Case {
         int game, level, view;
         int base, right, left, top, bottom;
@@ -199,7 +199,7 @@ TEST_F(ViewBuildTest, ReturnViewIsTakenByTheNextBuildThatDoesNotKeep) {
 }
 
 TEST_F(ViewBuildTest, MissingWorldTracesAndStops) {
-    platform::ClassRegistry::global().clear();
+    platform::ClassRegistry::current().clear();
     openLevel(1, 0);
     EXPECT_TRUE(trace->contains("WORLD NOT AVAILABLE"));
     EXPECT_FALSE(engine->wereld());

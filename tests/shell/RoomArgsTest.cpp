@@ -33,7 +33,7 @@ class RoomArgsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        platform::ClassRegistry::global().registerWith<FakeRoom, shell::RoomArgs>("DolmTest");
+        platform::ClassRegistry::current().registerWith<FakeRoom, shell::RoomArgs>("DolmTest");
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(RoomArgsTest, TheRoomGetsTheLevelItsSharedSaveViewsAndTheDocumentWeakly) 
 }
 
 TEST_F(RoomArgsTest, ABadBundleIsRefusedWithOneTraceLine) {
-    auto& registry = platform::ClassRegistry::global();
+    auto& registry = platform::ClassRegistry::current();
     EXPECT_EQ(registry.create("DolmTest"), nullptr);
     const platform::Value number(3);
     EXPECT_EQ(registry.create("DolmTest", platform::Args(&number, 1)), nullptr);

@@ -21,9 +21,9 @@ void ShellTest::SetUp() {
     // A fresh session: nothing an earlier test left (registries, library, engines, sounds) remains.
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
-    auto& library = platform::SymbolLibrary::global();
+    auto& library = platform::SymbolLibrary::current();
     ASSERT_TRUE(library.loadFile(std::filesystem::path(QUORVTOLV_ASSET_DIR) / "library" / "shell.json").ok);
-    shell::registerShellClasses(platform::ClassRegistry::global());
+    shell::registerShellClasses(platform::ClassRegistry::current());
     dataDir = std::filesystem::temp_directory_path() /
               ("shell-test-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -49,7 +49,7 @@ void ShellTest::TearDown() {
 }
 
 std::shared_ptr<shell::Main> ShellTest::makeMain() {
-    auto main = std::dynamic_pointer_cast<shell::Main>(platform::ClassRegistry::global().create("Main"));
+    auto main = std::dynamic_pointer_cast<shell::Main>(platform::ClassRegistry::current().create("Main"));
     runtime->stage()->addChild(main);
     return main;
 }
@@ -104,7 +104,7 @@ void ShellTest::useGameNumText(const char* text) {
             children.erase(it);
         break;
     }
-    auto& library = platform::SymbolLibrary::global();
+    auto& library = platform::SymbolLibrary::current();
     library.clear();
     ASSERT_TRUE(library.loadText(json.dump(), "shell.json (test)").ok);
 }

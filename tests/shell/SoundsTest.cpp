@@ -15,7 +15,7 @@ class SoundsTest : public ShellTest {
 protected:
     int playingMusic() const {
         int n = 0;
-        for (const auto& channel : SoundMixer::global().playing())
+        for (const auto& channel : SoundMixer::current().playing())
             n += channel->soundName() != "menuSelectMC";
         return n;
     }
@@ -32,14 +32,14 @@ TEST_F(SoundsTest, MissingSoundClassIsTracedEveryTime) {
 
 TEST_F(SoundsTest, EffectsPlayOnceAtTheirVolumeUnlessMuted) {
     Sounds::current().playSound("menuSelect", 0.3);
-    auto record = SoundMixer::global().log().last("menuSelectMC");
+    auto record = SoundMixer::current().log().last("menuSelectMC");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->loops, 1);
     EXPECT_DOUBLE_EQ(record->volume(), 0.3);
     EXPECT_EQ(Sounds::current().soundArray.size(), 1u);
     Sounds::current().soundMute = true;
     Sounds::current().playSound("menuSelect", 1);
-    EXPECT_EQ(SoundMixer::global().log().byName("menuSelectMC").size(), 1u);
+    EXPECT_EQ(SoundMixer::current().log().byName("menuSelectMC").size(), 1u);
 }
 
 TEST_F(SoundsTest, MusicAlternatesChannelsAndCrossFades) {
@@ -100,7 +100,7 @@ TEST_F(SoundsTest, MutedMusicRequestKeepsTheOldMusic) {
     Sounds::current().musicMute = true;
     Sounds::current().playMusic("brok_music");
     EXPECT_EQ(Sounds::current().channelChoice, 2);
-    EXPECT_FALSE(SoundMixer::global().log().last("brok_musicMC"));
+    EXPECT_FALSE(SoundMixer::current().log().last("brok_musicMC"));
 }
 
 TEST_F(SoundsTest, RadioDucksTheMusicAndStopRadioBringsItBack) {
@@ -108,7 +108,7 @@ TEST_F(SoundsTest, RadioDucksTheMusicAndStopRadioBringsItBack) {
     Sounds::current().playMusic("musicSpace");
     seconds(2.1);
     Sounds::current().playRadio("brokSound", 0.5);
-    auto radio = SoundMixer::global().log().last("brokSoundMC");
+    auto radio = SoundMixer::current().log().last("brokSoundMC");
     ASSERT_TRUE(radio);
     EXPECT_DOUBLE_EQ(radio->volume(), 0.5);
     seconds(2.1);
@@ -119,7 +119,7 @@ TEST_F(SoundsTest, RadioDucksTheMusicAndStopRadioBringsItBack) {
     EXPECT_DOUBLE_EQ(Sounds::current().musicChannel1->volume(), 0.6);
     Sounds::current().soundMute = Sounds::current().musicMute = true;
     Sounds::current().playRadio("brokSound");
-    EXPECT_EQ(SoundMixer::global().log().byName("brokSoundMC").size(), 1u);
+    EXPECT_EQ(SoundMixer::current().log().byName("brokSoundMC").size(), 1u);
 }
 
 TEST_F(SoundsTest, RadioIsSilencedOnlyWhenSoundAndMusicAreBothMuted) {
@@ -132,9 +132,9 @@ TEST_F(SoundsTest, RadioIsSilencedOnlyWhenSoundAndMusicAreBothMuted) {
         Sounds::current().stopRadio();
         Sounds::current().soundMute = c.soundMute;
         Sounds::current().musicMute = c.musicMute;
-        const std::size_t before = SoundMixer::global().log().byName("brokSoundMC").size();
+        const std::size_t before = SoundMixer::current().log().byName("brokSoundMC").size();
         Sounds::current().playRadio("brokSound");
-        EXPECT_EQ(SoundMixer::global().log().byName("brokSoundMC").size(), before + (c.plays ? 1 : 0));
+        EXPECT_EQ(SoundMixer::current().log().byName("brokSoundMC").size(), before + (c.plays ? 1 : 0));
     }
 }
 

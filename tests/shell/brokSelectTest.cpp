@@ -55,12 +55,12 @@ TEST_F(brokSelectTest, MusicByStoryStep) {
 
 TEST_F(brokSelectTest, ChoosingAWorldStartsTheMusicAndOpensTheRoom) {
     auto select = openSelect(1);
-    const std::size_t clicks = SoundMixer::global().log().byName("menuSelectMC").size();
+    const std::size_t clicks = SoundMixer::current().log().byName("menuSelectMC").size();
     tap(select->getChildByName("knop1"));
-    auto music = SoundMixer::global().log().last("brok_musicMC");
+    auto music = SoundMixer::current().log().last("brok_musicMC");
     ASSERT_TRUE(music);
     EXPECT_EQ(music->loops, 9999);
-    EXPECT_EQ(SoundMixer::global().log().byName("menuSelectMC").size(), clicks);
+    EXPECT_EQ(SoundMixer::current().log().byName("menuSelectMC").size(), clicks);
     seconds(1.1);
     EXPECT_TRUE(trace->contains("DolmTest not available: the room of level 1 is not shown"));
 }
@@ -70,7 +70,7 @@ TEST_F(brokSelectTest, HiddenWorldsDoNothing) {
     select->chooseLevel(3);
     seconds(1.1);
     EXPECT_EQ(main->runningLevel(), select);
-    EXPECT_FALSE(SoundMixer::global().log().last("brok_musicMC"));
+    EXPECT_FALSE(SoundMixer::current().log().last("brok_musicMC"));
 }
 
 TEST_F(brokSelectTest, MenuButtonClicksAndOpensThePause) {
@@ -78,5 +78,5 @@ TEST_F(brokSelectTest, MenuButtonClicksAndOpensThePause) {
     tap(select->menuKnop);
     seconds(1.1);
     EXPECT_EQ(main->runningLevel()->className(), "pauseMenu");
-    EXPECT_FALSE(SoundMixer::global().log().byName("menuSelectMC").empty());
+    EXPECT_FALSE(SoundMixer::current().log().byName("menuSelectMC").empty());
 }

@@ -23,7 +23,7 @@ protected:
     std::shared_ptr<MovieClip> clip(const char* name) {
         return std::dynamic_pointer_cast<MovieClip>(child(screen, name));
     }
-    std::size_t clicks() const { return SoundMixer::global().log().byName("menuSelectMC").size(); }
+    std::size_t clicks() const { return SoundMixer::current().log().byName("menuSelectMC").size(); }
     std::shared_ptr<shell::Main> main;
     std::shared_ptr<shell::pauseMenu> screen;
 };

@@ -22,7 +22,7 @@ protected:
         trace->clear();
         return main;
     }
-    std::size_t clicks() const { return SoundMixer::global().log().byName("menuSelectMC").size(); }
+    std::size_t clicks() const { return SoundMixer::current().log().byName("menuSelectMC").size(); }
     std::shared_ptr<shell::Main> main;
     DisplayObjectRef screen;
     const ShellSettings& tables() const { return ShellSettings::current(); }

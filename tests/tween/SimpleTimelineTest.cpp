@@ -89,9 +89,9 @@ TEST_F(SimpleTimelineTest, TweenRestartingItselfOnCompleteLoops) {
 }
 
 TEST_F(SimpleTimelineTest, NestedWalkOfATimelineFromItsOwnChild) {
-    TweenEngine::instance().ensureRoots();
+    TweenEngine::current().ensureRoots();
     auto nested = std::make_shared<SimpleTimeline>();
-    SimpleTimeline& root = *TweenEngine::instance().rootTimeline();
+    SimpleTimeline& root = *TweenEngine::current().rootTimeline();
     root.add(nested, root._time);
     std::vector<std::string> order;
     std::vector<TweenRef> kids;
@@ -142,8 +142,8 @@ TEST_F(SimpleTimelineTest, ResetInsideACallbackEndsTheWalkAndLeavesAWorkingEngin
 }
 
 TEST_F(SimpleTimelineTest, ReleaseThatKillsTheNextChildKeepsItAliveUntilTheWalkHasPassedIt) {
-    TweenEngine::instance().ensureRoots();
-    SimpleTimeline& root = *TweenEngine::instance().rootTimeline();
+    TweenEngine::current().ensureRoots();
+    SimpleTimeline& root = *TweenEngine::current().rootTimeline();
     // One completion kills two tweens, so the engine holds several removed children at once.
     TweenRef y = Tween::to(sprite(), 1, {{"x", 1}}), z = Tween::to(sprite(), 1, {{"x", 1}});
     Tween::to(sprite(), 0.01, {{"x", 1}, {"onComplete", [y, z] {
@@ -171,7 +171,7 @@ TEST_F(SimpleTimelineTest, ReleaseThatKillsTheNextChildKeepsItAliveUntilTheWalkH
     run(0.1);
     EXPECT_TRUE(weakNext.expired());  // gone with the frame that killed it
     EXPECT_GT(later, 0);              // the walk went on past it
-    EXPECT_EQ(TweenEngine::instance().walkDepth, 0);
+    EXPECT_EQ(TweenEngine::current().walkDepth, 0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::shared_ptr<Sprite> sprite() {
 }
 
 const TweenList& listOf(const std::shared_ptr<Sprite>& s) {
-    return *TweenEngine::instance().findList(s.get());
+    return *TweenEngine::current().findList(s.get());
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ TEST_F(TweenLookupTest, FinishedTweenLeavesItsListAtTheEndOfItsFrame) {
     EXPECT_EQ(listedDuringCallback, 1u);  // still listed in its own frame, but skipped by lookups
     EXPECT_EQ(foundDuringCallback, 0u);
     EXPECT_TRUE(listOf(s).tweens.empty());
-    EXPECT_TRUE(finished.expired());                                 // nothing else held it
-    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 1u);  // the target goes at the purge
+    EXPECT_TRUE(finished.expired());                                // nothing else held it
+    EXPECT_EQ(TweenEngine::current().registeredTargetCount(), 1u);  // the target goes at the purge
     frame(60);
-    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 0u);
+    EXPECT_EQ(TweenEngine::current().registeredTargetCount(), 0u);
 }
 
 TEST_F(TweenLookupTest, KilledTweenHeldByTheGameRegistersAgainWhenRestarted) {

@@ -306,7 +306,7 @@ TEST_F(TweenTest, NullTargetRaisesAndLeavesNothingBehind) {
         EXPECT_STREQ(e.what(), "Cannot tween a null object. Duration: 1.5, data: fade");
     }
     int children = 0;
-    for (Animation* a = TweenEngine::instance().rootTimeline()->_first.get(); a; a = a->_next.get())
+    for (Animation* a = TweenEngine::current().rootTimeline()->_first.get(); a; a = a->_next.get())
         ++children;
     EXPECT_EQ(children, 1);
     run(0.3);
@@ -367,13 +367,13 @@ TEST_F(TweenTest, OnlyPublishedSetterMethodsAreCalled) {
 TEST_F(TweenTest, PurgeDropsFinishedTweensEverySixtyFrames) {
     auto s = sprite();
     Tween::to(s, 0.1, {{"x", 1}});
-    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 1u);
+    EXPECT_EQ(TweenEngine::current().registeredTargetCount(), 1u);
     Tween::killTweensOf(sprite());  // a query makes an empty list
-    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 2u);
+    EXPECT_EQ(TweenEngine::current().registeredTargetCount(), 2u);
     frame(59);
-    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 2u);
+    EXPECT_EQ(TweenEngine::current().registeredTargetCount(), 2u);
     frame();
-    EXPECT_EQ(TweenEngine::instance().registeredTargetCount(), 0u);
+    EXPECT_EQ(TweenEngine::current().registeredTargetCount(), 0u);
 }
 
 TEST_F(TweenTest, TweenBuiltBetweenFramesStartsAtTheLastFrameTime) {

@@ -45,7 +45,7 @@ std::vector<std::string> playOnce(const fs::path& dataDir) {
     options.dataDir = dataDir.string();
     options.libraryDir = (fs::path(QUORVTOLV_ASSET_DIR) / "library").string();
     platform::HeadlessRunner runner(options);
-    auto& registry = platform::ClassRegistry::global();
+    auto& registry = platform::ClassRegistry::current();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);
     worlds::registerWorldClasses(registry);
@@ -61,7 +61,7 @@ std::vector<std::string> playOnce(const fs::path& dataDir) {
     };
     runner.onFinish = [&](platform::Runtime& runtime) {
         // What the run played and what it shows at the end, besides what it traced.
-        for (const auto& record : platform::SoundMixer::global().log().records())
+        for (const auto& record : platform::SoundMixer::current().log().records())
             platform::trace("sound " + record->name + " loops " + std::to_string(record->loops) + " volume " +
                             platform::numberToString(record->volume()));
         platform::trace("display " + std::to_string(platform::displayListHash(*runtime.stage())));

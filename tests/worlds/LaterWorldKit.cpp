@@ -45,13 +45,13 @@ void LaterWorldTest::tap(int n, const std::string& part, int selected) {
 
 void LaterWorldTest::markSounds() {
     trace->clear();
-    platform::SoundMixer::global().log().clear();
+    platform::SoundMixer::current().log().clear();
 }
 
 int LaterWorldTest::played(const std::string& sound) const {
     const std::string line = sound + "  sound class not found";
     const auto missing = std::count(trace->lines().begin(), trace->lines().end(), line);
-    const auto heard = platform::SoundMixer::global().log().byName(sound + "MC").size();
+    const auto heard = platform::SoundMixer::current().log().byName(sound + "MC").size();
     return static_cast<int>(missing) + static_cast<int>(heard);
 }
 

@@ -52,7 +52,7 @@ platform::MovieClipRef PuzzleTest::part(int itemNumber, const std::string& path)
 
 std::vector<std::string> PuzzleTest::sounds() const {
     std::vector<std::string> names;
-    const auto& records = platform::SoundMixer::global().log().records();
+    const auto& records = platform::SoundMixer::current().log().records();
     for (std::size_t i = soundMark_; i < records.size(); ++i) {
         std::string name = records[i]->name;
         if (name.size() > 2 && name.ends_with("MC")) name.resize(name.size() - 2);
@@ -62,7 +62,7 @@ std::vector<std::string> PuzzleTest::sounds() const {
 }
 
 void PuzzleTest::markSounds() {
-    soundMark_ = platform::SoundMixer::global().log().records().size();
+    soundMark_ = platform::SoundMixer::current().log().records().size();
 }
 
 bool PuzzleTest::played(const std::string& name) const {

@@ -12,7 +12,7 @@ using ScriptedSymbolTest = WorldTest;
 using platform::MovieClip;
 
 std::shared_ptr<MovieClip> make(const std::string& name) {
-    return std::dynamic_pointer_cast<MovieClip>(platform::ClassRegistry::global().createDisplayObject(name));
+    return std::dynamic_pointer_cast<MovieClip>(platform::ClassRegistry::current().createDisplayObject(name));
 }
 
 TEST_F(ScriptedSymbolTest, EveryScriptedSymbolIsMadeByNameFromItsLibrarySymbol) {

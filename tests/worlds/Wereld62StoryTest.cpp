@@ -206,7 +206,7 @@ TEST_F(Wereld62StoryTest, DemonLinesPlayTheirSounds) {
     release(1);
     ASSERT_EQ(item(1)->child<platform::MovieClip>("txt")->currentFrame(), 9);
     std::vector<std::string> heard;
-    for (const auto& record : platform::SoundMixer::global().log().records()) heard.push_back(record->name);
+    for (const auto& record : platform::SoundMixer::current().log().records()) heard.push_back(record->name);
     EXPECT_EQ(heard, (std::vector<std::string>{"scary2MC", "demon2MC"}));
 }
 

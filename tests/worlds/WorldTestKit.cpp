@@ -43,7 +43,7 @@ void WorldTest::SetUp() {
     platform::Session::current().end();
     runtime = std::make_unique<platform::Runtime>();
     ASSERT_TRUE(sharedReading().addToSession());
-    auto& registry = platform::ClassRegistry::global();
+    auto& registry = platform::ClassRegistry::current();
     shell::registerShellClasses(registry);
     room::registerRoomClasses(registry);
     worlds::registerWorldClasses(registry);
@@ -103,16 +103,16 @@ void WorldTest::setStory(int progress) {
 namespace worldtest {
 
 int WorldTest::played(const std::string& sound) const {
-    return static_cast<int>(platform::SoundMixer::global().log().byName(sound + "MC").size());
+    return static_cast<int>(platform::SoundMixer::current().log().byName(sound + "MC").size());
 }
 
 void WorldTest::clearSounds() {
-    platform::SoundMixer::global().log().clear();
+    platform::SoundMixer::current().log().clear();
 }
 
 platform::MovieClipRef WorldTest::addToWorld(const std::string& symbol, int num) {
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(
-        platform::ClassRegistry::global().createDisplayObject(symbol));
+        platform::ClassRegistry::current().createDisplayObject(symbol));
     if (!clip) return nullptr;
     clip->stop();
     clip->set("num", platform::Value(num));

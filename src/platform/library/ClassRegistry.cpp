@@ -11,7 +11,7 @@
 
 namespace platform {
 
-ClassRegistry& ClassRegistry::global() {
+ClassRegistry& ClassRegistry::current() {
     return Session::current().part<ClassRegistry>();
 }
 
@@ -33,13 +33,13 @@ void ClassRegistry::clear() {
 }
 
 bool ClassRegistry::hasDefinition(std::string_view name) const {
-    return classes_.find(name) != classes_.end() || SymbolLibrary::global().find(name) != nullptr;
+    return classes_.find(name) != classes_.end() || SymbolLibrary::current().find(name) != nullptr;
 }
 
 std::shared_ptr<ClassDefinition> ClassRegistry::getDefinitionByName(std::string_view name) const {
     if (auto it = classes_.find(name); it != classes_.end())
         return std::make_shared<ClassDefinition>(std::string(name), it->second);
-    if (auto def = SymbolLibrary::global().find(name))
+    if (auto def = SymbolLibrary::current().find(name))
         return std::make_shared<ClassDefinition>(std::string(name),
                                                  [this, def](Args) { return createFromSymbol(def); });
     return nullptr;
@@ -47,7 +47,7 @@ std::shared_ptr<ClassDefinition> ClassRegistry::getDefinitionByName(std::string_
 
 ObjectRef ClassRegistry::create(std::string_view name, Args args) const {
     if (auto it = classes_.find(name); it != classes_.end()) return it->second(args);
-    if (auto def = SymbolLibrary::global().find(name)) return createFromSymbol(def);
+    if (auto def = SymbolLibrary::current().find(name)) return createFromSymbol(def);
     return nullptr;
 }
 
@@ -88,11 +88,11 @@ DisplayObjectRef ClassRegistry::createDisplayObject(std::string_view name) const
 }
 
 std::shared_ptr<ClassDefinition> getDefinitionByName(std::string_view name) {
-    return ClassRegistry::global().getDefinitionByName(name);
+    return ClassRegistry::current().getDefinitionByName(name);
 }
 
 bool hasDefinition(std::string_view name) {
-    return ClassRegistry::global().hasDefinition(name);
+    return ClassRegistry::current().hasDefinition(name);
 }
 
 }  // namespace platform

@@ -30,7 +30,7 @@ public:
 
     static constexpr SessionTier kSessionTier = SessionTier::Library;
     // The registry of the current session.
-    static ClassRegistry& global();
+    static ClassRegistry& current();
 
     void registerFactory(const std::string& name, Factory factory);
     // A default-constructible code class, made with platform::create (its init() runs).

@@ -6,14 +6,14 @@
 namespace platform {
 
 ClipDefRef LibraryTimelineBuilder::timelineOf(std::string_view symbol) const {
-    SymbolDefRef def = SymbolLibrary::global().find(symbol);
+    SymbolDefRef def = SymbolLibrary::current().find(symbol);
     if (!def || def->kind != SymbolKind::Clip) return nullptr;
     // Shares the symbol's ownership: the timeline lives as long as a clip plays it.
     return ClipDefRef(def, &def->clip);
 }
 
 DisplayObjectRef LibraryTimelineBuilder::createChild(std::string_view symbol) const {
-    return ClassRegistry::global().createDisplayObject(symbol);
+    return ClassRegistry::current().createDisplayObject(symbol);
 }
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 namespace platform {
 
 std::vector<std::string> missingSymbols(const std::vector<std::string>& required) {
-    const SymbolLibrary& library = SymbolLibrary::global();
-    const ClassRegistry& registry = ClassRegistry::global();
+    const SymbolLibrary& library = SymbolLibrary::current();
+    const ClassRegistry& registry = ClassRegistry::current();
     std::vector<std::string> missing;
     std::set<std::string, std::less<>> seen;
     // Depth first, as the clips are built: a clip's children before its next sibling.

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-SymbolLibrary& SymbolLibrary::global() {
+SymbolLibrary& SymbolLibrary::current() {
     return Session::current().part<SymbolLibrary>();
 }
 

@@ -23,7 +23,7 @@ class SymbolLibrary {
 public:
     static constexpr SessionTier kSessionTier = SessionTier::Library;
     // The library of the current session.
-    static SymbolLibrary& global();
+    static SymbolLibrary& current();
     // Installs the library's timeline builder in the session.
     SymbolLibrary();
     // A library apart from every session: it installs nothing and defines no sounds, so one reading

@@ -47,7 +47,7 @@ bool ImageLoader::load(const URLRequest& request, const LoaderContext&) {
     }
     url_ = url;
     bytesLoaded_ = 0;
-    if (!NetPoller::global().start(self<ImageLoader>(), url)) return false;
+    if (!NetPoller::current().start(self<ImageLoader>(), url)) return false;
     loading_ = true;
     return true;
 }
@@ -55,7 +55,7 @@ bool ImageLoader::load(const URLRequest& request, const LoaderContext&) {
 void ImageLoader::close() {
     if (!loading_) return;
     loading_ = false;
-    NetPoller::global().cancel(this);
+    NetPoller::current().cancel(this);
 }
 
 }  // namespace platform

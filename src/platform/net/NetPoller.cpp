@@ -211,7 +211,7 @@ void NetPoller::Worker::run(std::shared_ptr<Worker> self) {
     self->ended.notify_all();
 }
 
-NetPoller& NetPoller::global() {
+NetPoller& NetPoller::current() {
     return Session::current().part<NetPoller>();
 }
 

@@ -25,17 +25,17 @@ public:
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     static constexpr std::chrono::milliseconds kExitWait{500};
     // The poller of the current session; its end cancels what is in flight.
-    static NetPoller& global();
+    static NetPoller& current();
     NetPoller();
     ~NetPoller();
     NetPoller(const NetPoller&) = delete;
     NetPoller& operator=(const NetPoller&) = delete;
 
     // Dispatches the events of the transfers that finished since the last poll, in finishing order.
-    static void poll() { global().pollOnce(); }
+    static void poll() { current().pollOnce(); }
     // Time limit of new transfers, in ms.
-    static void setTimeoutMs(long ms) { global().timeoutMs_ = ms; }
-    static long timeoutMs() { return global().timeoutMs_; }
+    static void setTimeoutMs(long ms) { current().timeoutMs_ = ms; }
+    static long timeoutMs() { return current().timeoutMs_; }
     std::size_t inFlight() const { return loading_.size(); }
     // Cancels every transfer without events (end of a run, tests).
     void cancelAll();

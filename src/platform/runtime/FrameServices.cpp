@@ -8,8 +8,8 @@
 namespace platform {
 
 void runFrameServices() {
-    TimerQueue::global().runDue();
-    SoundMixer::global().update();
+    TimerQueue::current().runDue();
+    SoundMixer::current().update();
     NetPoller::poll();
     FileWriteQueue::runFrame();
 }

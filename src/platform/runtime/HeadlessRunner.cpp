@@ -131,16 +131,16 @@ void HeadlessRunner::setUp() {
         trace("random seed " + std::to_string(*options_.seed));
     }
     if (!options_.dataDir.empty()) SharedObject::setDataDirectory(options_.dataDir);
-    if (!options_.libraryDir.empty()) SymbolLibrary::global().loadDirectory(options_.libraryDir);
+    if (!options_.libraryDir.empty()) SymbolLibrary::current().loadDirectory(options_.libraryDir);
 }
 
 bool HeadlessRunner::populate(Runtime& runtime) {
     startFailure_.clear();
     if (onStart) onStart(runtime);
     if (!options_.symbol.empty() && startFailure_.empty()) {
-        if (auto shown = ClassRegistry::global().createDisplayObject(options_.symbol))
+        if (auto shown = ClassRegistry::current().createDisplayObject(options_.symbol))
             runtime.stage()->addChild(shown);
-        else if (ClassRegistry::global().hasDefinition(options_.symbol))
+        else if (ClassRegistry::current().hasDefinition(options_.symbol))
             failStart("symbol " + options_.symbol + " is not a display object");
         else
             failStart("no symbol " + options_.symbol);

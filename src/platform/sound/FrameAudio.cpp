@@ -15,7 +15,7 @@ const std::vector<std::int16_t>& FrameAudio::renderUntilNow() {
         block_.clear();
         return block_;
     }
-    mixer_.mix(SoundMixer::global().playing(), next_, static_cast<std::size_t>(now - next_), block_);
+    mixer_.mix(SoundMixer::current().playing(), next_, static_cast<std::size_t>(now - next_), block_);
     next_ = now;
     return block_;
 }

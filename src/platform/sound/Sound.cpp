@@ -15,7 +15,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const Sou
     auto channel = std::make_shared<SoundChannel>();
     channel->begin(name_, def_.lengthMs, startTime, loops, transform ? transform->volume() : 1,
                    transform ? transform->pan() : 0);
-    SoundMixer::global().add(channel);
+    SoundMixer::current().add(channel);
     return channel;
 }
 

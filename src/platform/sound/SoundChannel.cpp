@@ -41,7 +41,7 @@ void SoundChannel::begin(std::string name, double lengthMs, double startTime, in
     r.startedAtMs = startedAt_;
     r.volumes.push_back(volume);
     r.pan = pan;
-    record_ = SoundMixer::global().log().add(std::move(r));
+    record_ = SoundMixer::current().log().add(std::move(r));
 }
 
 void SoundChannel::setSoundTransform(const SoundTransform& transform) {
@@ -58,7 +58,7 @@ void SoundChannel::stop() {
     playing_ = false;
     stoppedAt_ = clock().nowMs();
     if (record_) record_->stopped = true;
-    SoundMixer::global().remove(this);
+    SoundMixer::current().remove(this);
 }
 
 void SoundChannel::finish() {

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-SoundMixer& SoundMixer::global() {
+SoundMixer& SoundMixer::current() {
     return Session::current().part<SoundMixer>();
 }
 

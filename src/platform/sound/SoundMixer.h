@@ -17,7 +17,7 @@ class SoundMixer {
 public:
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     // The mixer of the current session.
-    static SoundMixer& global();
+    static SoundMixer& current();
     SoundMixer() = default;
     // Channels still playing when the session ends stop without an event.
     ~SoundMixer();

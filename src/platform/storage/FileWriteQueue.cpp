@@ -10,7 +10,7 @@ namespace {
 std::atomic<bool> waitEachFrame{false};
 }  // namespace
 
-FileWriteQueue& FileWriteQueue::global() {
+FileWriteQueue& FileWriteQueue::current() {
     return Session::current().part<FileWriteQueue>();
 }
 

@@ -38,7 +38,7 @@ public:
     using Done = std::function<void(const Outcome&)>;
 
     // The session's queue (its thread starts with the first write).
-    static FileWriteQueue& global();
+    static FileWriteQueue& current();
     // The session's queue when it has been made, else null.
     static FileWriteQueue* existing();
 

@@ -152,7 +152,7 @@ void SharedObject::flushInBackground(FlushDone done) {
     if (snapshot.hadCycle())
         trace("SharedObject \"" + name_ + "\": a value contains itself; stored as null there");
     std::weak_ptr<Object> self = weak_from_this();
-    FileWriteQueue::global().submit(
+    FileWriteQueue::current().submit(
         file_, std::move(snapshot), size_,
         [self, name = name_, file = file_, done = std::move(done)](const FileWriteQueue::Outcome& outcome) {
             using Status = FileWriteQueue::Outcome::Status;

@@ -37,21 +37,21 @@ const PropertyTable& Timer::classProperties() {
 
 void Timer::setDelay(double ms) {
     delay_ = sanitizeDelay(ms);
-    if (running_) TimerQueue::global().schedule(self<Timer>(), clock().nowMs() + delay_);
+    if (running_) TimerQueue::current().schedule(self<Timer>(), clock().nowMs() + delay_);
 }
 
 void Timer::start() {
     if (running_) return;
     running_ = true;
     ++generation_;
-    TimerQueue::global().schedule(self<Timer>(), clock().nowMs() + delay_);
+    TimerQueue::current().schedule(self<Timer>(), clock().nowMs() + delay_);
 }
 
 void Timer::stop() {
     if (!running_) return;
     running_ = false;
     ++generation_;
-    TimerQueue::global().unschedule(this);
+    TimerQueue::current().unschedule(this);
 }
 
 void Timer::reset() {
@@ -60,12 +60,12 @@ void Timer::reset() {
 }
 
 void Timer::runDue() {
-    TimerQueue::global().runDue();
+    TimerQueue::current().runDue();
 }
 
 void Timer::tick() {
     auto keepAlive = self<Timer>();
-    auto& queue = TimerQueue::global();
+    auto& queue = TimerQueue::current();
     const double now = clock().nowMs();
     const double due = queue.dueTime(this);
     ++currentCount_;

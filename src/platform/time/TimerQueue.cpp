@@ -8,7 +8,7 @@
 
 namespace platform {
 
-TimerQueue& TimerQueue::global() {
+TimerQueue& TimerQueue::current() {
     return Session::current().part<TimerQueue>();
 }
 

@@ -20,7 +20,7 @@ class TimerQueue {
 public:
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     // The queue the platform's timers use: the current session's.
-    static TimerQueue& global();
+    static TimerQueue& current();
     TimerQueue() = default;
     // Stops what is still scheduled (the session ends).
     ~TimerQueue();
