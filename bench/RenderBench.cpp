@@ -1,5 +1,6 @@
 // Render time of one full 800 x 480 frame: a room view built here, and the start screen as the
-// game builds it; and a screenshot of the room view (drawing and writing the PNG file).
+// game builds it; and a screenshot of the room view (drawing and writing the PNG file), and its
+// PNG part alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -98,6 +99,19 @@ void BM_RoomScreenshot(benchmark::State& state) {
 }
 // Figure: one screenshot of the room scene: drawn, encoded and written as an 800 x 480 PNG file.
 BENCHMARK(BM_RoomScreenshot)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+void BM_RoomPicture(benchmark::State& state) {
+    StageRef stage = roomView();
+    Canvas canvas(800, 480);
+    DisplayListRenderer renderer;
+    renderer.render(*stage, canvas);
+    const auto file = std::filesystem::temp_directory_path() / "quorvtolv-render-bench-picture.png";
+    for (auto _ : state) benchmark::DoNotOptimize(canvas.writePng(file.string()));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+// Figure: the PNG part of a screenshot: the drawn room scene encoded and written to its file.
+BENCHMARK(BM_RoomPicture)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 // The game started as the headless runner starts it (library, document class "Main" from the
 // registry), past the preloader onto the start screen, with its data in a temporary folder.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Trace.h"
@@ -58,4 +59,80 @@ TEST(CanvasTest, RecoverReplacesAContextInErrorState) {
     canvas.recover();
     EXPECT_EQ(cairo_status(canvas.context()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+namespace {
+
+struct Picture {
+    cairo_surface_t* surface;
+    explicit Picture(const std::filesystem::path& file)
+        : surface(cairo_image_surface_create_from_png(file.c_str())) {}
+    ~Picture() { cairo_surface_destroy(surface); }
+};
+
+// Every alpha level over coloured gradients (opaque = false), or the same colours opaque.
+void drawGradients(Canvas& canvas, bool opaque) {
+    cairo_t* cr = canvas.context();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (int x = 0; x < canvas.width(); ++x)
+        for (int y = 0; y < canvas.height(); ++y) {
+            cairo_set_source_rgba(cr, (x * 7 % 256) / 255.0, (y * 4 % 256) / 255.0, ((x + y) % 256) / 255.0,
+                                  opaque ? 1.0 : (x % 256) / 255.0);
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_fill(cr);
+        }
+}
+
+}  // namespace
+
+// The written file reads back exactly as the one the drawing library itself writes: the same
+// pixels and the same kind of picture (with or without alpha).
+TEST(CanvasTest, WrittenPicturesReadBackAsTheDrawingLibrarysOwn) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto ours = dir / "quorvtolv_canvas_ours.png", theirs = dir / "quorvtolv_canvas_theirs.png";
+    for (bool opaque : {false, true}) {
+        Canvas canvas(300, 64);
+        drawGradients(canvas, opaque);
+        ASSERT_TRUE(canvas.writePng(ours.string()));
+        ASSERT_EQ(cairo_surface_write_to_png(canvas.surface(), theirs.c_str()), CAIRO_STATUS_SUCCESS);
+        Picture a(ours), b(theirs);
+        ASSERT_EQ(cairo_surface_status(a.surface), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_format(a.surface), cairo_image_surface_get_format(b.surface))
+            << "opaque " << opaque;
+        EXPECT_EQ(cairo_image_surface_get_format(a.surface),
+                  opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+        const int stride = cairo_image_surface_get_stride(a.surface);
+        ASSERT_EQ(stride, cairo_image_surface_get_stride(b.surface));
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface),
+                              cairo_image_surface_get_data(b.surface), static_cast<std::size_t>(stride) * 64),
+                  0)
+            << "opaque " << opaque;
+        // Opaque pixels come back exactly as drawn.
+        const int x = opaque ? 17 : 255;
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface) + x * 4, canvas.pixels() + x * 4, 3),
+                  0);
+    }
+    std::filesystem::remove(ours);
+    std::filesystem::remove(theirs);
+}
+
+// The screenshot checks tell a blank stage by its small file.
+TEST(CanvasTest, AOneColourStageStaysSmall) {
+    const auto file = std::filesystem::temp_directory_path() / "quorvtolv_canvas_blank.png";
+    Canvas canvas(800, 480);
+    cairo_set_source_rgb(canvas.context(), 0.2, 0.3, 0.4);
+    cairo_paint(canvas.context());
+    ASSERT_TRUE(canvas.writePng(file.string()));
+    EXPECT_LT(std::filesystem::file_size(file), 4000u);
+    std::filesystem::remove(file);
+}
+
+TEST(CanvasTest, AWriteThatFailsOnTheWayReportsOneTraceLineAndFalse) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+    TraceCapture capture;
+    Canvas canvas(400, 400);
+    drawGradients(canvas, false);
+    EXPECT_FALSE(canvas.writePng("/dev/full"));
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("screenshot not written: /dev/full: ")) << capture.lines()[0];
 }

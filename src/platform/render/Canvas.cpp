@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/core/Trace.h"
+#include "platform/render/PngWriter.h"
 
 namespace platform {
 
@@ -62,10 +63,9 @@ std::uint32_t Canvas::pixel(int x, int y) const {
 }
 
 bool Canvas::writePng(const std::string& path) const {
-    cairo_surface_flush(surface_);
-    cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        trace("screenshot not written: " + path + ": " + cairo_status_to_string(status));
+    std::string error;
+    if (!writePngFile({pixels(), width_, height_, stride()}, path, error)) {
+        trace("screenshot not written: " + path + ": " + error);
         return false;
     }
     return true;
