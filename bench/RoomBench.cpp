@@ -137,20 +137,36 @@ double residentKilobytes() {
 
 void BM_ViewBuild(benchmark::State& state) {
     Run session;
+    // The frames of the build's move run untimed: as in play, the views left behind are let go
+    // meanwhile, so the figure does not grow with the number of builds. The save the room makes
+    // every few builds is written meanwhile too, so no build is timed with the writing thread.
+    auto move = [&] {
+        session.runtime->run(kMoveFrames);
+        session.doc->saveObject->waitForFlushes();
+    };
+    // Every view built first, and the first save (which copies the whole record) made: what a
+    // first build or save fills, every later one finds.
     int view = 1;
+    for (int build = 0; build < 16; ++build, view = view % 4 + 1) {
+        session.engine->makePos(view, 1, -1, true);
+        move();
+    }
     for (auto _ : state) {
         session.engine->makePos(view, 1, -1, true);
         view = view % 4 + 1;
-        // The frames of the build's move run untimed: as in play, the views left behind are let go
-        // meanwhile, so the figure does not grow with the number of builds.
         state.PauseTiming();
-        session.runtime->run(kMoveFrames);
+        move();
         state.ResumeTiming();
     }
     state.counters["items"] = 20;
+    state.counters["rss_kb"] = residentKilobytes();
 }
-// Figure: one view build in play (world, item clips, room box, the view's save in memory), its move excluded.
+// Figure: one view build in play (world, item clips, room box, the view's save in memory), its move
+// excluded; rss_kb: resident memory after the builds. The fixed counts show that neither grows with
+// the number of builds.
 BENCHMARK(BM_ViewBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewBuild)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewBuild)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyFrame(benchmark::State& state) {
     Run session;
