@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -262,4 +263,76 @@ TEST(ValueTest, ArrayAndFunctionCastsFollowTheObjectsClass) {
     EXPECT_FALSE(plain.asFunction());
     EXPECT_FALSE(Value(nullptr).asArray());
     EXPECT_FALSE(Value(platform::ObjectRef()).asFunction());
+}
+
+// A large bag finds its names through an index; adding, re-setting, removing and adopting names
+// across the size where the index starts and ends must answer as the plain ordered list does.
+TEST(ValueTest, ALargeBagAnswersEveryNameAsItsOrderedListDoes) {
+    auto o = std::make_shared<Object>();
+    std::vector<std::pair<std::string, double>> model;  // the bag's names and values, in order
+    auto modelFind = [&](const std::string& name) {
+        for (std::size_t i = 0; i < model.size(); ++i)
+            if (model[i].first == name) return static_cast<int>(i);
+        return -1;
+    };
+    auto check = [&](int step) {
+        const auto& slots = o->dynamicSlots();
+        ASSERT_EQ(slots.size(), model.size()) << "step " << step;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(slots[i]->name, model[i].first) << "step " << step;
+            DynamicSlot* found = o->findSlot(model[i].first);
+            ASSERT_EQ(found, slots[i].get()) << "step " << step << " name " << model[i].first;
+            ASSERT_EQ(found->value.toNumber(), model[i].second);
+        }
+        for (int n = 0; n < 48; ++n) {
+            const std::string name = "k" + std::to_string(n);
+            if (modelFind(name) < 0) {
+                ASSERT_FALSE(o->has(name));
+            }
+        }
+    };
+    // A fixed walk: grow to 40 names, shrink below the index's size, grow again, with re-sets and
+    // removals of names at the front, in the middle and at the back on the way.
+    std::uint32_t state = 12345;
+    auto next = [&](std::uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    int crossings = 0;  // times the bag's size passed 16 names, either way
+    bool large = false;
+    for (int step = 0; step < 3000; ++step) {
+        const int phase = (step / 500) % 2;  // 0: mostly grows, 1: mostly shrinks
+        const std::string name = "k" + std::to_string(next(48));
+        const double value = step;
+        const bool removing = next(10) < (phase == 0 ? 2u : 7u);
+        if (removing) {
+            const int at = modelFind(name);
+            EXPECT_EQ(o->remove(name), at >= 0);
+            if (at >= 0) model.erase(model.begin() + at);
+        } else if (next(4) == 0 && modelFind(name) < 0) {
+            o->adoptSlot(std::make_shared<DynamicSlot>(DynamicSlot{name, Value(value)}));
+            model.emplace_back(name, value);
+        } else {
+            o->slot(name)->value = Value(value);
+            if (const int at = modelFind(name); at >= 0)
+                model[at].second = value;
+            else
+                model.emplace_back(name, value);
+        }
+        check(step);
+        if (HasFatalFailure()) return;
+        if ((model.size() >= 16) != large) {
+            large = !large;
+            ++crossings;
+        }
+    }
+    EXPECT_GE(crossings, 4);
+    // Names adopted in one block past the index's size are found at once.
+    auto block = std::make_shared<std::vector<DynamicSlot>>();
+    for (int n = 100; n < 130; ++n) block->push_back(DynamicSlot{"k" + std::to_string(n), Value(n)});
+    o->adoptSlots(block, block->data(), block->size());
+    for (int n = 100; n < 130; ++n) {
+        ASSERT_NE(o->findSlot("k" + std::to_string(n)), nullptr);
+        EXPECT_EQ(o->get("k" + std::to_string(n)).toNumber(), n);
+    }
 }

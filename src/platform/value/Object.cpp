@@ -29,47 +29,89 @@ bool Object::has(std::string_view name) const {
     return properties().find(name) || findSlot(name);
 }
 
-bool Object::remove(std::string_view name) {
-    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
-        if ((*it)->name == name) {
-            slots_.erase(it);
-            keysVersion_ = nextKeysVersion();
-            return true;
-        }
+namespace {
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+}  // namespace
+
+const Object::SlotIndex* Object::slotIndex() const {
+    return slots_.size() >= kIndexedSlots ? extras_->slotIndex.get() : nullptr;
+}
+
+std::size_t Object::slotPosition(std::string_view name) const {
+    if (const SlotIndex* index = slotIndex()) {
+        const auto it = index->find(name);
+        return it == index->end() ? kNoSlot : it->second;
     }
-    return false;
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i]->name == name) return i;
+    return kNoSlot;
+}
+
+// Keeps the index in step after slots were appended at [from, size).
+void Object::slotsAppended(std::size_t from) {
+    keysVersion_ = nextKeysVersion();
+    if (slots_.size() < kIndexedSlots) return;
+    auto& index = extras().slotIndex;
+    if (!index) {
+        index = std::make_unique<SlotIndex>();
+        index->reserve(slots_.size());
+        from = 0;
+    }
+    for (std::size_t i = from; i < slots_.size(); ++i) index->emplace(slots_[i]->name, i);
+}
+
+void Object::slotRemovedAt(std::size_t at) {
+    keysVersion_ = nextKeysVersion();
+    if (!extras_ || !extras_->slotIndex) return;
+    auto& index = *extras_->slotIndex;
+    if (slots_.size() < kIndexedSlots) {
+        extras_->slotIndex.reset();
+        return;
+    }
+    for (std::size_t i = at; i < slots_.size(); ++i) index[slots_[i]->name] = i;
+}
+
+bool Object::remove(std::string_view name) {
+    const std::size_t at = slotPosition(name);
+    if (at == kNoSlot) return false;
+    // The index views the name the slot owns: it goes before the slot may.
+    if (slotIndex()) extras_->slotIndex->erase(slots_[at]->name);
+    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(at));
+    slotRemovedAt(at);
+    return true;
 }
 
 DynamicSlot* Object::findSlot(std::string_view name) const {
-    for (auto& s : slots_)
-        if (s->name == name) return s.get();
-    return nullptr;
+    const std::size_t at = slotPosition(name);
+    return at == kNoSlot ? nullptr : slots_[at].get();
 }
 
 DynamicSlotRef Object::slot(std::string_view name) {
-    for (auto& s : slots_)
-        if (s->name == name) return s;
+    if (const std::size_t at = slotPosition(name); at != kNoSlot) return slots_[at];
     slots_.push_back(std::make_shared<DynamicSlot>(DynamicSlot{std::string(name), Value()}));
-    keysVersion_ = nextKeysVersion();
+    slotsAppended(slots_.size() - 1);
     return slots_.back();
 }
 
 void Object::adoptSlot(DynamicSlotRef slot) {
     assert(slot && !findSlot(slot->name));
     slots_.push_back(std::move(slot));
-    keysVersion_ = nextKeysVersion();
+    slotsAppended(slots_.size() - 1);
 }
 
 void Object::adoptSlots(std::shared_ptr<void> owner, DynamicSlot* slots, std::size_t count) {
     if (count == 0) return;
-    slots_.reserve(slots_.size() + count);
-    for (std::size_t i = 0; i + 1 < count; ++i) {
+#ifndef NDEBUG
+    for (std::size_t i = 0; i < count; ++i) {
         assert(!findSlot(slots[i].name));
-        slots_.emplace_back(owner, &slots[i]);
+        for (std::size_t j = 0; j < i; ++j) assert(slots[j].name != slots[i].name);
     }
-    assert(!findSlot(slots[count - 1].name));
+#endif
+    const std::size_t from = slots_.size();
+    slots_.reserve(from + count);
+    for (std::size_t i = 0; i + 1 < count; ++i) slots_.emplace_back(owner, &slots[i]);
     slots_.emplace_back(std::move(owner), &slots[count - 1]);
-    keysVersion_ = nextKeysVersion();
+    slotsAppended(from);
 }
 
 double Object::toNumber() const {
@@ -101,7 +143,7 @@ Object::~Object() {
 ObjectAttachment* Object::outOfLineAttachment(int slot) const {
     assert(slot >= kInlineAttachments);
     const auto index = static_cast<std::size_t>(slot - kInlineAttachments);
-    return moreAttachments_ && index < moreAttachments_->size() ? (*moreAttachments_)[index].get() : nullptr;
+    return extras_ && index < extras_->attachments.size() ? extras_->attachments[index].get() : nullptr;
 }
 
 void Object::setAttachment(int slot, std::unique_ptr<ObjectAttachment> data) {
@@ -112,11 +154,15 @@ void Object::setAttachment(int slot, std::unique_ptr<ObjectAttachment> data) {
         attachments_[slot] = data.release();
         return;
     }
-    if (!moreAttachments_)
-        moreAttachments_ = std::make_unique<std::vector<std::unique_ptr<ObjectAttachment>>>();
+    auto& more = extras().attachments;
     const auto index = static_cast<std::size_t>(slot - kInlineAttachments);
-    if (index >= moreAttachments_->size()) moreAttachments_->resize(index + 1);
-    (*moreAttachments_)[index] = std::move(data);
+    if (index >= more.size()) more.resize(index + 1);
+    more[index] = std::move(data);
+}
+
+Object::Extras& Object::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/value/PropertyTable.h"
@@ -93,6 +94,15 @@ public:
 private:
     DynamicSlots slots_;
     static std::uint64_t nextKeysVersion();
+    // A bag of at least this many names is found through a hash index (kept in the extras); a
+    // smaller one by a walk, which is faster for the handful most objects have.
+    static constexpr std::size_t kIndexedSlots = 16;
+    using SlotIndex = std::unordered_map<std::string_view, std::size_t>;
+    const SlotIndex* slotIndex() const;
+    // Where the name sits in slots_; size_t(-1) when absent.
+    std::size_t slotPosition(std::string_view name) const;
+    void slotsAppended(std::size_t from);
+    void slotRemovedAt(std::size_t at);
     std::uint64_t keysVersion_ = nextKeysVersion();
 
 protected:
@@ -104,7 +114,15 @@ private:
     // no other memory than the object; more slots are out of line.
     static constexpr int kInlineAttachments = 2;
     std::array<ObjectAttachment*, kInlineAttachments> attachments_{};
-    std::unique_ptr<std::vector<std::unique_ptr<ObjectAttachment>>> moreAttachments_;
+    // What few objects need, behind one pointer: further attachments and the index of a large bag.
+    struct Extras {
+        std::vector<std::unique_ptr<ObjectAttachment>> attachments;
+        // Name (viewing the slot's own name) to position in slots_; present while the bag holds
+        // at least kIndexedSlots names.
+        std::unique_ptr<SlotIndex> slotIndex;
+    };
+    std::unique_ptr<Extras> extras_;
+    Extras& extras();
     ObjectAttachment* outOfLineAttachment(int slot) const;
 };
 
