@@ -29,9 +29,9 @@ public:
 
     bool null() { return put(Value(Null{})); }
     bool boolean(bool b) { return put(Value(b)); }
-    bool number_integer(number_integer_t n) { return put(Value(static_cast<double>(n))); }
-    bool number_unsigned(number_unsigned_t n) { return put(Value(static_cast<double>(n))); }
-    bool number_float(number_float_t d, const string_t&) { return put(Value(d)); }
+    bool number_integer(number_integer_t n) { return putNumber(static_cast<double>(n)); }
+    bool number_unsigned(number_unsigned_t n) { return putNumber(static_cast<double>(n)); }
+    bool number_float(number_float_t d, const string_t&) { return putNumber(d); }
     bool string(string_t& s) { return put(Value(std::move(s))); }
     bool binary(binary_t&) { return fail("binary data"); }
 
@@ -87,10 +87,17 @@ public:
         return true;
     }
     bool end_array() {
-        auto& items = scratch_[stack_.size() - 1];
+        Items& items = scratch_[stack_.size() - 1];
         std::vector<Value> exact;
-        exact.reserve(items.size());
-        std::move(items.begin(), items.end(), std::back_inserter(exact));
+        exact.reserve(items.isNumber.size());
+        auto number = items.numbers.begin();
+        auto other = items.others.begin();
+        for (const bool isNumber : items.isNumber) {
+            if (isNumber)
+                exact.emplace_back(*number++);
+            else
+                exact.push_back(std::move(*other++));
+        }
         items.clear();
         stack_.pop_back();
         return put(Value(std::make_shared<Array>(std::move(exact))));
@@ -123,15 +130,40 @@ private:
     bool put(Value v) {
         if (stack_.empty()) return fail("the top level is not an object");
         Frame& f = stack_.back();
-        if (f.isArray)
-            scratch_[stack_.size() - 1].push_back(std::move(v));
-        else
+        if (f.isArray) {
+            Items& items = scratch_[stack_.size() - 1];
+            items.others.push_back(std::move(v));
+            items.isNumber.push_back(false);
+        } else {
             f.object->slot(f.key)->value = std::move(v);
+        }
         return true;
     }
+    bool putNumber(double d) {
+        if (!stack_.empty() && stack_.back().isArray) {
+            Items& items = scratch_[stack_.size() - 1];
+            items.numbers.push_back(d);
+            items.isNumber.push_back(true);
+            return true;
+        }
+        return put(Value(d));
+    }
 
+    // The items of an open array: numbers (most of a large file) as plain doubles, anything else as
+    // values, and which of the two each item is, in order. A long list of numbers then costs a
+    // fifth of its values until the array is made.
+    struct Items {
+        std::vector<double> numbers;
+        std::vector<Value> others;
+        std::vector<bool> isNumber;
+        void clear() {
+            numbers.clear();
+            others.clear();
+            isNumber.clear();
+        }
+    };
     std::vector<Frame> stack_;
-    std::vector<std::vector<Value>> scratch_;
+    std::vector<Items> scratch_;
 };
 
 }  // namespace
