@@ -320,7 +320,7 @@ TEST_F(SharedObjectTest, AFileLargerThanAStoredObjectMayBeIsMovedAsideUnreadAndN
         auto so = reopen("s");
         EXPECT_TRUE(so->data()->dynamicSlots().empty());
         ASSERT_EQ(trace.lines().size(), 1u);
-        EXPECT_NE(trace.lines()[0].find("unreadable (larger than 16 MiB); moved aside"), std::string::npos)
+        EXPECT_NE(trace.lines()[0].find("unreadable (larger than 8 MiB); moved aside"), std::string::npos)
             << trace.lines()[0];
         auto files = filesIn(dir_.path());
         ASSERT_EQ(files.size(), 1u);
@@ -335,6 +335,6 @@ TEST_F(SharedObjectTest, AFileLargerThanAStoredObjectMayBeIsMovedAsideUnreadAndN
     TraceCapture trace;
     EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
     ASSERT_EQ(trace.lines().size(), 1u);
-    EXPECT_NE(trace.lines()[0].find("more than the 16 MiB"), std::string::npos) << trace.lines()[0];
+    EXPECT_NE(trace.lines()[0].find("more than the 8 MiB"), std::string::npos) << trace.lines()[0];
     EXPECT_EQ(readFile(dir_.path() / "small.json"), kept);
 }

@@ -19,9 +19,10 @@ struct FileReadResult {
 };
 
 // Files above this size are refused unread, and nothing larger is written. The game's save is
-// about 0.6 MB, a few MB with every list it grows at its bound; reading this much of numbers
-// still takes a few seconds of start-up.
-constexpr std::size_t kMaxStoredFileBytes = 16u << 20;
+// about 0.6 MB, 3.4 MB with every list it grows at its bound; what a file holds costs memory and
+// start-up time in proportion to its size (a file of small numbers grows about twentyfold in
+// memory), so the bound stays a little over twice the largest save.
+constexpr std::size_t kMaxStoredFileBytes = 8u << 20;
 
 FileReadResult readWholeFile(const std::filesystem::path& file);
 
