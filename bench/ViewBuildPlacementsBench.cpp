@@ -12,6 +12,7 @@
 #include "BenchDocument.h"
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
@@ -83,6 +84,38 @@ void BM_PlacementsViewBuild(benchmark::State& state) {
     setTraceSink(previousSink);
 }
 BENCHMARK(BM_PlacementsViewBuild)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// Cost of a frame change that takes the N placements off: a clip of the same world on the stage
+// goes from the view's frame to the next, whose only children are the 20 items (the N leave, one
+// removal each, with its events).
+void BM_PlacementsLeaveFrame(benchmark::State& state) {
+    Session::current().end();
+    TraceSink previousSink = setTraceSink([](std::string_view) {});
+    {
+        auto runtime = std::make_unique<Runtime>();
+        SymbolLibrary::current().loadText(placementsLibrary(static_cast<int>(state.range(0))),
+                                          "placements world");
+        auto clip = std::make_shared<MovieClip>("placementsWorld");
+        runtime->stage()->addChild(clip);
+        for (auto _ : state) {
+            state.PauseTiming();
+            clip->gotoAndStop(2);
+            state.ResumeTiming();
+            clip->gotoAndStop(3);
+        }
+        state.counters["placements"] = static_cast<double>(state.range(0));
+        state.SetComplexityN(state.range(0));
+        clip = nullptr;
+        runtime.reset();
+    }
+    setTraceSink(previousSink);
+}
+BENCHMARK(BM_PlacementsLeaveFrame)
     ->Arg(1000)
     ->Arg(4000)
     ->Arg(16000)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "platform/core/Session.h"
@@ -7,6 +8,7 @@
 #include "platform/display/FrameLabel.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "platform/library/ClassRegistry.h"
@@ -292,4 +294,75 @@ TEST_F(MovieClipTest, AChildThatMovesItsSiblingsOnArrivalLeavesTheOthersAtTheirD
     // p1 enters below p4: p0 p1 p4; p2 enters below p4 and lifts p0: p1 p2 p4 p0; p3 enters below
     // the first later child, p4: p1 p2 p3 p4 p0.
     EXPECT_EQ(orderOf(*clip), (std::vector<int>{1, 2, 3, 4, 0}));
+}
+
+// Children that leave in one frame change, whether anything listens to their leaving or not, are
+// seen by every listener as leaving one by one in placement order: those before are gone (their
+// names null), those after still there; code run by a listener changes the list as it would.
+TEST_F(MovieClipTest, ChildrenLeavingTogetherAreSeenLeavingOneByOne) {
+    std::string children;
+    for (int p = 0; p < 12; ++p)
+        children += std::string(p ? "," : "") + R"({"name": "p)" + std::to_string(p) +
+                    R"(", "symbol": "door", "frames": [1, 1]})";
+    ASSERT_TRUE(SymbolLibrary::current()
+                    .loadText(R"({"symbols": {"many": {"kind": "clip", "frames": 2, "children": [)" +
+                                  children + "]}}}",
+                              "many")
+                    .ok);
+    auto stage = std::make_shared<Stage>();
+    auto clip = std::make_shared<MovieClip>("many");
+    stage->addChild(clip);
+    auto named = [](const char* name) {
+        auto s = std::make_shared<Sprite>();
+        s->setName(name);
+        return s;
+    };
+    clip->addChildAt(named("code1"), 6);
+    std::vector<std::string> seen;
+    auto look = [&](const std::string& who) {
+        std::string at = who + ":";
+        for (const auto& c : clip->children()) at += " " + c->name();
+        int named = 0;
+        for (int p = 0; p < 12; ++p) named += clip->get("p" + std::to_string(p)).isObject();
+        seen.push_back(at + " (" + std::to_string(named) + " named)");
+    };
+    auto listener = [&](std::function<void()> body) {
+        return Function::make([body](Args) {
+            body();
+            return Value();
+        });
+    };
+    std::vector<DisplayObjectRef> timelineChildren;
+    for (int p = 0; p < 12; ++p) timelineChildren.push_back(clip->getChildByName("p" + std::to_string(p)));
+    // On a child itself; on an object inside a child; one that changes the list while it runs.
+    timelineChildren[3]->addEventListener(Event::REMOVED, listener([&] { look("p3 removed"); }));
+    auto inner = named("inner");
+    static_cast<DisplayObjectContainer&>(*timelineChildren[7]).addChild(inner);
+    inner->addEventListener(Event::REMOVED_FROM_STAGE, listener([&] { look("inside p7 off the stage"); }));
+    timelineChildren[9]->addEventListener(Event::REMOVED, listener([&] {
+                                              look("p9 removed");
+                                              clip->removeChild(timelineChildren[10]);
+                                              clip->addChild(named("code2"));
+                                          }));
+
+    clip->gotoAndStop(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "p3 removed: p3 p4 p5 code1 p6 p7 p8 p9 p10 p11 (8 named)",
+                        "inside p7 off the stage: code1 p7 p8 p9 p10 p11 (4 named)",
+                        "p9 removed: code1 p9 p10 p11 (2 named)",
+                    }));
+    std::string left;
+    for (const auto& c : clip->children()) left += c->name() + " ";
+    EXPECT_EQ(left, "code1 code2 ");
+    for (const auto& c : timelineChildren) {
+        EXPECT_EQ(c->parent(), nullptr) << c->name();
+        EXPECT_EQ(c->stage(), nullptr) << c->name();
+    }
+    EXPECT_EQ(inner->stage(), nullptr);
+
+    // Back on their frame, all twelve come back at their depth around the code's children.
+    clip->gotoAndStop(1);
+    left.clear();
+    for (const auto& c : clip->children()) left += c->name() + " ";
+    EXPECT_EQ(left, "p0 p1 p2 p3 p4 p5 p6 p7 p8 p9 p10 p11 code1 code2 ");
 }

@@ -80,6 +80,44 @@ DisplayObjectRef DisplayObjectContainer::removeChildAt(int index) {
     return child;
 }
 
+namespace {
+bool subtreeListensFor(const DisplayObject& object, const std::string& type) {
+    if (object.hasEventListener(type)) return true;
+    if (object.isContainer())
+        for (const auto& c : static_cast<const DisplayObjectContainer&>(object).children())
+            if (subtreeListensFor(*c, type)) return true;
+    return false;
+}
+}  // namespace
+
+bool DisplayObjectContainer::removalIsUnobserved(const DisplayObject& child) const {
+    static const std::string removed = Event::REMOVED, removedFromStage = Event::REMOVED_FROM_STAGE;
+    if (child.willTrigger(removed)) return false;
+    // Off the stage there is no removedFromStage. On it, every object of the subtree gets one,
+    // seen by its own listeners and by capture listeners of its ancestors.
+    return !stage() || !(child.willTrigger(removedFromStage) || subtreeListensFor(child, removedFromStage));
+}
+
+void DisplayObjectContainer::Removals::remove(const DisplayObjectRef& child) {
+    if (!child || child->parent_ != &container_) return;
+    if (container_.removalIsUnobserved(*child)) {
+        // Marked by its parent pointer; the list closes up before anything can look at it.
+        child->parent_ = nullptr;
+        pending_ = true;
+        return;
+    }
+    closeUp();
+    container_.removeChild(child);
+}
+
+void DisplayObjectContainer::Removals::closeUp() {
+    if (!pending_) return;
+    pending_ = false;
+    std::erase_if(container_.children_,
+                  [this](const DisplayObjectRef& c) { return c->parent_ != &container_; });
+    ++container_.childListVersion_;
+}
+
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == child) return static_cast<int>(i);

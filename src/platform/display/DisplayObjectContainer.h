@@ -27,6 +27,26 @@ public:
     DisplayObjectRef addChildAt(const DisplayObjectRef& child, int index);
     // Removing something that is not a child does nothing and returns null.
     DisplayObjectRef removeChild(const DisplayObjectRef& child);
+    // Removes many children one after another, each as removeChild would, with the same events in
+    // the same order. A child whose removal no listener can see (nothing listens for its removal
+    // events on it, its ancestors or, on the stage, its subtree) leaves its place at once but the
+    // list closes up only once, in one pass, before any listener runs or the batch ends; so code
+    // never sees the difference, and a frame that takes thousands of children off does not shift
+    // the list once per child.
+    class Removals {
+    public:
+        explicit Removals(DisplayObjectContainer& container) : container_(container) {}
+        Removals(const Removals&) = delete;
+        Removals& operator=(const Removals&) = delete;
+        ~Removals() { closeUp(); }
+        // A child of another container (or of none) is left alone.
+        void remove(const DisplayObjectRef& child);
+
+    private:
+        void closeUp();
+        DisplayObjectContainer& container_;
+        bool pending_ = false;
+    };
     DisplayObjectRef removeChild(const DisplayObject* child);
     DisplayObjectRef removeChildAt(int index);
     // -1 when not a child.
@@ -83,6 +103,8 @@ public:
 
 private:
     void insertChild(const DisplayObjectRef& child, int index);
+    // Whether taking the child off would run no listener.
+    bool removalIsUnobserved(const DisplayObject& child) const;
     void reportMissingChild(std::string_view path, bool ofAnotherClass) const;
     mutable std::vector<std::string> reportedMissing_;
     std::vector<DisplayObjectRef> children_;

@@ -290,17 +290,20 @@ void MovieClip::syncTimelineChildren() {
     if (!timeline_) return;
     const auto& placements = timeline_->children;
     // Leaving first, then entering, as the runtime does.
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        const auto& p = placements[i];
-        int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
-        bool inSpan = currentFrame_ >= p.firstFrame && currentFrame_ <= last;
-        if (inSpan || !placed_[i]) continue;
-        DisplayObjectRef gone = std::move(placed_[i]);
-        placed_[i] = nullptr;
-        if (!p.name.empty())
-            if (auto* s = findSlot(p.name); s && s->value.as<DisplayObject>() == gone)
-                s->value = Value(nullptr);
-        if (gone->parent() == this) removeChild(gone);
+    {
+        Removals leaving(*this);
+        for (std::size_t i = 0; i < placements.size(); ++i) {
+            const auto& p = placements[i];
+            int last = p.lastFrame > 0 ? p.lastFrame : totalFrames_;
+            bool inSpan = currentFrame_ >= p.firstFrame && currentFrame_ <= last;
+            if (inSpan || !placed_[i]) continue;
+            DisplayObjectRef gone = std::move(placed_[i]);
+            placed_[i] = nullptr;
+            if (!p.name.empty())
+                if (auto* s = findSlot(p.name); s && s->value.as<DisplayObject>() == gone)
+                    s->value = Value(nullptr);
+            leaving.remove(gone);
+        }
     }
     if (counters().buildDepth >= kMaxBuildDepth) {
         trace("library: symbol " + symbolName() + " nests too deep (does it contain itself?)");
