@@ -73,7 +73,15 @@ void BM_PlacementsViewBuild(benchmark::State& state) {
             room::DolmTest::create(1, r.levelsArray()->at(1).asArray(), r.extraArray()->at(1).asArray(),
                                    r.inventArray()->at(1).asArray(), doc);
         doc->addChild(engine);
-        for (auto _ : state) engine->makePos(2, 1, -1, true);
+        for (auto _ : state) {
+            engine->makePos(2, 1, -1, true);
+            // As in play, frames pass before the next build: the world the build replaced is
+            // released then (its tweens are let go in a frame), so builds do not pile up worlds.
+            state.PauseTiming();
+            runtime->frame();
+            runtime->frame();
+            state.ResumeTiming();
+        }
         state.counters["placements"] = static_cast<double>(state.range(0));
         state.SetComplexityN(state.range(0));
         engine->remove();
