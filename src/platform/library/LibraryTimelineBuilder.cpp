@@ -5,6 +5,11 @@
 
 namespace platform {
 
+SymbolLibrary::SymbolLibrary() {
+    // Clips of this session take their timelines from here.
+    TimelineBuilder::install(std::make_shared<LibraryTimelineBuilder>());
+}
+
 ClipDefRef LibraryTimelineBuilder::timelineOf(std::string_view symbol) const {
     SymbolDefRef def = SymbolLibrary::current().find(symbol);
     if (!def || def->kind != SymbolKind::Clip) return nullptr;

@@ -8,7 +8,6 @@
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
 #include "platform/library/LibraryReader.h"
-#include "platform/library/LibraryTimelineBuilder.h"
 #include "platform/library/PlacementCycles.h"
 #include "platform/sound/SoundLibrary.h"
 
@@ -16,11 +15,6 @@ namespace platform {
 
 SymbolLibrary& SymbolLibrary::current() {
     return Session::current().part<SymbolLibrary>();
-}
-
-SymbolLibrary::SymbolLibrary() {
-    // Clips of this session take their timelines from here.
-    TimelineBuilder::install(std::make_shared<LibraryTimelineBuilder>());
 }
 
 SymbolLibrary::SymbolLibrary(Detached) : detached_(true) {}

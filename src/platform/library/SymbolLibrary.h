@@ -24,7 +24,8 @@ public:
     static constexpr SessionTier kSessionTier = SessionTier::Library;
     // The library of the current session.
     static SymbolLibrary& current();
-    // Installs the library's timeline builder in the session.
+    // Installs the library's timeline builder in the session (defined with the builder, which also
+    // reads the class registry).
     SymbolLibrary();
     // A library apart from every session: it installs nothing and defines no sounds, so one reading
     // can be shared read-only by many sessions through addAll (a test program reads its files once).

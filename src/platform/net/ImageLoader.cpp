@@ -1,7 +1,7 @@
 #include "platform/net/ImageLoader.h"
 
 #include "platform/core/Trace.h"
-#include "platform/net/NetPoller.h"
+#include "platform/net/IOErrorEvent.h"
 #include "platform/net/WebAddress.h"
 
 namespace platform {
@@ -56,6 +56,18 @@ void ImageLoader::close() {
     if (!loading_) return;
     loading_ = false;
     NetPoller::current().cancel(this);
+}
+
+void ImageLoader::stopLoading(std::size_t bytes) {
+    loading_ = false;
+    bytesLoaded_ = bytes;
+}
+
+void ImageLoader::finishLoading(bool ok, const std::string& failure) {
+    if (ok)
+        dispatchEvent(std::make_shared<Event>(Event::COMPLETE));
+    else
+        dispatchEvent(std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, failure));
 }
 
 }  // namespace platform

@@ -10,11 +10,12 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/LoaderContext.h"
+#include "platform/net/NetPoller.h"
 #include "platform/net/URLRequest.h"
 
 namespace platform {
 
-class ImageLoader : public EventDispatcher {
+class ImageLoader : public EventDispatcher, public NetPoller::Client {
 public:
     ImageLoader() = default;
     static std::shared_ptr<ImageLoader> make() { return std::make_shared<ImageLoader>(); }
@@ -37,7 +38,9 @@ public:
     std::size_t bytesLoaded() const { return bytesLoaded_; }
 
 private:
-    friend class NetPoller;
+    void stopLoading(std::size_t bytes) override;
+    void finishLoading(bool ok, const std::string& failure) override;
+
     std::string name_;
     std::string url_;
     bool loading_ = false;

@@ -13,8 +13,6 @@
 
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
-#include "platform/net/IOErrorEvent.h"
-#include "platform/net/ImageLoader.h"
 #include "platform/net/WebAddress.h"
 
 namespace platform {
@@ -236,7 +234,7 @@ NetPoller::~NetPoller() {
     }
 }
 
-bool NetPoller::start(const std::shared_ptr<ImageLoader>& loader, const std::string& url) {
+bool NetPoller::start(const std::shared_ptr<Client>& loader, const std::string& url) {
     if (!worker_) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         auto worker = std::make_shared<Worker>();
@@ -257,7 +255,7 @@ bool NetPoller::start(const std::shared_ptr<ImageLoader>& loader, const std::str
     return true;
 }
 
-void NetPoller::cancel(const ImageLoader* loader) {
+void NetPoller::cancel(const Client* loader) {
     std::vector<std::uint64_t> ids;
     for (auto it = loading_.begin(); it != loading_.end();) {
         if (it->second.get() == loader) {
@@ -276,7 +274,7 @@ void NetPoller::cancel(const ImageLoader* loader) {
 void NetPoller::cancelAll() {
     auto loading = std::move(loading_);
     loading_.clear();
-    for (auto& [id, loader] : loading) loader->loading_ = false;
+    for (auto& [id, loader] : loading) loader->stopLoading(0);
     if (!worker_) return;
     std::lock_guard<std::mutex> lock(worker_->mutex);
     worker_->requests.clear();
@@ -294,7 +292,7 @@ void NetPoller::pollOnce() {
         results.swap(worker_->results);
     }
     struct Finished {
-        std::shared_ptr<ImageLoader> loader;
+        std::shared_ptr<Client> loader;
         bool ok;
         std::string text;
     };
@@ -304,17 +302,11 @@ void NetPoller::pollOnce() {
         if (it == loading_.end()) continue;  // cancelled meanwhile
         auto loader = std::move(it->second);
         loading_.erase(it);
-        loader->loading_ = false;
-        loader->bytesLoaded_ = r.bytes;
+        loader->stopLoading(r.bytes);
         finished.push_back({std::move(loader), r.ok, std::move(r.text)});
     }
     // Events go out after the bookkeeping, so a handler may start new loads freely.
-    for (auto& f : finished) {
-        if (f.ok)
-            f.loader->dispatchEvent(std::make_shared<Event>(Event::COMPLETE));
-        else
-            f.loader->dispatchEvent(std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, f.text));
-    }
+    for (auto& f : finished) f.loader->finishLoading(f.ok, f.text);
 }
 
 }  // namespace platform

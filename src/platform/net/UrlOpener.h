@@ -14,6 +14,9 @@ public:
     virtual void open(const std::string& url, const std::string& window) = 0;
 };
 
+// The session's opener, read and installed through these functions (SessionUrlOpener.cpp, which
+// knows the opener it starts with).
+
 // The opener in use (a TraceUrlOpener until one is installed).
 UrlOpener& urlOpener();
 // Installs an opener; returns the previous one. Null goes back to a TraceUrlOpener.

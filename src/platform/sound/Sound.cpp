@@ -12,10 +12,11 @@ std::shared_ptr<Sound> Sound::fromLibrary(const std::string& className) {
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const SoundTransform* transform) {
+    auto& mixer = SoundMixer::current();
     auto channel = std::make_shared<SoundChannel>();
     channel->begin(name_, def_.lengthMs, startTime, loops, transform ? transform->volume() : 1,
-                   transform ? transform->pan() : 0);
-    SoundMixer::current().add(channel);
+                   transform ? transform->pan() : 0, mixer.log());
+    mixer.add(channel);
     return channel;
 }
 

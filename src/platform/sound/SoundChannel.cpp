@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "platform/sound/SoundMixer.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ const PropertyTable& SoundChannel::classProperties() {
 }
 
 void SoundChannel::begin(std::string name, double lengthMs, double startTime, int loops, double volume,
-                         double pan) {
+                         double pan, SoundLog& log) {
     const int plays = loops < 1 ? 1 : loops;
     name_ = std::move(name);
     volume_ = volume;
@@ -41,7 +41,7 @@ void SoundChannel::begin(std::string name, double lengthMs, double startTime, in
     r.startedAtMs = startedAt_;
     r.volumes.push_back(volume);
     r.pan = pan;
-    record_ = SoundMixer::current().log().add(std::move(r));
+    record_ = log.add(std::move(r));
 }
 
 void SoundChannel::setSoundTransform(const SoundTransform& transform) {
@@ -58,11 +58,12 @@ void SoundChannel::stop() {
     playing_ = false;
     stoppedAt_ = clock().nowMs();
     if (record_) record_->stopped = true;
-    SoundMixer::current().remove(this);
+    if (auto* holder = std::exchange(holder_, nullptr)) holder->release(this);
 }
 
 void SoundChannel::finish() {
     playing_ = false;
+    holder_ = nullptr;
     stoppedAt_ = endTime();
     if (record_) record_->completed = true;
 }

@@ -2,7 +2,8 @@
 // One playing instance of a sound. A channel made with the default constructor is idle: stopping it
 // or assigning its transform is harmless (the sound manager starts with idle channels). A playing
 // channel is held by the SoundMixer until it is stopped or ends, then dispatches SOUND_COMPLETE
-// (only when it ends by itself). Its record in the SoundLog follows every volume change.
+// (only when it ends by itself). Its record in the SoundLog follows every volume change. A channel
+// knows its mixer only as a Holder.
 
 #include <memory>
 #include <string>
@@ -16,6 +17,15 @@ namespace platform {
 class SoundChannel : public EventDispatcher {
 public:
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
+
+    // Whoever holds the channel while it plays (the mixer): told when it is stopped before its end.
+    class Holder {
+    public:
+        virtual void release(const SoundChannel* channel) = 0;
+
+    protected:
+        ~Holder() = default;
+    };
 
     // An idle channel.
     SoundChannel() = default;
@@ -52,7 +62,9 @@ public:
 private:
     friend class Sound;
     friend class SoundMixer;
-    void begin(std::string name, double lengthMs, double startTime, int loops, double volume, double pan);
+    // Starts playing, with its record added to the log.
+    void begin(std::string name, double lengthMs, double startTime, int loops, double volume, double pan,
+               SoundLog& log);
     void finish();
 
     std::string name_;
@@ -65,6 +77,8 @@ private:
     double stoppedAt_ = -1;
     bool playing_ = false;
     std::shared_ptr<SoundRecord> record_;
+    // Set while a holder has the playing channel.
+    Holder* holder_ = nullptr;
 };
 
 using SoundChannelRef = std::shared_ptr<SoundChannel>;

@@ -39,8 +39,20 @@ void SoundMixer::stopAll() {
 void SoundMixer::reset() {
     auto channels = std::move(playing_);
     playing_.clear();
-    for (auto& c : channels) c->playing_ = false;
+    for (auto& c : channels) {
+        c->playing_ = false;
+        c->holder_ = nullptr;
+    }
     log_.clear();
+}
+
+void SoundMixer::add(const std::shared_ptr<SoundChannel>& channel) {
+    channel->holder_ = this;
+    playing_.push_back(channel);
+}
+
+void SoundMixer::release(const SoundChannel* channel) {
+    remove(channel);
 }
 
 void SoundMixer::remove(const SoundChannel* channel) {

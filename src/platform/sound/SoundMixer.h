@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "platform/core/Session.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundLog.h"
 
 namespace platform {
 
-class SoundChannel;
-
-class SoundMixer {
+class SoundMixer : private SoundChannel::Holder {
 public:
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     // The mixer of the current session.
@@ -35,9 +34,10 @@ public:
     void reset();
 
 private:
-    friend class SoundChannel;
     friend class Sound;
-    void add(const std::shared_ptr<SoundChannel>& channel) { playing_.push_back(channel); }
+    // Holds a channel that has begun playing.
+    void add(const std::shared_ptr<SoundChannel>& channel);
+    void release(const SoundChannel* channel) override;
     void remove(const SoundChannel* channel);
 
     std::vector<std::shared_ptr<SoundChannel>> playing_;

@@ -15,6 +15,9 @@ public:
     virtual double next() = 0;
 };
 
+// The session's source, read and installed through these functions (SessionRandom.cpp, which knows
+// the sources it installs).
+
 // The next number in [0, 1) from the installed source (a SeededRandom with seed 1 until one is set).
 double random();
 // Installs a source; returns the previous one. Null goes back to a fresh SeededRandom(1).

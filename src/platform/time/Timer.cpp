@@ -5,7 +5,6 @@
 
 #include "platform/time/Clock.h"
 #include "platform/time/TimerEvent.h"
-#include "platform/time/TimerQueue.h"
 
 namespace platform {
 
@@ -84,6 +83,11 @@ void Timer::tick() {
     // A handler that restarted or reset the timer on its last tick has begun a new run.
     if (completed && generation_ == generation)
         dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER_COMPLETE));
+}
+
+void Timer::dropped() {
+    running_ = false;
+    ++generation_;
 }
 
 }  // namespace platform

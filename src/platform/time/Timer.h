@@ -9,10 +9,11 @@
 #include <memory>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/time/TimerQueue.h"
 
 namespace platform {
 
-class Timer : public EventDispatcher {
+class Timer : public EventDispatcher, public TimerQueue::Client {
 public:
     explicit Timer(double delayMs, int repeatCount = 0);
 
@@ -44,9 +45,9 @@ public:
     static void runDue();
 
 private:
-    friend class TimerQueue;
     // Called by the queue when the timer is due.
-    void tick();
+    void tick() override;
+    void dropped() override;
 
     double delay_;
     int repeatCount_;

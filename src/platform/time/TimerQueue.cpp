@@ -4,7 +4,6 @@
 
 #include "platform/core/Session.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Timer.h"
 
 namespace platform {
 
@@ -16,7 +15,7 @@ TimerQueue::~TimerQueue() {
     clear();
 }
 
-void TimerQueue::schedule(const std::shared_ptr<Timer>& timer, double dueMs) {
+void TimerQueue::schedule(const std::shared_ptr<Client>& timer, double dueMs) {
     for (auto& e : entries_) {
         if (e.timer == timer) {
             // Rescheduling keeps the timer's place among timers due at the same time.
@@ -27,16 +26,16 @@ void TimerQueue::schedule(const std::shared_ptr<Timer>& timer, double dueMs) {
     entries_.push_back({timer, dueMs, nextSequence_++});
 }
 
-void TimerQueue::unschedule(const Timer* timer) {
+void TimerQueue::unschedule(const Client* timer) {
     std::erase_if(entries_, [timer](const Entry& e) { return e.timer.get() == timer; });
 }
 
-bool TimerQueue::isScheduled(const Timer* timer) const {
+bool TimerQueue::isScheduled(const Client* timer) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [timer](const Entry& e) { return e.timer.get() == timer; });
 }
 
-double TimerQueue::dueTime(const Timer* timer) const {
+double TimerQueue::dueTime(const Client* timer) const {
     for (auto& e : entries_)
         if (e.timer.get() == timer) return e.due;
     return -1;
@@ -63,10 +62,7 @@ void TimerQueue::runDue() {
 void TimerQueue::clear() {
     auto dropped = std::move(entries_);
     entries_.clear();
-    for (auto& e : dropped) {
-        e.timer->running_ = false;
-        ++e.timer->generation_;
-    }
+    for (auto& e : dropped) e.timer->dropped();
 }
 
 }  // namespace platform

@@ -5,10 +5,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/value/Array.h"
-#include "platform/value/Function.h"
-#include "platform/value/Object.h"
-
 namespace platform {
 
 Value::Value(ObjectRef o) {
@@ -16,18 +12,6 @@ Value::Value(ObjectRef o) {
         v_ = std::move(o);
     else
         v_ = Null{};
-}
-
-std::shared_ptr<Array> Value::asArray() const {
-    auto* o = std::get_if<ObjectRef>(&v_);
-    if (!o || !*o || (*o)->builtinKind() != Object::BuiltinKind::Array) return nullptr;
-    return std::static_pointer_cast<Array>(*o);
-}
-
-std::shared_ptr<Function> Value::asFunction() const {
-    auto* o = std::get_if<ObjectRef>(&v_);
-    if (!o || !*o || (*o)->builtinKind() != Object::BuiltinKind::Function) return nullptr;
-    return std::static_pointer_cast<Function>(*o);
 }
 
 namespace {
@@ -179,7 +163,7 @@ double Value::toNumber() const {
         case 4:
             return stringToNumber(asString());
         default:
-            return asObject()->toNumber();
+            return objectToNumber(*asObject());
     }
 }
 
@@ -219,7 +203,7 @@ std::string Value::toString() const {
         case 4:
             return asString();
         default:
-            return asObject()->toString();
+            return objectToString(*asObject());
     }
 }
 

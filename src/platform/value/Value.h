@@ -81,6 +81,11 @@ public:
     const char* typeName() const;
 
 private:
+    // The conversions of a referenced object are its own; they and the casts to the built-in kinds
+    // are defined with the objects (ObjectConversions.cpp), so a value needs no object's definition.
+    static double objectToNumber(const Object& object);
+    static std::string objectToString(const Object& object);
+
     std::variant<Undefined, Null, bool, double, std::string, ObjectRef> v_;
 };
 

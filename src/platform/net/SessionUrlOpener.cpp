@@ -1,9 +1,8 @@
-#include "platform/net/UrlOpener.h"
+// The session's URL opener and the functions that read and install it; above the openers.
 
 #include "platform/core/Session.h"
-#include "platform/core/Trace.h"
 #include "platform/net/TraceUrlOpener.h"
-#include "platform/net/WebAddress.h"
+#include "platform/net/UrlOpener.h"
 
 namespace platform {
 
@@ -25,10 +24,6 @@ std::shared_ptr<UrlOpener> setUrlOpener(std::shared_ptr<UrlOpener> opener) {
     auto old = current();
     current() = opener ? std::move(opener) : std::make_shared<TraceUrlOpener>();
     return old;
-}
-
-void TraceUrlOpener::open(const std::string& url, const std::string&) {
-    trace("navigateToURL: " + printableAddress(url));
 }
 
 }  // namespace platform

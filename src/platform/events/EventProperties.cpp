@@ -1,5 +1,7 @@
-#include "platform/events/Event.h"
+// What scripts read of an event. Kept apart from Event.h, which names its dispatchers only by
+// declaration: target and currentTarget are dispatchers.
 
+#include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {

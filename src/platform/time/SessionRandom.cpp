@@ -1,8 +1,9 @@
-#include "platform/time/RandomSource.h"
+// The session's random source and the functions that read and install it; above the sources.
 
 #include <random>
 
 #include "platform/core/Session.h"
+#include "platform/time/RandomSource.h"
 #include "platform/time/ScriptedRandom.h"
 #include "platform/time/SeededRandom.h"
 
