@@ -8,6 +8,7 @@
 #include "platform/time/RandomSource.h"
 #include "room/DolmTest.h"
 #include "room/ItemName.h"
+#include "room/Nearest.h"
 #include "shell/Document.h"
 #include "shell/ItemStateGrid.h"
 #include "shell/Sounds.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr std::size_t kItemSlots = 117;
 constexpr int kGameWithSmallItems = 1;
-
-// Nearest whole number, halves up.
-double nearest(double v) {
-    return std::floor(v + 0.5);
-}
 
 int itemNumber(const platform::MovieClip& item) {
     const Value n = item.get("num");

@@ -28,7 +28,7 @@ using platform::Value;
 
 namespace {
 
-constexpr double kFadeSeconds = 0.5;
+constexpr double kScreenFadeSeconds = 0.5;
 constexpr double kPopUpSeconds = 1;
 constexpr double kDimAlpha = 0.3;
 constexpr double kPopUpX = 400, kPopUpShownY = 240, kPopUpHiddenY = -300;
@@ -75,7 +75,7 @@ void Main::openScreen(int screen, int level, bool unread) {
     blackScreen_ = layer;
     layer->setAlpha(0);
     addChild(layer);
-    tween::Tween::to(layer, kFadeSeconds,
+    tween::Tween::to(layer, kScreenFadeSeconds,
                      {key::alpha(1), key::onComplete(connections_.guard(this, &Main::fadedToBlack, layer,
                                                                         screen, level, unread))});
 }
@@ -162,7 +162,7 @@ void Main::closeBlackScreen() {
     if (!layer) return;
     setChildIndex(layer, numChildren() - 1);
     tween::Tween::to(
-        layer, kFadeSeconds,
+        layer, kScreenFadeSeconds,
         {key::alpha(0), key::onComplete(connections_.guard(this, &Main::removeBlackScreen, layer))});
 }
 

@@ -26,7 +26,7 @@ struct InstalledSettings {
     ShellSettings settings = ShellSettings::defaults();
 };
 
-ShellSettings& installed() {
+ShellSettings& installedSettings() {
     return platform::Session::current().part<InstalledSettings>().settings;
 }
 
@@ -53,11 +53,11 @@ ShellSettings ShellSettings::defaults() {
 }
 
 const ShellSettings& ShellSettings::current() {
-    return installed();
+    return installedSettings();
 }
 
 void ShellSettings::install(ShellSettings settings) {
-    installed() = std::move(settings);
+    installedSettings() = std::move(settings);
 }
 
 }  // namespace shell

@@ -12,7 +12,7 @@ using platform::SoundRef;
 using platform::SoundTransform;
 
 namespace {
-constexpr double kFadeSeconds = 2;
+constexpr double kMusicFadeSeconds = 2;
 constexpr int kLoopForever = 9999;
 }  // namespace
 
@@ -64,7 +64,7 @@ void Sounds::fadeMusicChannel(const SoundChannelRef& channel, double volume) {
         vars->set("onComplete", connections_.guard(this, &Sounds::stopFadedMusic,
                                                    std::weak_ptr<platform::SoundChannel>(channel)));
     }
-    tween::TweenPlus::to(channel, kFadeSeconds, vars);
+    tween::TweenPlus::to(channel, kMusicFadeSeconds, vars);
 }
 
 void Sounds::stopFadedMusic(const std::weak_ptr<platform::SoundChannel>& channel) {

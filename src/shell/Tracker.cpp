@@ -11,18 +11,18 @@ struct InstalledFactory {
     Tracker::Factory factory;
 };
 
-Tracker::Factory& installed() {
+Tracker::Factory& installedFactory() {
     return platform::Session::current().part<InstalledFactory>().factory;
 }
 }  // namespace
 
 const Tracker::Factory& Tracker::factory() {
-    return installed();
+    return installedFactory();
 }
 
 Tracker::Factory Tracker::setFactory(Factory f) {
-    Factory previous = std::move(installed());
-    installed() = std::move(f);
+    Factory previous = std::move(installedFactory());
+    installedFactory() = std::move(f);
     return previous;
 }
 

@@ -42,7 +42,7 @@ constexpr ListenerKey kListenerLookup[] = {{VarKey::onCompleteListener, TweenEve
                                            {VarKey::onRepeatListener, TweenEvent::REPEAT},
                                            {VarKey::onReverseCompleteListener, TweenEvent::REVERSE_COMPLETE}};
 
-double numberOrZero(const Value& v) {
+double repeatDelayOrZero(const Value& v) {
     double d = v.toNumber();
     return (d == 0 || std::isnan(d)) ? 0 : d;
 }
@@ -86,7 +86,7 @@ void TweenPlus::readRepeatVars() {
     const VarsView& v = varsView();
     _yoyo = v[VarKey::yoyo].looseEquals(Value(true));
     _repeat = platform::toInt32(v[VarKey::repeat].toNumber());
-    _repeatDelay = numberOrZero(v[VarKey::repeatDelay]);
+    _repeatDelay = repeatDelayOrZero(v[VarKey::repeatDelay]);
 }
 
 void TweenPlus::constructTween(const TweenRef& self, const ObjectRef& target, double duration,

@@ -17,6 +17,11 @@ namespace worlds {
 
 class ObjectsClass;
 
+// An item of a view: the view's number and the item's.
+struct ViewItem {
+    int view, item;
+};
+
 class LevelWorld : public room::World {
 public:
     explicit LevelWorld(std::string_view symbol) : room::World(symbol) {}

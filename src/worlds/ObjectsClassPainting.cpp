@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "room/Nearest.h"
 #include "room/WorldHost.h"
 #include "shell/Document.h"
 #include "shell/Sounds.h"
@@ -18,6 +19,7 @@ using platform::DisplayObject;
 using platform::DisplayObjectRef;
 using platform::MovieClipRef;
 using platform::Value;
+using room::nearest;
 
 namespace {
 
@@ -25,10 +27,6 @@ constexpr int kPieces = 11;
 constexpr int kSpotOffset = 50;
 constexpr int kPlacedPieces = 7;
 constexpr double kSnapGrid = 50;
-
-double nearest(double v) {
-    return std::floor(v + 0.5);
-}
 
 // A stored position: a list of two numbers. Anything else (a damaged save) is no position.
 bool position(const Value& v, double& x, double& y) {

@@ -13,10 +13,6 @@ using namespace items;
 
 namespace {
 
-// The row and entry of the ceiling's web: up to 1 hanging, 2 burnt, 10 the key behind it taken.
-constexpr int kWebRow = 5;
-constexpr int kWebEntry = 10;
-
 // The x (or y) of a clip's parent, grandparent and great-grandparent added up: the offset from
 // the stage to the world's coordinates, for particles at the finger.
 double ancestorsOffset(const platform::DisplayObject& clip, bool vertical) {

@@ -87,6 +87,11 @@ protected:
     std::vector<std::string> itemNames() const override;
 
 private:
+    // The ceiling's web in the world-state grid: row 5, entry 10 (up to 1 hanging, 2 burnt, 10 the
+    // key behind it taken).
+    static constexpr int kWebRow = 5;
+    static constexpr int kWebEntry = 10;
+
     // Steps of the frame step on view 3: the machine's wheel and lamp, the shaking piece, the
     // piece steered by the machine's buttons and pushed back by the walls of its track.
     void stepMachine();

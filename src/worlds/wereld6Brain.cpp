@@ -14,10 +14,6 @@ using platform::MovieClipRef;
 
 namespace {
 
-// The web of the ceiling: row 5, entry 10 (2 burnt, 10 the key behind it taken).
-constexpr int kWebRow = 5;
-constexpr int kWebEntry = 10;
-
 // The brain's glow lights up and fades over 3 s.
 void glowUp(const MovieClipRef& brain) {
     if (auto glow = brain ? brain->requireChild<platform::DisplayObject>("binnen") : nullptr) {

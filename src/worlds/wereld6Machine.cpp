@@ -21,7 +21,8 @@ namespace {
 
 // The machine's state: entry 10 of the row of view 3.
 constexpr int kStateEntry = 10;
-constexpr int kIdle = 0, kWhiteOrdered = 2, kWhiteDelivered = 3, kBlackOrdered = 12, kBlackDelivered = 13;
+constexpr int kMachineIdle = 0, kWhiteOrdered = 2, kWhiteDelivered = 3, kBlackOrdered = 12,
+              kBlackDelivered = 13;
 
 struct Button {
     const char* name;
@@ -157,7 +158,7 @@ void wereld6::clickMachine(const MovieClipRef& machine, int selected) {
             else if (inner->currentFrame() == 2)
                 engine->setInventory(kBlackDolm, true);
         }
-        setWorldInfo(engine->currentPos(), kStateEntry, kIdle);
+        setWorldInfo(engine->currentPos(), kStateEntry, kMachineIdle);
     }
 }
 

@@ -28,7 +28,7 @@ namespace {
 constexpr int kCards = 12;
 constexpr int kPictures = 8;
 // Board frames.
-constexpr int kIdle = 1, kMemorising = 2, kPlaying = 3, kSolved = 5, kSolvedShifted = 6;
+constexpr int kBoardIdle = 1, kMemorising = 2, kPlaying = 3, kSolved = 5, kSolvedShifted = 6;
 
 MovieClipRef card(const MovieClipRef& board, int index) {
     return board->child<MovieClip>(std::string("c").append(std::to_string(index)));
@@ -66,7 +66,7 @@ void wereld6::clickMemory(const MovieClipRef& board, int selected) {
             if (auto glow = brain->requireChild<platform::DisplayObject>("binnen")) glow->setAlpha(0);
         if (worldInfo(3, 10) <= 0) setWorldInfo(3, 10, shifted ? 12 : 2);
         engine->moveRoom(3, -1, true);
-    } else if (frame == kIdle) {
+    } else if (frame == kBoardIdle) {
         memoryReset(board);
         board->gotoAndStop(kMemorising);
         makeCard(board);
@@ -141,7 +141,7 @@ void wereld6::memoryReset(const MovieClipRef& board) {
         c->setX(c->get("startX").asNumber());
         c->setY(c->get("startY").asNumber());
     }
-    board->gotoAndStop(kIdle);
+    board->gotoAndStop(kBoardIdle);
     board->set("lastObject", Value(-1));
     board->set("lastAchtergrond", Value(-1));
     board->set("object", Value(-1));

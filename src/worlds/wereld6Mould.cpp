@@ -25,8 +25,8 @@ using namespace items;
 namespace {
 
 // A turning wheel has eight teeth, 25 points apart.
-constexpr int kTeeth = 8;
-constexpr double kMargin = 200.0 / kTeeth;
+constexpr int kWheelTeeth = 8;
+constexpr double kMargin = 200.0 / kWheelTeeth;
 
 // The dentures: teeth "t0" to "t20", 0 to 10 the upper row, 11 to 20 the lower; tooth 10 is the
 // check button. The value of each tooth; both rows add up to 28.
@@ -98,8 +98,8 @@ void wereld6::clickMal(const MovieClipRef& mould, int selected) {
 
 void wereld6::makeTopWheel(const MovieClipRef& wheel) {
     if (!wheel) return;
-    const double half = kTeeth * 0.5;
-    for (int i = 1; i <= kTeeth; ++i) {
+    const double half = kWheelTeeth * 0.5;
+    for (int i = 1; i <= kWheelTeeth; ++i) {
         auto tooth = wheel->child<MovieClip>("tand" + std::to_string(i));
         if (!tooth) continue;
         tooth->setX(kMargin * i);
@@ -120,7 +120,7 @@ void wereld6::moveBack(const MovieClipRef& tooth) {
     if (!tooth || !engine || !engine->onStage()) return;
     auto* wheel = dynamic_cast<MovieClip*>(tooth->parent());
     if (!wheel || wheel->currentFrame() < 4 || wheel->currentFrame() >= 10) return;
-    const double half = kTeeth * 0.5;
+    const double half = kWheelTeeth * 0.5;
     tooth->setX(tooth->x() + kMargin);
     tooth->setScaleX(clips::number(*tooth, "startScale", tooth->scaleX()));
     const double target =

@@ -18,7 +18,7 @@ using platform::MovieClipRef;
 
 namespace {
 
-struct TurningMark {
+struct PartTurningMark {
     int view, item;
     const char* part;
     double x, y;
@@ -28,7 +28,7 @@ struct TurningMark {
 };
 
 // The parts that follow the tilt of the room, by view and item.
-constexpr TurningMark kTurningMarks[] = {
+constexpr PartTurningMark kLevel1TurningMarks[] = {
     {1, 4, "buiten", 5, 0, false, "wieken", 2}, {4, 5, "buiten", 1, 0, false, nullptr, 0},
     {4, 1, "buiten", 5, 0, false, "vrouw", 2},  {14, 1, "buiten", 5, 0, false, "vrouw", 2},
     {8, 1, "buiten", 3, 3, true, nullptr, 0},   {7, 1, "buiten", -3, -3, true, nullptr, 0},
@@ -58,7 +58,7 @@ int wereld6::selectItem(int itemNumber) {
 }
 
 void wereld6::makeTurning(int view, const room::ItemList& items) {
-    for (const auto& mark : kTurningMarks) {
+    for (const auto& mark : kLevel1TurningMarks) {
         if (mark.view != view || static_cast<std::size_t>(mark.item) >= items.size()) continue;
         const auto& clip = items[static_cast<std::size_t>(mark.item)];
         if (!clip) continue;

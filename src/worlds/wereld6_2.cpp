@@ -15,12 +15,8 @@ using platform::Value;
 
 namespace {
 
-struct ViewItem {
-    int view, item;
-};
-
 // Items that show the story step, in the order they are set.
-constexpr ViewItem kStoryItems[] = {{3, 2}, {3, 8}, {3, 4}, {3, 5}, {13, 4}, {23, 5}, {43, 2}};
+constexpr ViewItem kLevel2StoryItems[] = {{3, 2}, {3, 8}, {3, 4}, {3, 5}, {13, 4}, {23, 5}, {43, 2}};
 // Items that take the dark ending's frame once the story has reached it.
 constexpr ViewItem kDarkItems[] = {{1, 2}, {3, 3}, {13, 3}, {2, 3}, {2, 5}};
 
@@ -80,7 +76,7 @@ void wereld6_2::createWereld(int view, const room::ItemList& items, const platfo
     if (storyProgress() <= 1) setStoryProgress(2);
     const int story = storyProgress();
 
-    for (const auto& [v, n] : kStoryItems)
+    for (const auto& [v, n] : kLevel2StoryItems)
         if (auto clip = item(n); v == view && clip && clip->currentFrame() != story)
             engine->setFrame(clip, story);
     if (story >= 10)

@@ -28,8 +28,8 @@ using namespace items;
 
 namespace {
 
-constexpr int kTeeth = 8;
-constexpr double kToothSpacing = 200.0 / kTeeth;
+constexpr int kTopWheelTeeth = 8;
+constexpr double kToothSpacing = 200.0 / kTopWheelTeeth;
 // The teat code of the udder: the last six pulls, oldest first.
 constexpr int kTeatCode[] = {4, 2, 1, 2, 3, 4};
 // The flower pot's row of the world-state grid: entry 1 fertilised, entry 2 watered (2: given).
@@ -41,7 +41,7 @@ constexpr int kPotRow = 32;
 
 void wereld6_2::makeTopWheel(const MovieClipRef& wheel) {
     if (!wheel) return;
-    for (int i = 1; i <= kTeeth; ++i) {
+    for (int i = 1; i <= kTopWheelTeeth; ++i) {
         auto tooth = wheel->child<MovieClip>("tand" + std::to_string(i));
         if (!tooth) continue;
         tooth->setX(kToothSpacing * i);

@@ -17,18 +17,14 @@ using namespace items;
 
 namespace {
 
-struct ViewItem {
-    int view, item;
-};
-
 // Items that show the story step: the wheel of wall 3 and the indicator of wall 4 and its close-up.
-constexpr ViewItem kStoryItems[] = {{3, 1}, {4, 5}, {14, 5}};
+constexpr ViewItem kLevel3StoryItems[] = {{3, 1}, {4, 5}, {14, 5}};
 
-struct TurningMark {
+struct ItemTurningMark {
     int view, item;
     double x;
 };
-constexpr TurningMark kTurningMarks[] = {{1, 2, 1}, {4, 5, 5}, {14, 5, 5}};
+constexpr ItemTurningMark kLevel3TurningMarks[] = {{1, 2, 1}, {4, 5, 5}, {14, 5, 5}};
 
 }  // namespace
 
@@ -53,7 +49,7 @@ double wereld6_3::waterLevel() const {
 }
 
 void wereld6_3::makeTurning(int view, const room::ItemList& items) {
-    for (const auto& mark : kTurningMarks) {
+    for (const auto& mark : kLevel3TurningMarks) {
         if (mark.view != view || static_cast<std::size_t>(mark.item) >= items.size()) continue;
         const auto& clip = items[static_cast<std::size_t>(mark.item)];
         if (!clip) continue;
@@ -72,7 +68,7 @@ void wereld6_3::createWereld(int view, const room::ItemList& items, const platfo
     // The first view of this level marks the third world as reached.
     if (storyProgress() <= 2) setStoryProgress(3);
     const int story = storyProgress();
-    for (const auto& [v, n] : kStoryItems)
+    for (const auto& [v, n] : kLevel3StoryItems)
         if (auto clip = item(n); v == view && clip && clip->currentFrame() != story)
             engine->setFrame(clip, story);
     if (this->engine() != engine) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/time/RandomSource.h"
+#include "room/Nearest.h"
 #include "room/WorldHost.h"
 #include "worlds/ClipFields.h"
 #include "worlds/wereld6_3.h"
@@ -13,6 +14,7 @@ namespace worlds {
 using platform::DisplayObject;
 using platform::MovieClip;
 using platform::MovieClipRef;
+using room::nearest;
 
 namespace {
 
@@ -22,10 +24,6 @@ constexpr double kLowWater = 50;
 // The level from which water runs over the outflow.
 constexpr double kOutflowLevel = 60;
 constexpr int kFood[] = {4, 5, 7};
-
-double nearest(double v) {
-    return std::floor(v + 0.5);
-}
 
 }  // namespace
 

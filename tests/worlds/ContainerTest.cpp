@@ -11,7 +11,7 @@ namespace {
 using platform::MovieClipRef;
 using platform::Value;
 
-constexpr int kNum = 91;
+constexpr int kContainerItem = 91;
 
 class ContainerTest : public WorldTest {
 protected:
@@ -42,7 +42,7 @@ using ContainerCabinetTest = ContainerTest;
 using ContainerDrawerTest = ContainerTest;
 
 TEST_F(ContainerChestTest, OpensWhenTheStripsShowTheCodeAndCallsItsCallback) {
-    auto chest = addToWorld("testChest", kNum);
+    auto chest = addToWorld("testChest", kContainerItem);
     int opened = 0;
     auto tapStrip = [&](int g, int times) {
         for (int i = 0; i < times; ++i) {
@@ -57,7 +57,7 @@ TEST_F(ContainerChestTest, OpensWhenTheStripsShowTheCodeAndCallsItsCallback) {
     EXPECT_EQ(played("unlockDoor"), 0);
     tapStrip(2, 1);
     EXPECT_EQ(chest->currentFrame(), 2);
-    EXPECT_EQ(state(3, kNum), 2);
+    EXPECT_EQ(state(3, kContainerItem), 2);
     EXPECT_EQ(played("unlockDoor"), 1);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(trace->contains("open door"));
@@ -66,7 +66,7 @@ TEST_F(ContainerChestTest, OpensWhenTheStripsShowTheCodeAndCallsItsCallback) {
 }
 
 TEST_F(ContainerChestTest, AllZeroCodeOpensOnATapBesideTheStripsButNotOnTheArea) {
-    auto chest = addToWorld("testChest", kNum);
+    auto chest = addToWorld("testChest", kContainerItem);
     fingerOn(chest, -70, -35);  // the area `vlak` swallows the tap
     objects->setChest(chest, 10, {0, 0, 0});
     EXPECT_EQ(chest->currentFrame(), 1);
@@ -76,7 +76,7 @@ TEST_F(ContainerChestTest, AllZeroCodeOpensOnATapBesideTheStripsButNotOnTheArea)
 }
 
 TEST_F(ContainerChestTest, PositionTenCountsAsZeroAndTheStripWrapsAfterItsHighest) {
-    auto chest = addToWorld("testChest", kNum);
+    auto chest = addToWorld("testChest", kContainerItem);
     auto strip = part(chest, "cijfer0");
     strip->set("pos", Value(9));
     part(chest, "cijfer1")->set("pos", Value(1));
@@ -86,7 +86,7 @@ TEST_F(ContainerChestTest, PositionTenCountsAsZeroAndTheStripWrapsAfterItsHighes
     EXPECT_EQ(strip->get("pos").toNumber(), 10);
     EXPECT_EQ(chest->currentFrame(), 2);
 
-    auto other = addToWorld("testChest", kNum + 1);
+    auto other = addToWorld("testChest", kContainerItem + 1);
     auto wrapping = part(other, "cijfer0");
     wrapping->set("pos", Value(10));
     part(wrapping, "reeks")->setY(-100);
@@ -98,7 +98,7 @@ TEST_F(ContainerChestTest, PositionTenCountsAsZeroAndTheStripWrapsAfterItsHighes
 }
 
 TEST_F(ContainerChestTest, OpenedChestStepsToItsContent) {
-    auto chest = addToWorld("testChest", kNum);
+    auto chest = addToWorld("testChest", kContainerItem);
     chest->gotoAndStop(2);
     objects->setChest(chest, 10, {1, 1, 1}, 54);
     EXPECT_EQ(chest->currentFrame(), 3);
@@ -109,7 +109,7 @@ TEST_F(ContainerChestTest, OpenedChestStepsToItsContent) {
     objects->setChest(chest, 10, {1, 1, 1}, 54);
     EXPECT_EQ(chest->currentFrame(), 4);
 
-    auto empty = addToWorld("testChest", kNum + 1);
+    auto empty = addToWorld("testChest", kContainerItem + 1);
     empty->gotoAndStop(3);
     const auto before = inventory();
     objects->setChest(empty, 10, {1, 1, 1}, -1);
@@ -118,7 +118,7 @@ TEST_F(ContainerChestTest, OpenedChestStepsToItsContent) {
 }
 
 TEST_F(ContainerChestTest, TheHandleOfALockedChestRattles) {
-    auto chest = addToWorld("testChest", kNum);
+    auto chest = addToWorld("testChest", kContainerItem);
     auto handle = part(chest, "klink");
     handle->stop();
     fingerOn(handle);
@@ -129,10 +129,10 @@ TEST_F(ContainerChestTest, TheHandleOfALockedChestRattles) {
 }
 
 TEST_F(ContainerCabinetTest, OpenCabinetHandsOutItsItemsOneByOneThenCloses) {
-    auto cabinet = addToWorld("testCabinet", kNum);
+    auto cabinet = addToWorld("testCabinet", kContainerItem);
     objects->setKastje(cabinet);
     EXPECT_EQ(cabinet->currentFrame(), 3);
-    EXPECT_EQ(state(3, kNum), 0) << "the open frame is not stored";
+    EXPECT_EQ(state(3, kContainerItem), 0) << "the open frame is not stored";
     objects->setKastje(cabinet);
     EXPECT_TRUE(holds(3));
     EXPECT_FALSE(holds(0)) << "ding0 is no item";
@@ -152,27 +152,27 @@ TEST_F(ContainerCabinetTest, OpenCabinetHandsOutItsItemsOneByOneThenCloses) {
 }
 
 TEST_F(ContainerCabinetTest, ALockedCabinetOpensOnlyForItsKey) {
-    auto cabinet = addToWorld("testCabinet", kNum);
+    auto cabinet = addToWorld("testCabinet", kContainerItem);
     objects->setKastje(cabinet, -1, 5);
     EXPECT_EQ(cabinet->currentFrame(), 1);
     EXPECT_EQ(played("lockedDoor"), 1);
     objects->setKastje(cabinet, 5, 5);
     EXPECT_EQ(played("unlockDoor"), 1);
     EXPECT_EQ(cabinet->currentFrame(), 2);
-    EXPECT_EQ(state(3, kNum), 2);
+    EXPECT_EQ(state(3, kContainerItem), 2);
     objects->setKastje(cabinet, -1, 5);
     EXPECT_EQ(cabinet->currentFrame(), 3);
 }
 
 TEST_F(ContainerCabinetTest, TheLimitedCallOnlyUnlocksAndTakes) {
-    auto cabinet = addToWorld("testCabinet", kNum);
+    auto cabinet = addToWorld("testCabinet", kContainerItem);
     objects->setKastje(cabinet, -1, -1, true);
     EXPECT_EQ(cabinet->currentFrame(), 1);
     EXPECT_EQ(played("lockedDoor"), 0);
 }
 
 TEST_F(ContainerDrawerTest, AnUnlockedDrawerSlidesOutGivesItsContentAndSlidesIn) {
-    auto drawer = addToWorld("testDrawer", kNum);
+    auto drawer = addToWorld("testDrawer", kContainerItem);
     objects->clickLade(drawer, 55, -1);
     EXPECT_EQ(drawer->currentFrame(), 2);
     frames(60);
@@ -182,7 +182,7 @@ TEST_F(ContainerDrawerTest, AnUnlockedDrawerSlidesOutGivesItsContentAndSlidesIn)
     fingerOn(part(drawer, "onderLa"));
     objects->clickLade(drawer, 55, -1);
     EXPECT_EQ(drawer->currentFrame(), 3);
-    EXPECT_EQ(state(3, kNum), 3);
+    EXPECT_EQ(state(3, kContainerItem), 3);
     EXPECT_TRUE(holds(55));
     EXPECT_FALSE(part(drawer, "onderLa")->visible());
 
@@ -193,7 +193,7 @@ TEST_F(ContainerDrawerTest, AnUnlockedDrawerSlidesOutGivesItsContentAndSlidesIn)
 }
 
 TEST_F(ContainerDrawerTest, KeyZeroLocksTheDrawerUntilItemZeroIsHeld) {
-    auto drawer = addToWorld("testDrawer", kNum);
+    auto drawer = addToWorld("testDrawer", kContainerItem);
     objects->clickLade(drawer, 55, -1, 0);
     EXPECT_EQ(drawer->currentFrame(), 1);
     EXPECT_EQ(played("lockedDoor"), 1);
@@ -203,7 +203,7 @@ TEST_F(ContainerDrawerTest, KeyZeroLocksTheDrawerUntilItemZeroIsHeld) {
 }
 
 TEST_F(ContainerDrawerTest, ATapWhileHalfwayOutSlidesItBackIn) {
-    auto drawer = addToWorld("testDrawer", kNum);
+    auto drawer = addToWorld("testDrawer", kContainerItem);
     objects->clickLade(drawer, 55, -1);
     frames(12);
     const double halfway = part(drawer, "bovenLa")->y();

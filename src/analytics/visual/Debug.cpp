@@ -16,14 +16,14 @@ struct DebugCount {
     unsigned next = 0;
 };
 
-unsigned nextNumber() {
+unsigned nextDebugNumber() {
     return platform::Session::current().part<DebugCount>().next++;
 }
 
 }  // namespace
 
 namespace {
-const char kKey = 0;
+const char kDebugKeyDown = 0;
 
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> out;
@@ -40,7 +40,7 @@ std::vector<std::string> splitLines(const std::string& s) {
 
 Debug::Debug(std::uint32_t color, const Align* align, bool stick)
     : Label("", "uiLabel", color, align ? align : &Align::bottom, stick) {
-    setName("Debug" + std::to_string(nextNumber()));
+    setName("Debug" + std::to_string(nextDebugNumber()));
     selectable = true;
 }
 
@@ -48,7 +48,7 @@ void Debug::attach() {
     Label::attach();
     auto me = self<Debug>();
     addEventListener(platform::KeyboardEvent::KEY_DOWN,
-                     platform::Function::bind<Debug>(me, &kKey, [](Debug& d, platform::Args a) {
+                     platform::Function::bind<Debug>(me, &kDebugKeyDown, [](Debug& d, platform::Args a) {
                          if (!a.empty())
                              if (auto e = a[0].as<platform::KeyboardEvent>()) d.onKey(e->keyCode());
                          return platform::Value();
@@ -100,9 +100,9 @@ void Debug::show(const std::vector<std::string>& lines) {
 
 void Debug::dispose() {
     auto me = self<Debug>();
-    removeEventListener(
-        platform::KeyboardEvent::KEY_DOWN,
-        platform::Function::bind<Debug>(me, &kKey, [](Debug&, platform::Args) { return platform::Value(); }));
+    removeEventListener(platform::KeyboardEvent::KEY_DOWN,
+                        platform::Function::bind<Debug>(
+                            me, &kDebugKeyDown, [](Debug&, platform::Args) { return platform::Value(); }));
     Label::dispose();
 }
 

@@ -7,7 +7,7 @@
 namespace analytics {
 
 namespace {
-const char kComplete = 0;
+const char kInfoTimeout = 0;
 }
 
 Info::Info(std::string text, int timeout)
@@ -23,7 +23,7 @@ void Info::attach() {
     timer_ = std::make_shared<platform::Timer>(timeout_, 1);
     timer_->addEventListener(
         platform::TimerEvent::TIMER_COMPLETE,
-        platform::Function::bind<Info>(self<Info>(), &kComplete, [](Info& s, platform::Args) {
+        platform::Function::bind<Info>(self<Info>(), &kInfoTimeout, [](Info& s, platform::Args) {
             s.close();
             return platform::Value();
         }));

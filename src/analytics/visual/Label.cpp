@@ -18,7 +18,7 @@ struct LabelCount {
     unsigned next = 0;
 };
 
-unsigned nextNumber() {
+unsigned nextLabelNumber() {
     return platform::Session::current().part<LabelCount>().next++;
 }
 
@@ -37,7 +37,7 @@ Label::Label(std::string text, std::string tag, std::uint32_t color, const Align
       textField_(std::make_shared<platform::TextField>()),
       text_(std::move(text)),
       tag_(std::move(tag)) {
-    setName("Label" + std::to_string(nextNumber()));
+    setName("Label" + std::to_string(nextLabelNumber()));
     alignement = align ? align : &Align::none;
 }
 

@@ -17,7 +17,7 @@
 namespace analytics {
 
 namespace {
-const char kKey = 0, kInfoGone = 0, kWarningGone = 0, kGRAlertGone = 0;
+const char kLayoutKeyDown = 0, kInfoGone = 0, kWarningGone = 0, kGRAlertGone = 0;
 constexpr const char* kPanelName = "analytics";
 
 std::string withoutLineFeeds(std::string s) {
@@ -61,13 +61,13 @@ void Layout::init() {
     bringToFront(mainPanel_);
     if (auto debug = debug_.lock(); debug && debug->minimizedOnStart) mainPanel_->onToggle();
     createVisualDebug();
-    s->addEventListener(
-        platform::KeyboardEvent::KEY_DOWN,
-        platform::Function::bind<Layout>(shared_from_this(), &kKey, [](Layout& l, platform::Args a) {
-            if (!a.empty())
-                if (auto e = a[0].as<platform::KeyboardEvent>()) l.onKey(e->keyCode());
-            return platform::Value();
-        }));
+    s->addEventListener(platform::KeyboardEvent::KEY_DOWN,
+                        platform::Function::bind<Layout>(
+                            shared_from_this(), &kLayoutKeyDown, [](Layout& l, platform::Args a) {
+                                if (!a.empty())
+                                    if (auto e = a[0].as<platform::KeyboardEvent>()) l.onKey(e->keyCode());
+                                return platform::Value();
+                            }));
 }
 
 void Layout::destroy() {

@@ -7,7 +7,7 @@
 namespace analytics {
 
 namespace {
-const char kComplete = 0;
+const char kWarningTimeout = 0;
 }
 
 Warning::Warning(std::string text, int timeout)
@@ -25,7 +25,7 @@ void Warning::attach() {
     timer_ = std::make_shared<platform::Timer>(timeout_, 1);
     timer_->addEventListener(
         platform::TimerEvent::TIMER_COMPLETE,
-        platform::Function::bind<Warning>(self<Warning>(), &kComplete, [](Warning& s, platform::Args) {
+        platform::Function::bind<Warning>(self<Warning>(), &kWarningTimeout, [](Warning& s, platform::Args) {
             s.close();
             return platform::Value();
         }));

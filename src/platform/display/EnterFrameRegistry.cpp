@@ -9,13 +9,13 @@
 namespace platform {
 
 namespace {
-struct State {
+struct ListenerState {
     static constexpr SessionTier kSessionTier = SessionTier::Display;
-    State() = default;
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
+    ListenerState() = default;
+    ListenerState(const ListenerState&) = delete;
+    ListenerState& operator=(const ListenerState&) = delete;
     // Objects that outlive the session join the next one's registry when they listen again.
-    ~State() { EnterFrameRegistry::forget(objects); }
+    ~ListenerState() { EnterFrameRegistry::forget(objects); }
 
     std::vector<DisplayObject*> objects;
     // Reused between frames so a broadcast allocates nothing in steady state.
@@ -33,18 +33,18 @@ const std::string& enterFrame() {
     static const std::string type = Event::ENTER_FRAME;
     return type;
 }
-State& state() {
-    return Session::current().part<State>();
+ListenerState& listeners() {
+    return Session::current().part<ListenerState>();
 }
 }  // namespace
 
 void EnterFrameRegistry::add(DisplayObject* object) {
-    state().objects.push_back(object);
+    listeners().objects.push_back(object);
     object->inEnterFrameRegistry_ = true;
 }
 
 void EnterFrameRegistry::remove(DisplayObject* object) {
-    auto& objs = state().objects;
+    auto& objs = listeners().objects;
     auto it = std::find(objs.begin(), objs.end(), object);
     if (it != objs.end()) {
         *it = objs.back();
@@ -58,16 +58,16 @@ void EnterFrameRegistry::forget(const std::vector<DisplayObject*>& objects) {
 }
 
 std::size_t EnterFrameRegistry::size() {
-    return state().objects.size();
+    return listeners().objects.size();
 }
 
 void EnterFrameRegistry::broadcast() {
-    State& s = state();
+    ListenerState& s = listeners();
     if (s.broadcasting) return;  // a listener that runs a frame from inside a frame: ignored
     ScopedFlag broadcasting(s.broadcasting);
     // Left by an error or not, the next broadcast starts from empty lists.
     struct Clear {
-        State& s;
+        ListenerState& s;
         ~Clear() {
             s.calls.clear();
             s.alive.clear();
@@ -95,7 +95,7 @@ void EnterFrameRegistry::broadcast() {
         for (auto& e : s.scratch) s.calls.push_back({std::move(e), o});
         ++i;
     }
-    auto before = [](const State::Call& a, const State::Call& b) {
+    auto before = [](const ListenerState::Call& a, const ListenerState::Call& b) {
         if (a.entry.priority != b.entry.priority) return a.entry.priority > b.entry.priority;
         return a.entry.order < b.entry.order;
     };

@@ -10,31 +10,31 @@ struct SessionAdBackend {
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     std::shared_ptr<AdBackend> backend = std::make_shared<UnsupportedAdBackend>();
 };
-std::shared_ptr<AdBackend>& current() {
+std::shared_ptr<AdBackend>& installedBackend() {
     return Session::current().part<SessionAdBackend>().backend;
 }
 }  // namespace
 
 bool AdService::isSupported() {
-    return current()->isSupported();
+    return installedBackend()->isSupported();
 }
 void AdService::init(const std::string& androidId, const std::string& iosId) {
-    current()->init(androidId, iosId);
+    installedBackend()->init(androidId, iosId);
 }
 bool AdService::loadInterstitial(const std::string& androidUnitId, bool showImmediately,
                                  const std::string& iosUnitId) {
-    return current()->loadInterstitial(androidUnitId, showImmediately, iosUnitId);
+    return installedBackend()->loadInterstitial(androidUnitId, showImmediately, iosUnitId);
 }
 bool AdService::isInterstitialReady() {
-    return current()->isInterstitialReady();
+    return installedBackend()->isInterstitialReady();
 }
 void AdService::showPendingInterstitial() {
-    current()->showPendingInterstitial();
+    installedBackend()->showPendingInterstitial();
 }
 
 std::shared_ptr<AdBackend> AdService::setBackend(std::shared_ptr<AdBackend> backend) {
-    auto old = current();
-    current() = backend ? std::move(backend) : std::make_shared<UnsupportedAdBackend>();
+    auto old = installedBackend();
+    installedBackend() = backend ? std::move(backend) : std::make_shared<UnsupportedAdBackend>();
     return old;
 }
 

@@ -29,19 +29,6 @@ constexpr int kIdleWaitMs = 1000;
 constexpr std::size_t kMaxRunning = 16;
 constexpr std::size_t kStartsPerRound = 4;
 
-struct Request {
-    std::uint64_t id;
-    std::string url;
-    long timeoutMs;
-};
-
-struct Result {
-    std::uint64_t id;
-    bool ok;
-    std::string text;  // what went wrong, for a failure
-    std::size_t bytes;
-};
-
 struct Transfer {
     CURL* easy = nullptr;
     std::uint64_t id = 0;
@@ -62,14 +49,30 @@ std::string failureText(const std::string& url, const std::string& reason) {
 
 }  // namespace
 
+// A request and its result as they pass between the frame's thread and the transfer thread. They
+// are named outside the file's anonymous namespace because the worker, a member of NetPoller, holds
+// them.
+struct PollRequest {
+    std::uint64_t id;
+    std::string url;
+    long timeoutMs;
+};
+
+struct PollResult {
+    std::uint64_t id;
+    bool ok;
+    std::string text;  // what went wrong, for a failure
+    std::size_t bytes;
+};
+
 // What the frame's thread and the transfer thread share; everything but `multi` under `mutex`.
 struct NetPoller::Worker {
     std::mutex mutex;
     std::condition_variable ended;
-    std::vector<Request> requests;
+    std::vector<PollRequest> requests;
     std::vector<std::uint64_t> cancels;
     bool cancelEverything = false;
-    std::vector<Result> results;
+    std::vector<PollResult> results;
     std::atomic<bool> stopping{false};  // also read without the mutex, to stop starting transfers
     bool done = false;                  // the thread no longer uses `multi`, which is then cleaned up
     CURLM* multi = nullptr;
@@ -85,7 +88,7 @@ struct NetPoller::Worker {
 
 namespace {
 
-std::unique_ptr<Transfer> startTransfer(CURLM* multi, const Request& r, std::string& problem) {
+std::unique_ptr<Transfer> startTransfer(CURLM* multi, const PollRequest& r, std::string& problem) {
     auto t = std::make_unique<Transfer>();
     t->id = r.id;
     t->url = r.url;
@@ -130,10 +133,10 @@ void endTransfer(CURLM* multi, Transfer& t) {
 void NetPoller::Worker::run(std::shared_ptr<Worker> self) {
     CURLM* multi = self->multi;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
-    std::deque<Request> waiting;
-    std::vector<Request> requests;
+    std::deque<PollRequest> waiting;
+    std::vector<PollRequest> requests;
     std::vector<std::uint64_t> cancels;
-    std::vector<Result> results;
+    std::vector<PollResult> results;
     for (;;) {
         bool everything = false;
         {
@@ -155,16 +158,16 @@ void NetPoller::Worker::run(std::shared_ptr<Worker> self) {
                 ++it;
             }
         }
-        waiting.erase(
-            std::remove_if(waiting.begin(), waiting.end(), [&](const Request& r) { return cancelled(r.id); }),
-            waiting.end());
+        waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
+                                     [&](const PollRequest& r) { return cancelled(r.id); }),
+                      waiting.end());
         waiting.insert(waiting.end(), std::make_move_iterator(requests.begin()),
                        std::make_move_iterator(requests.end()));
         requests.clear();
         cancels.clear();
         for (std::size_t started = 0;
              started < kStartsPerRound && transfers.size() < kMaxRunning && !waiting.empty(); ++started) {
-            Request r = std::move(waiting.front());
+            PollRequest r = std::move(waiting.front());
             waiting.pop_front();
             std::string problem;
             if (auto t = startTransfer(multi, r, problem))
@@ -286,7 +289,7 @@ void NetPoller::cancelAll() {
 
 void NetPoller::pollOnce() {
     if (!worker_ || loading_.empty()) return;
-    std::vector<Result> results;
+    std::vector<PollResult> results;
     {
         std::lock_guard<std::mutex> lock(worker_->mutex);
         results.swap(worker_->results);

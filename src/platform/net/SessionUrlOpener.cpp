@@ -11,18 +11,18 @@ struct SessionUrlOpener {
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     std::shared_ptr<UrlOpener> opener = std::make_shared<TraceUrlOpener>();
 };
-std::shared_ptr<UrlOpener>& current() {
+std::shared_ptr<UrlOpener>& installedOpener() {
     return Session::current().part<SessionUrlOpener>().opener;
 }
 }  // namespace
 
 UrlOpener& urlOpener() {
-    return *current();
+    return *installedOpener();
 }
 
 std::shared_ptr<UrlOpener> setUrlOpener(std::shared_ptr<UrlOpener> opener) {
-    auto old = current();
-    current() = opener ? std::move(opener) : std::make_shared<TraceUrlOpener>();
+    auto old = installedOpener();
+    installedOpener() = opener ? std::move(opener) : std::make_shared<TraceUrlOpener>();
     return old;
 }
 

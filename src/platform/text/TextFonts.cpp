@@ -14,7 +14,7 @@ struct FontState {
     PangoContext* draw = nullptr;
 };
 
-FontState& state() {
+FontState& fonts() {
     static FontState s;
     return s;
 }
@@ -32,12 +32,12 @@ void applyOptions(PangoContext* context) {
 // Whatever a process laid out is freed at its exit, unless it was released before: the leak
 // checker of the test build reports the font caches otherwise.
 void releaseAtExit() {
-    const FontState& s = state();
+    const FontState& s = fonts();
     if (s.map || s.measure || s.draw) TextFonts::release();
 }
 
 PangoFontMap* fontMap() {
-    FontState& s = state();
+    FontState& s = fonts();
     if (!s.map) {
         static const bool registered = std::atexit(releaseAtExit) == 0;
         (void)registered;
@@ -50,7 +50,7 @@ PangoFontMap* fontMap() {
 }  // namespace
 
 PangoContext* TextFonts::measureContext() {
-    FontState& s = state();
+    FontState& s = fonts();
     if (!s.measure) {
         s.measure = pango_font_map_create_context(fontMap());
         applyOptions(s.measure);
@@ -59,7 +59,7 @@ PangoContext* TextFonts::measureContext() {
 }
 
 PangoContext* TextFonts::drawContext(cairo_t* cr) {
-    FontState& s = state();
+    FontState& s = fonts();
     if (!s.draw) {
         s.draw = pango_font_map_create_context(fontMap());
         applyOptions(s.draw);
@@ -74,7 +74,7 @@ const char* TextFonts::family(std::string_view requested) {
 }
 
 void TextFonts::release() {
-    FontState& s = state();
+    FontState& s = fonts();
     if (s.draw) g_object_unref(s.draw);
     if (s.measure) g_object_unref(s.measure);
     if (s.map) g_object_unref(s.map);

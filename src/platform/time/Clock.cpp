@@ -23,18 +23,18 @@ struct SessionClock {
     static constexpr SessionTier kSessionTier = SessionTier::Basics;
     std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
 };
-std::shared_ptr<Clock>& current() {
+std::shared_ptr<Clock>& installedClock() {
     return Session::current().part<SessionClock>().clock;
 }
 }  // namespace
 
 Clock& clock() {
-    return *current();
+    return *installedClock();
 }
 
 std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c) {
-    auto old = current();
-    current() = c ? std::move(c) : std::make_shared<RealClock>();
+    auto old = installedClock();
+    installedClock() = c ? std::move(c) : std::make_shared<RealClock>();
     return old;
 }
 

@@ -15,18 +15,18 @@ struct SessionRandom {
     static constexpr SessionTier kSessionTier = SessionTier::Basics;
     std::shared_ptr<RandomSource> source = std::make_shared<SeededRandom>(1);
 };
-std::shared_ptr<RandomSource>& current() {
+std::shared_ptr<RandomSource>& installedSource() {
     return Session::current().part<SessionRandom>().source;
 }
 }  // namespace
 
 double random() {
-    return current()->next();
+    return installedSource()->next();
 }
 
 std::shared_ptr<RandomSource> setRandomSource(std::shared_ptr<RandomSource> source) {
-    auto old = current();
-    current() = source ? std::move(source) : std::make_shared<SeededRandom>(1);
+    auto old = installedSource();
+    installedSource() = source ? std::move(source) : std::make_shared<SeededRandom>(1);
     return old;
 }
 
