@@ -6,7 +6,7 @@
 # Precompiled headers were measured too and left out: under the sanitizers with debug information
 # each unit's load of the precompiled header cost more than parsing the headers it replaced.
 option(QUORVTOLV_UNITY_BUILD "Compile each layer as a few large units" ON)
-set(QUORVTOLV_UNITY_MAX_FILES 24 CACHE STRING "Source files per unit of a unity build, at most")
+set(QUORVTOLV_UNITY_MAX_FILES 24 CACHE STRING "Source files per unit of a unity build, at most (0: no limit)")
 
 # quorvtolv_build_in_units(<target>...): each target compiles as the fewest units of at most
 # QUORVTOLV_UNITY_MAX_FILES files, the files shared out evenly (no small leftover unit paying
@@ -19,11 +19,11 @@ function(quorvtolv_build_in_units)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources files)
-    math(EXPR units "(${files} + ${QUORVTOLV_UNITY_MAX_FILES} - 1) / ${QUORVTOLV_UNITY_MAX_FILES}")
-    if(units LESS 1)
-      set(units 1)
+    set(batch 0)  # 0: the whole target in one unit
+    if(QUORVTOLV_UNITY_MAX_FILES GREATER 0 AND files GREATER 0)
+      math(EXPR units "(${files} + ${QUORVTOLV_UNITY_MAX_FILES} - 1) / ${QUORVTOLV_UNITY_MAX_FILES}")
+      math(EXPR batch "(${files} + ${units} - 1) / ${units}")
     endif()
-    math(EXPR batch "(${files} + ${units} - 1) / ${units}")
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   endforeach()
 endfunction()

@@ -9,7 +9,8 @@ namespace platform {
 
 namespace {
 
-bool isFunction(const Object& o) {
+// Functions are not stored: a list keeps their place as undefined, an object leaves them out.
+bool notStored(const Object& o) {
     return o.builtinKind() == Object::BuiltinKind::Function;
 }
 
@@ -47,7 +48,7 @@ private:
                 out_.putNumber(item.asNumber());
             } else if (!item.isObject()) {
                 out_.putPrimitive(item);
-            } else if (isFunction(*item.asObject())) {
+            } else if (notStored(*item.asObject())) {
                 out_.putPrimitive(Value());  // keeps its place as undefined
             } else {
                 object(*item.asObject());
@@ -61,7 +62,7 @@ private:
         bool first = true;
         for (const auto& slot : o.dynamicSlots()) {
             const Value& v = slot->value;
-            if (v.isObject() && isFunction(*v.asObject())) continue;  // functions are not stored
+            if (v.isObject() && notStored(*v.asObject())) continue;  // functions are not stored
             if (!first) out_.put(',');
             first = false;
             out_.putKey(slot->name);
