@@ -4,10 +4,7 @@
 #include <numbers>
 
 #include "platform/core/Session.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EnterFrameRegistry.h"
-#include "platform/display/Stage.h"
-#include "platform/display/Transform.h"
 #include "platform/geom/Perspective.h"
 
 namespace platform {
@@ -54,11 +51,6 @@ void DisplayObject::setRotationY(double degrees) {
     rotationY_ = normalizeDegrees(degrees);
 }
 
-std::shared_ptr<DisplayObjectContainer> DisplayObject::parentRef() const {
-    if (!parent_) return nullptr;
-    return std::static_pointer_cast<DisplayObjectContainer>(parent_->weak_from_this().lock());
-}
-
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* d = this;
     while (d->parent_) d = d->parent_;
@@ -66,13 +58,7 @@ const DisplayObject* DisplayObject::root() const {
 }
 
 Stage* DisplayObject::stage() const {
-    const DisplayObject* r = root();
-    return r->isContainer() ? static_cast<const DisplayObjectContainer*>(r)->asStage() : nullptr;
-}
-
-std::shared_ptr<Stage> DisplayObject::stageRef() const {
-    Stage* s = stage();
-    return s ? std::static_pointer_cast<Stage>(s->weak_from_this().lock()) : nullptr;
+    return root()->asStage();
 }
 
 EventDispatcher* DisplayObject::eventParent() const {
@@ -80,11 +66,8 @@ EventDispatcher* DisplayObject::eventParent() const {
 }
 
 void DisplayObject::listenerAdded(const std::string& type) {
-    if (!inEnterFrameRegistry_ && type == Event::ENTER_FRAME) EnterFrameRegistry::add(this);
-}
-
-std::shared_ptr<Transform> DisplayObject::transform() {
-    return std::make_shared<Transform>(std::static_pointer_cast<DisplayObject>(weak_from_this().lock()));
+    if (!inEnterFrameRegistry_ && type == Event::ENTER_FRAME)
+        EnterFrameRegistry::add(this, inEnterFrameRegistry_);
 }
 
 ArrayRef DisplayObject::filters() const {
@@ -150,18 +133,6 @@ PointRef DisplayObject::globalToLocal(const Point& p) const {
     return std::make_shared<Point>(x, y);
 }
 
-double DisplayObject::mouseX() const {
-    double x = 0, y = 0;
-    globalToLocal(Stage::pointerX(), Stage::pointerY(), x, y);
-    return x;
-}
-
-double DisplayObject::mouseY() const {
-    double x = 0, y = 0;
-    globalToLocal(Stage::pointerX(), Stage::pointerY(), x, y);
-    return y;
-}
-
 bool DisplayObject::contentBounds(Rect&) const {
     return false;
 }
@@ -215,8 +186,8 @@ RectangleRef DisplayObject::getBounds(const DisplayObject* target) const {
 
 namespace {
 // Bounds in the parent's space (the object's own transform applied when it has no parent).
-Rect parentSpaceBounds(const DisplayObject& d) {
-    if (d.parent()) return d.boundsIn(d.parent());
+Rect parentSpaceBounds(const DisplayObject& d, const DisplayObject* parent) {
+    if (parent) return d.boundsIn(parent);
     BoundsAccumulator acc;
     d.accumulateBounds(d.localTransform(), Homography{}, acc);
     return acc.rect();
@@ -224,10 +195,10 @@ Rect parentSpaceBounds(const DisplayObject& d) {
 }  // namespace
 
 double DisplayObject::width() const {
-    return parentSpaceBounds(*this).width;
+    return parentSpaceBounds(*this, parent_).width;
 }
 double DisplayObject::height() const {
-    return parentSpaceBounds(*this).height;
+    return parentSpaceBounds(*this, parent_).height;
 }
 
 void DisplayObject::setWidth(double w) {
@@ -247,48 +218,6 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
 }
 
 // --- declared properties ---
-
-const PropertyTable& DisplayObject::classProperties() {
-    using D = DisplayObject;
-    static const PropertyTable table = [] {
-        PropertyTable t(&Object::classProperties());
-        t.storedNumber<D, &D::x_>("x");
-        t.storedNumber<D, &D::y_>("y");
-        t.storedNumber<D, &D::scaleX_>("scaleX");
-        t.storedNumber<D, &D::scaleY_>("scaleY");
-        t.number<D, &D::rotation, &D::setRotation>("rotation");
-        t.number<D, &D::rotationX, &D::setRotationX>("rotationX");
-        t.number<D, &D::rotationY, &D::setRotationY>("rotationY");
-        t.storedNumber<D, &D::alpha_>("alpha");
-        t.number<D, &D::width, &D::setWidth>("width");
-        t.number<D, &D::height, &D::setHeight>("height");
-        PropertyAccessor visible;
-        visible.get = [](const Object& o) { return Value(static_cast<const D&>(o).visible()); };
-        visible.set = [](Object& o, const Value& v) { static_cast<D&>(o).setVisible(v.toBoolean()); };
-        t.add("visible", visible);
-        PropertyAccessor name;
-        name.get = [](const Object& o) { return Value(static_cast<const D&>(o).name()); };
-        name.set = [](Object& o, const Value& v) { static_cast<D&>(o).setName(v.toString()); };
-        t.add("name", name);
-        t.add("parent", {[](const Object& o) { return Value(static_cast<const D&>(o).parentRef()); }});
-        t.add("stage", {[](const Object& o) { return Value(static_cast<const D&>(o).stageRef()); }});
-        PropertyAccessor mx, my;
-        mx.get = [](const Object& o) { return Value(static_cast<const D&>(o).mouseX()); };
-        mx.getNumber = [](const Object& o) { return static_cast<const D&>(o).mouseX(); };
-        my.get = [](const Object& o) { return Value(static_cast<const D&>(o).mouseY()); };
-        my.getNumber = [](const Object& o) { return static_cast<const D&>(o).mouseY(); };
-        t.add("mouseX", mx);
-        t.add("mouseY", my);
-        t.add("transform",
-              {[](const Object& o) { return Value(const_cast<D&>(static_cast<const D&>(o)).transform()); }});
-        PropertyAccessor filters;
-        filters.get = [](const Object& o) { return Value(static_cast<const D&>(o).filters()); };
-        filters.set = [](Object& o, const Value& v) { static_cast<D&>(o).setFilters(v.asArray()); };
-        t.add("filters", filters);
-        return t;
-    }();
-    return table;
-}
 
 void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask) {
     if (auto old = mask_.lock()) old->isMask_ = false;

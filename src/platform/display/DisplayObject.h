@@ -72,7 +72,8 @@ public:
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    DisplayObjectContainer* parent() const { return parent_; }
+    // The container holding the object (defined with the kinds built on display objects).
+    DisplayObjectContainer* parent() const;
     std::shared_ptr<DisplayObjectContainer> parentRef() const;
     // The stage when the object is on it, else null.
     Stage* stage() const;
@@ -125,6 +126,8 @@ public:
     // Whether the own content covers a local point.
     virtual bool contentHit(double x, double y) const;
     virtual bool isContainer() const { return false; }
+    // This object as the stage, or null.
+    virtual Stage* asStage() const { return nullptr; }
     // This object as a timeline clip, or null (the frame loop walks the tree without casts).
     virtual MovieClip* asMovieClip() { return nullptr; }
     virtual bool isInteractive() const { return false; }
@@ -141,7 +144,8 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
-    DisplayObjectContainer* parent_ = nullptr;
+    // The container, seen as a display object: walking up needs nothing more.
+    DisplayObject* parent_ = nullptr;
     // Position and alpha first: they are what animations write most. On a 32-byte boundary, the
     // three never straddle two cache lines.
     alignas(32) double x_ = 0;
@@ -157,8 +161,6 @@ private:
     std::string symbolName_;
     ColorTransformValues colorTransform_;
     std::vector<BitmapFilterRef> filters_;
-
-    friend class EnterFrameRegistry;
 };
 
 using DisplayObjectRef = std::shared_ptr<DisplayObject>;

@@ -40,7 +40,7 @@ DisplayObjectRef DisplayObjectContainer::addChildAt(const DisplayObjectRef& chil
         setChildIndex(child, std::min(index, numChildren() - 1));
         return child;
     }
-    if (child->parent_) child->parent_->removeChild(child);
+    if (auto* parent = child->parent()) parent->removeChild(child);
     insertChild(child, index);
     child->dispatchEvent(std::make_shared<Event>(Event::ADDED, true));
     if (child->parent_ == this && stage()) dispatchToSubtree(child, Event::ADDED_TO_STAGE);

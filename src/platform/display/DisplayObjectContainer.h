@@ -96,7 +96,6 @@ public:
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
     bool isContainer() const override { return true; }
-    virtual Stage* asStage() const { return nullptr; }
     bool hitShapes(const Affine3D& world, double sx, double sy) const override;
     void accumulateBounds(const Affine3D& world, const Homography& toTarget,
                           BoundsAccumulator& acc) const override;

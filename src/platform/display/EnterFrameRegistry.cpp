@@ -4,25 +4,30 @@
 
 #include "platform/core/ScopedFlag.h"
 #include "platform/core/Session.h"
-#include "platform/display/DisplayObject.h"
 
 namespace platform {
 
 namespace {
+struct RegisteredObject {
+    EventDispatcher* object;
+    bool* registered;
+};
 struct ListenerState {
     static constexpr SessionTier kSessionTier = SessionTier::Display;
     ListenerState() = default;
     ListenerState(const ListenerState&) = delete;
     ListenerState& operator=(const ListenerState&) = delete;
     // Objects that outlive the session join the next one's registry when they listen again.
-    ~ListenerState() { EnterFrameRegistry::forget(objects); }
+    ~ListenerState() {
+        for (const RegisteredObject& m : objects) *m.registered = false;
+    }
 
-    std::vector<DisplayObject*> objects;
+    std::vector<RegisteredObject> objects;
     // Reused between frames so a broadcast allocates nothing in steady state.
-    std::vector<std::shared_ptr<DisplayObject>> alive;
+    std::vector<std::shared_ptr<Object>> alive;
     struct Call {
         EventDispatcher::ListenerEntry entry;
-        DisplayObject* object;
+        EventDispatcher* object;
     };
     std::vector<EventDispatcher::ListenerEntry> scratch;
     std::vector<Call> calls;
@@ -38,23 +43,20 @@ ListenerState& listeners() {
 }
 }  // namespace
 
-void EnterFrameRegistry::add(DisplayObject* object) {
-    listeners().objects.push_back(object);
-    object->inEnterFrameRegistry_ = true;
+void EnterFrameRegistry::add(EventDispatcher* object, bool& registered) {
+    listeners().objects.push_back({object, &registered});
+    registered = true;
 }
 
-void EnterFrameRegistry::remove(DisplayObject* object) {
+void EnterFrameRegistry::remove(EventDispatcher* object) {
     auto& objs = listeners().objects;
-    auto it = std::find(objs.begin(), objs.end(), object);
+    auto it = std::find_if(objs.begin(), objs.end(),
+                           [object](const RegisteredObject& m) { return m.object == object; });
     if (it != objs.end()) {
+        *it->registered = false;
         *it = objs.back();
         objs.pop_back();
     }
-    object->inEnterFrameRegistry_ = false;
-}
-
-void EnterFrameRegistry::forget(const std::vector<DisplayObject*>& objects) {
-    for (DisplayObject* o : objects) o->inEnterFrameRegistry_ = false;
 }
 
 std::size_t EnterFrameRegistry::size() {
@@ -77,13 +79,13 @@ void EnterFrameRegistry::broadcast() {
     s.calls.clear();
     auto& objs = s.objects;
     for (std::size_t i = 0; i < objs.size();) {
-        DisplayObject* o = objs[i];
+        EventDispatcher* o = objs[i].object;
         s.scratch.clear();
         o->collectListeners(enterFrame(), s.scratch);
-        auto owned = std::static_pointer_cast<DisplayObject>(o->weak_from_this().lock());
+        auto owned = o->weak_from_this().lock();
         if (s.scratch.empty() || !owned) {
             if (s.scratch.empty()) {
-                o->inEnterFrameRegistry_ = false;
+                *objs[i].registered = false;
                 objs[i] = objs.back();
                 objs.pop_back();
                 continue;

@@ -6,7 +6,8 @@
 // Order of a broadcast: all enter-frame listeners of all registered objects together, by priority
 // (higher first), then by the order in which they were registered, whatever object they are on.
 // A listener removed before its turn does not run; one added during the broadcast runs next frame.
-// The registry is a part of the session.
+// The registry is a part of the session. It knows its objects as dispatchers, each with its own
+// mark of being registered.
 
 #include <vector>
 
@@ -14,17 +15,15 @@
 
 namespace platform {
 
-class DisplayObject;
-
 class EnterFrameRegistry {
 public:
-    static void add(DisplayObject* object);
-    static void remove(DisplayObject* object);
+    // Registers an object; `registered` is its own mark, true while the registry holds it (so it
+    // registers once, and leaves when destroyed only if it is in).
+    static void add(EventDispatcher* object, bool& registered);
+    static void remove(EventDispatcher* object);
     static std::size_t size();
     // Dispatches one enter-frame event to every listener, in the order above.
     static void broadcast();
-    // Marks objects as no longer registered (their registry ends with the session).
-    static void forget(const std::vector<DisplayObject*>& objects);
 };
 
 }  // namespace platform
