@@ -18,7 +18,7 @@
 
 namespace analytics {
 
-class Buffer : public RecordProxy {
+class Buffer final : public RecordProxy {
 public:
     // `storage` is the persistent storage; when null, the platform's local shared object named by
     // the configuration (cookieName at cookiePath) is used.

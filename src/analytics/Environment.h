@@ -14,7 +14,7 @@
 
 namespace analytics {
 
-class Environment : public LocalInfo {
+class Environment final : public LocalInfo {
 public:
     Environment(const std::string& url = "", const std::string& app = "", const std::string& version = "",
                 DebugConfigurationRef debug = nullptr, std::shared_ptr<HTMLDOM> dom = nullptr);

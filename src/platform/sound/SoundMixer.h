@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class SoundMixer : private SoundChannel::Holder {
+class SoundMixer final : private SoundChannel::Holder {
 public:
     static constexpr SessionTier kSessionTier = SessionTier::Services;
     // The mixer of the current session.
