@@ -11,8 +11,11 @@
 #include "shell/SaveBounds.h"
 #include "shell/Sounds.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 
 namespace room {
+
+namespace key = tween::key;
 
 void DolmTest::createInventory() {
     strip_.create(*this, stageWidth_ - 47);
@@ -50,7 +53,8 @@ void DolmTest::setInventory(int a, bool add, int slot) {
     }
     if (auto doc = document())
         doc->saveGame(levelNum_, setItemArray_, worldInfoArray_, strip_.inventNumArray(), currentPos_);
-    tween::Tween::to(self<DolmTest>(), 1, {{"onComplete", guarded([](DolmTest& e) { e.savingProgress(); })}});
+    tween::Tween::to(self<DolmTest>(), 1,
+                     {key::onComplete(guarded([](DolmTest& e) { e.savingProgress(); }))});
     if (add) shell::Sounds::current().playSound(platform::random() * 2 < 1 ? "ting" : "tong", 1);
 }
 

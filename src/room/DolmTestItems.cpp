@@ -15,8 +15,11 @@
 #include "shell/WorldStateGrid.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 
 namespace room {
+
+namespace key = tween::key;
 
 using platform::MovieClipRef;
 using platform::Value;
@@ -127,11 +130,10 @@ void DolmTest::getItem(const MovieClipRef& item) {
     std::weak_ptr<platform::MovieClip> weakItem = item;
     const int view = currentPos_;
     tween::Tween::to(item, 0.3,
-                     {{"y", item->y() - 30},
-                      {"ease", tween::Back::easeOut},
-                      {"onComplete", guarded([weakItem, view](DolmTest& e) {
-                           if (auto clip = weakItem.lock()) e.gotoInvent(clip, view);
-                       })}});
+                     {key::y(item->y() - 30), key::ease(tween::Back::easeOut),
+                      key::onComplete(guarded([weakItem, view](DolmTest& e) {
+                          if (auto clip = weakItem.lock()) e.gotoInvent(clip, view);
+                      }))});
 }
 
 void DolmTest::gotoInvent(const MovieClipRef& item, int view) {
@@ -154,13 +156,13 @@ void DolmTest::makeBump(const MovieClipRef& item, int kind) {
             seconds = 0.2 + platform::random() * 0.1;
             [[fallthrough]];
         case 0:
-            vars = tween::makeVars({{"scaleX", rest + 0.1 * f}, {"scaleY", rest - 0.3 * f}});
+            vars = tween::makeVars({key::scaleX(rest + 0.1 * f), key::scaleY(rest - 0.3 * f)});
             break;
         case 3:
-            vars = tween::makeVars({{"scaleX", rest + 0.1 * f}});
+            vars = tween::makeVars({key::scaleX(rest + 0.1 * f)});
             break;
         case 4:
-            vars = tween::makeVars({{"scaleY", rest + 0.1 * f}});
+            vars = tween::makeVars({key::scaleY(rest + 0.1 * f)});
             break;
         default:
             return;
@@ -208,10 +210,9 @@ void DolmTest::setFrame(const MovieClipRef& item, const Value& frame, int view) 
             if (item->alpha() >= 1) {
                 std::weak_ptr<platform::MovieClip> weakItem = item;
                 tween::Tween::to(item, 0.6,
-                                 {{"alpha", 0}, {"onComplete", guarded([weakItem, view](DolmTest& e) {
-                                                     if (auto clip = weakItem.lock())
-                                                         e.destroyItemOn(clip, view);
-                                                 })}});
+                                 {key::alpha(0), key::onComplete(guarded([weakItem, view](DolmTest& e) {
+                                      if (auto clip = weakItem.lock()) e.destroyItemOn(clip, view);
+                                  }))});
             }
         } else {
             item->gotoAndStop(frame);

@@ -4,8 +4,11 @@
 #include "room/ViewNumber.h"
 #include "tween/Back.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 
 namespace room {
+
+namespace key = tween::key;
 
 using platform::MovieClipRef;
 using platform::Value;
@@ -26,18 +29,18 @@ void DolmTest::moveRoom(int pos, int dir, bool keep, int extra) {
     const int target = view::moveTarget(pos, dir, keep, currentPos_);
     // A newer request takes the fade over from an older one still running: only the newest builds.
     tween::Tween::to(blackLayer_, basicTime_ * fadeTime_,
-                     {{"alpha", 1}, {"onComplete", guarded([target, dir, extra, keep](DolmTest& e) {
-                                         e.makePos(target, dir, extra, keep);
-                                     })}});
+                     {key::alpha(1), key::onComplete(guarded([target, dir, extra, keep](DolmTest& e) {
+                          e.makePos(target, dir, extra, keep);
+                      }))});
 }
 
 void DolmTest::toCeiling(int pos, int dir) {
     if (removed_ || !blackLayer_) return;
     if (stageValue() >= kStageValueNoCeiling) return;
     if (auto* parent = blackLayer_->parent()) parent->setChildIndex(blackLayer_, parent->numChildren() - 1);
-    tween::Tween::to(
-        blackLayer_, basicTime_ * fadeTime_,
-        {{"alpha", 1}, {"onComplete", guarded([pos, dir](DolmTest& e) { e.makePos(pos, dir, -1, false); })}});
+    tween::Tween::to(blackLayer_, basicTime_ * fadeTime_,
+                     {key::alpha(1),
+                      key::onComplete(guarded([pos, dir](DolmTest& e) { e.makePos(pos, dir, -1, false); }))});
 }
 
 RoomLayout DolmTest::layout() const {
@@ -94,7 +97,7 @@ void DolmTest::bumpOut(const MovieClipRef& item, bool force) {
     const double rest = numberField(*item, "startScale", 1);
     tween::Tween::to(
         item, 0.5,
-        {{"scaleX", rest}, {"scaleY", rest}, {"ease", tween::Back::easeOut}, {"overwrite", "none"}});
+        {key::scaleX(rest), key::scaleY(rest), key::ease(tween::Back::easeOut), key::overwrite("none")});
 }
 
 void DolmTest::pulse(const MovieClipRef& item, double scale, bool up) {
@@ -108,12 +111,10 @@ void DolmTest::pulse(const MovieClipRef& item, double scale, bool up) {
     }
     std::weak_ptr<platform::MovieClip> weakItem = item;
     tween::Tween::to(item, 0.2,
-                     {{"scaleX", scale},
-                      {"scaleY", scale},
-                      {"ease", tween::Back::easeOut},
-                      {"onComplete", guarded([weakItem, up](DolmTest& e) {
-                           if (auto clip = weakItem.lock()) up ? e.bumpDown(clip) : e.bumpUp(clip);
-                       })}});
+                     {key::scaleX(scale), key::scaleY(scale), key::ease(tween::Back::easeOut),
+                      key::onComplete(guarded([weakItem, up](DolmTest& e) {
+                          if (auto clip = weakItem.lock()) up ? e.bumpDown(clip) : e.bumpUp(clip);
+                      }))});
 }
 
 void DolmTest::bumpUp(const MovieClipRef& item) {

@@ -13,8 +13,11 @@
 #include "shell/Sounds.h"
 #include "shell/WorldStateGrid.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 
 namespace room {
+
+namespace key = tween::key;
 
 using platform::MovieClipRef;
 using platform::Value;
@@ -116,7 +119,7 @@ void DolmTest::makePos(int pos, int dir, int extra, bool keep) {
 
     if (blackLayer_)
         tween::Tween::to(blackLayer_, basicTime_ * fadeTime_,
-                         {{"alpha", 0}, {"onComplete", guarded([](DolmTest& e) { e.newTurn(); })}});
+                         {key::alpha(0), key::onComplete(guarded([](DolmTest& e) { e.newTurn(); }))});
     tween::Tween::killTweensOf(walls_);
     tween::Tween::killTweensOf(world);
 
@@ -276,7 +279,7 @@ void DolmTest::scheduleDiskSave() {
     if (saveIval_ > kSaveEveryBuilds || currentPos_ >= 100) {
         saveIval_ = 0;
         tween::Tween::to(self<DolmTest>(), 1,
-                         {{"onComplete", guarded([](DolmTest& e) { e.savingProgress(); })}});
+                         {key::onComplete(guarded([](DolmTest& e) { e.savingProgress(); }))});
     } else {
         ++saveIval_;
     }

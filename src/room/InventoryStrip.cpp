@@ -9,8 +9,11 @@
 #include "shell/SaveBounds.h"
 #include "tween/Elastic.h"
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 
 namespace room {
+
+namespace key = tween::key;
 
 using platform::MovieClipRef;
 using platform::Value;
@@ -179,7 +182,7 @@ InventoryStrip::Added InventoryStrip::add(int number, int slot) {
     auto clip = placeItem(number, target);
     clip->setScaleX(0);
     clip->setScaleY(0);
-    tween::Tween::to(clip, 1, {{"scaleX", 1}, {"scaleY", 1}, {"ease", tween::Elastic::easeOut}});
+    tween::Tween::to(clip, 1, {key::scaleX(1), key::scaleY(1), key::ease(tween::Elastic::easeOut)});
     return Added::shown;
 }
 
@@ -280,9 +283,9 @@ int InventoryStrip::lastScrollPos() const {
 
 void InventoryStrip::scroll(const tween::EaseRef& ease) {
     if (ease)
-        tween::Tween::to(inventory_, 0.6, {{"y", -inventoryPos_ * inventHeight_}, {"ease", ease}});
+        tween::Tween::to(inventory_, 0.6, {key::y(-inventoryPos_ * inventHeight_), key::ease(ease)});
     else
-        tween::Tween::to(inventory_, 0.6, {{"y", -inventoryPos_ * inventHeight_}});
+        tween::Tween::to(inventory_, 0.6, {key::y(-inventoryPos_ * inventHeight_)});
 }
 
 }  // namespace room

@@ -1,8 +1,11 @@
 #include "room/RoomPoses.h"
 
 #include "tween/Tween.h"
+#include "tween/TweenKeys.h"
 
 namespace room {
+
+namespace key = tween::key;
 
 RoomPoses::RoomPoses(platform::MovieClipRef walls)
     : walls_(std::move(walls)),
@@ -12,45 +15,46 @@ RoomPoses::RoomPoses(platform::MovieClipRef walls)
 void RoomPoses::turnUp(double time, const platform::DisplayObjectRef& world, RoomLayout layout) {
     if (layout.highPerformance) return;
     if (!layout.flat) {
-        tween::Tween::to(walls_, time, {{"rotationX", -15}, {"y", placeY_ + 200}});
-        if (world) tween::Tween::to(world, time, {{"y", -10}, {"x", 0}});
+        tween::Tween::to(walls_, time, {key::rotationX(-15), key::y(placeY_ + 200)});
+        if (world) tween::Tween::to(world, time, {key::y(-10), key::x(0)});
     } else {
-        tween::Tween::to(walls_, time, {{"y", placeY_ + 40}});
-        if (world) tween::Tween::to(world, time, {{"y", placeY_ + 40}});
+        tween::Tween::to(walls_, time, {key::y(placeY_ + 40)});
+        if (world) tween::Tween::to(world, time, {key::y(placeY_ + 40)});
     }
 }
 
 void RoomPoses::turnDown(double time, const platform::DisplayObjectRef& world, RoomLayout layout) {
     if (layout.highPerformance) return;
     if (!layout.flat) {
-        tween::Tween::to(walls_, time,
-                         {{"rotationX", 10}, {"scaleX", startScale_ * 0.95}, {"scaleY", startScale_ * 0.95}});
-        if (world) tween::Tween::to(world, time, {{"y", 10}, {"x", 0}});
+        tween::Tween::to(
+            walls_, time,
+            {key::rotationX(10), key::scaleX(startScale_ * 0.95), key::scaleY(startScale_ * 0.95)});
+        if (world) tween::Tween::to(world, time, {key::y(10), key::x(0)});
     } else {
-        tween::Tween::to(walls_, time, {{"y", placeY_ - 40}});
-        if (world) tween::Tween::to(world, time, {{"y", placeY_ - 40}});
+        tween::Tween::to(walls_, time, {key::y(placeY_ - 40)});
+        if (world) tween::Tween::to(world, time, {key::y(placeY_ - 40)});
     }
 }
 
 void RoomPoses::turnLeft(double time, const platform::DisplayObjectRef& world, RoomLayout layout) {
     if (layout.highPerformance) return;
     if (!layout.flat) {
-        tween::Tween::to(walls_, time, {{"rotationY", 12}, {"x", placeX_ + 40}});
-        if (world) tween::Tween::to(world, time, {{"x", -10}, {"y", 0}});
+        tween::Tween::to(walls_, time, {key::rotationY(12), key::x(placeX_ + 40)});
+        if (world) tween::Tween::to(world, time, {key::x(-10), key::y(0)});
     } else {
-        tween::Tween::to(walls_, time, {{"x", placeX_ + 15}});
-        if (world) tween::Tween::to(world, time, {{"x", placeX_ + 20}});
+        tween::Tween::to(walls_, time, {key::x(placeX_ + 15)});
+        if (world) tween::Tween::to(world, time, {key::x(placeX_ + 20)});
     }
 }
 
 void RoomPoses::turnRight(double time, const platform::DisplayObjectRef& world, RoomLayout layout) {
     if (layout.highPerformance) return;
     if (!layout.flat) {
-        tween::Tween::to(walls_, time, {{"rotationY", -15}, {"x", placeX_ - 40}});
-        if (world) tween::Tween::to(world, time, {{"x", 10}, {"y", 0}});
+        tween::Tween::to(walls_, time, {key::rotationY(-15), key::x(placeX_ - 40)});
+        if (world) tween::Tween::to(world, time, {key::x(10), key::y(0)});
     } else {
-        tween::Tween::to(walls_, time, {{"x", placeX_ - 15}});
-        if (world) tween::Tween::to(world, time, {{"x", placeX_ - 20}});
+        tween::Tween::to(walls_, time, {key::x(placeX_ - 15)});
+        if (world) tween::Tween::to(world, time, {key::x(placeX_ - 20)});
     }
 }
 
@@ -124,25 +128,22 @@ void RoomPoses::turnBack(double time, bool roomView, const platform::DisplayObje
     if (layout.highPerformance) return;
     if (!layout.flat) {
         tween::Tween::to(walls_, time,
-                         {{"rotationY", 0},
-                          {"rotationX", roomView ? -5 : 0},
-                          {"x", placeX_},
-                          {"y", placeY_},
-                          {"scaleX", startScale_},
-                          {"scaleY", startScale_}});
-        if (world) tween::Tween::to(world, time, {{"x", 0}, {"y", 0}});
+                         {key::rotationY(0), key::rotationX(roomView ? -5 : 0), key::x(placeX_),
+                          key::y(placeY_), key::scaleX(startScale_), key::scaleY(startScale_)});
+        if (world) tween::Tween::to(world, time, {key::x(0), key::y(0)});
         return;
     }
     if (roomView) {
-        tween::Tween::to(walls_, time,
-                         {{"y", placeY_}, {"x", placeX_}, {"scaleX", startScale_}, {"scaleY", startScale_}});
+        tween::Tween::to(
+            walls_, time,
+            {key::y(placeY_), key::x(placeX_), key::scaleX(startScale_), key::scaleY(startScale_)});
         if (world)
             tween::Tween::to(
                 world, time,
-                {{"y", placeY_}, {"x", placeX_}, {"scaleX", startScale_}, {"scaleY", startScale_}});
+                {key::y(placeY_), key::x(placeX_), key::scaleX(startScale_), key::scaleY(startScale_)});
     } else {
-        tween::Tween::to(walls_, time, {{"y", placeY_}, {"x", placeX_}});
-        if (world) tween::Tween::to(world, time, {{"y", placeY_}, {"x", placeX_}});
+        tween::Tween::to(walls_, time, {key::y(placeY_), key::x(placeX_)});
+        if (world) tween::Tween::to(world, time, {key::y(placeY_), key::x(placeX_)});
     }
 }
 
