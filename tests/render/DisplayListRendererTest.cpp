@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "GoldenImage.h"
@@ -248,6 +249,47 @@ TEST(DisplayListRendererTest, PlaceholdersAndBitmapsCarryTheirLabels) {
     Canvas canvas(200, 120);
     scene.render(canvas);
     EXPECT_TRUE(matchesGolden(canvas, "labels"));
+}
+
+// A renderer keeps each label's layout from frame to frame; at any scale, tilt and colour it draws
+// what a renderer drawing the label for the first time draws.
+TEST(DisplayListRendererTest, KeptLabelsDrawAsFreshOnesAtEveryScaleTiltAndColour) {
+    const struct {
+        Viewport view;
+        double rotation;
+        std::uint32_t colour;  // a dark fill takes light ink, a light fill dark ink
+    } frames[] = {{kCorner, 0, 0x303030},
+                  {{0, 0, 500, 300, 2.5}, 0, 0x303030},
+                  {kCorner, 12, 0x303030},
+                  {kCorner, 0, 0xF0E060}};
+    auto door = [](SpriteRef& door, double rotation, std::uint32_t colour) {
+        door->graphics().clear();
+        door->graphics().beginFill(colour);
+        door->graphics().drawRect(0, 0, 90, 100);
+        door->setRotation(rotation);
+    };
+    auto labelled = [&](double rotation, std::uint32_t colour) {
+        Scene scene;
+        scene.renderer.setLabels(true);
+        auto d = rect(0, 0, 90, 100, colour);
+        door(d, rotation, colour);
+        d->setSymbolName("door");
+        d->setX(20);
+        d->setY(10);
+        scene.stage->addChild(d);
+        return scene;
+    };
+    Scene kept = labelled(0, frames[0].colour);
+    auto keptDoor = std::static_pointer_cast<Sprite>(kept.stage->getChildAt(0));
+    for (const auto& frame : frames) {
+        door(keptDoor, frame.rotation, frame.colour);
+        Scene fresh = labelled(frame.rotation, frame.colour);
+        Canvas a(500, 300), b(500, 300);
+        kept.render(a, frame.view);
+        fresh.render(b, frame.view);
+        EXPECT_EQ(std::memcmp(a.pixels(), b.pixels(), static_cast<std::size_t>(a.stride()) * 300), 0)
+            << "scale " << frame.view.scale << ", turned " << frame.rotation << ", colour " << frame.colour;
+    }
 }
 
 TEST(DisplayListRendererTest, LabelIsAGivenInstanceNameElseTheSymbol) {
