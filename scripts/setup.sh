@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libpng-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libdeflate-dev
   clang libclang-rt-14-dev clang-format lld
   python3 util-linux mount
   fonts-noto-mono fonts-dejavu-core

@@ -83,37 +83,68 @@ void drawGradients(Canvas& canvas, bool opaque) {
         }
 }
 
+// Writes the canvas with our writer and with the drawing library's own, and reads both back.
+::testing::AssertionResult readsBackAsTheDrawingLibrarysOwn(const Canvas& canvas, bool opaque) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto ours = dir / "quorvtolv_canvas_ours.png", theirs = dir / "quorvtolv_canvas_theirs.png";
+    if (!canvas.writePng(ours.string())) return ::testing::AssertionFailure() << "not written";
+    if (cairo_surface_write_to_png(canvas.surface(), theirs.c_str()) != CAIRO_STATUS_SUCCESS)
+        return ::testing::AssertionFailure() << "the drawing library did not write";
+    Picture a(ours), b(theirs);
+    std::filesystem::remove(ours);
+    std::filesystem::remove(theirs);
+    if (cairo_surface_status(a.surface) != CAIRO_STATUS_SUCCESS)
+        return ::testing::AssertionFailure() << "does not read back";
+    const cairo_format_t kind = opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    if (cairo_image_surface_get_format(a.surface) != kind ||
+        cairo_image_surface_get_format(b.surface) != kind)
+        return ::testing::AssertionFailure() << "not the same kind of picture";
+    const int stride = cairo_image_surface_get_stride(a.surface);
+    if (cairo_image_surface_get_width(a.surface) != canvas.width() ||
+        cairo_image_surface_get_height(a.surface) != canvas.height() ||
+        stride != cairo_image_surface_get_stride(b.surface))
+        return ::testing::AssertionFailure() << "not the same size";
+    if (std::memcmp(cairo_image_surface_get_data(a.surface), cairo_image_surface_get_data(b.surface),
+                    static_cast<std::size_t>(stride) * canvas.height()) != 0)
+        return ::testing::AssertionFailure() << "pixels differ";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // The written file reads back exactly as the one the drawing library itself writes: the same
 // pixels and the same kind of picture (with or without alpha).
 TEST(CanvasTest, WrittenPicturesReadBackAsTheDrawingLibrarysOwn) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto ours = dir / "quorvtolv_canvas_ours.png", theirs = dir / "quorvtolv_canvas_theirs.png";
     for (bool opaque : {false, true}) {
         Canvas canvas(300, 64);
         drawGradients(canvas, opaque);
-        ASSERT_TRUE(canvas.writePng(ours.string()));
-        ASSERT_EQ(cairo_surface_write_to_png(canvas.surface(), theirs.c_str()), CAIRO_STATUS_SUCCESS);
-        Picture a(ours), b(theirs);
-        ASSERT_EQ(cairo_surface_status(a.surface), CAIRO_STATUS_SUCCESS);
-        EXPECT_EQ(cairo_image_surface_get_format(a.surface), cairo_image_surface_get_format(b.surface))
-            << "opaque " << opaque;
-        EXPECT_EQ(cairo_image_surface_get_format(a.surface),
-                  opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
-        const int stride = cairo_image_surface_get_stride(a.surface);
-        ASSERT_EQ(stride, cairo_image_surface_get_stride(b.surface));
-        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface),
-                              cairo_image_surface_get_data(b.surface), static_cast<std::size_t>(stride) * 64),
-                  0)
-            << "opaque " << opaque;
+        EXPECT_TRUE(readsBackAsTheDrawingLibrarysOwn(canvas, opaque)) << "opaque " << opaque;
         // Opaque pixels come back exactly as drawn.
+        const auto file = std::filesystem::temp_directory_path() / "quorvtolv_canvas_ours.png";
+        ASSERT_TRUE(canvas.writePng(file.string()));
+        Picture back(file);
+        std::filesystem::remove(file);
         const int x = opaque ? 17 : 255;
-        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface) + x * 4, canvas.pixels() + x * 4, 3),
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(back.surface) + x * 4, canvas.pixels() + x * 4, 3),
                   0);
     }
-    std::filesystem::remove(ours);
-    std::filesystem::remove(theirs);
+}
+
+// A canvas keeps its writer's buffers from one picture to the next: nothing of a picture of
+// another size or kind may reach the next one.
+TEST(CanvasTest, OneCanvasWritesPicturesOfEverySizeAndKindInTurn) {
+    const struct {
+        int width, height;
+        bool opaque;
+    } pictures[] = {{300, 64, false}, {5, 4, true},    {300, 64, true},
+                    {1, 1, false},    {257, 3, false}, {2, 9, true}};
+    Canvas canvas(1, 1);
+    for (const auto& p : pictures) {
+        canvas.resize(p.width, p.height);
+        drawGradients(canvas, p.opaque);
+        EXPECT_TRUE(readsBackAsTheDrawingLibrarysOwn(canvas, p.opaque))
+            << p.width << " x " << p.height << (p.opaque ? " opaque" : " translucent");
+    }
 }
 
 // The screenshot checks tell a blank stage by its small file.

@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "platform/core/Trace.h"
-#include "platform/render/PngWriter.h"
 
 namespace platform {
 
@@ -64,7 +63,7 @@ std::uint32_t Canvas::pixel(int x, int y) const {
 
 bool Canvas::writePng(const std::string& path) const {
     std::string error;
-    if (!writePngFile({pixels(), width_, height_, stride()}, path, error)) {
+    if (!png_.write({pixels(), width_, height_, stride()}, path, error)) {
         trace("screenshot not written: " + path + ": " + error);
         return false;
     }

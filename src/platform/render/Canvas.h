@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/render/PngWriter.h"
+
 namespace platform {
 
 class Canvas {
@@ -43,6 +45,7 @@ private:
     int width_ = 0, height_ = 0;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
+    mutable PngWriter png_;  // keeps its buffers between pictures
 };
 
 }  // namespace platform

@@ -1,17 +1,26 @@
 #include "platform/render/PngWriter.h"
 
-#include <png.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace platform {
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixel words are read as bytes B, G, R, A");
+
+// libdeflate's level 2 is its fastest on flat placeholder pictures: its level 1 matches worse and
+// takes longer on long runs of zeros.
+constexpr int kCompressionLevel = 2;
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t kFilterUp = 2;
+constexpr std::uint8_t kColourRgb = 2, kColourRgba = 6;
+constexpr std::size_t kChunkFrame = 12;  // length, type, and the CRC after the data
 
 const std::uint32_t* row(const PngPixels& p, int y) {
     return reinterpret_cast<const std::uint32_t*>(p.rows + static_cast<std::ptrdiff_t>(y) * p.stride);
@@ -31,93 +40,133 @@ std::uint8_t unpremultiplied(std::uint32_t channel, std::uint32_t alpha) {
     return static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
 }
 
-void toRgb(const std::uint32_t* words, int width, std::uint8_t* out) {
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t w = words[x];
-        *out++ = static_cast<std::uint8_t>(w >> 16);
-        *out++ = static_cast<std::uint8_t>(w >> 8);
-        *out++ = static_cast<std::uint8_t>(w);
+// The word with its colour channels un-premultiplied.
+std::uint32_t straight(std::uint32_t w) {
+    const std::uint32_t a = w >> 24;
+    if (a == 0xFF) return w;
+    if (a == 0) return 0;
+    return a << 24 | std::uint32_t{unpremultiplied((w >> 16) & 0xFF, a)} << 16 |
+           std::uint32_t{unpremultiplied((w >> 8) & 0xFF, a)} << 8 | unpremultiplied(w & 0xFF, a);
+}
+
+// The rows' bytes apart, so that the compiler can do many at once.
+void subtractRows(const std::uint8_t* __restrict row, const std::uint8_t* __restrict above,
+                  std::uint8_t* __restrict out, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+}
+
+// Words in memory are B, G, R, A; a PNG pixel is R, G, B (and A).
+void packRgb(const std::uint8_t* __restrict words, std::uint8_t* __restrict out, int width) {
+    for (int x = 0; x < width; ++x, words += 4, out += 3) {
+        out[0] = words[2];
+        out[1] = words[1];
+        out[2] = words[0];
     }
 }
 
-void toRgba(const std::uint32_t* words, int width, std::uint8_t* out) {
-    for (int x = 0; x < width; ++x, out += 4) {
-        const std::uint32_t w = words[x], a = w >> 24;
-        if (a == 0xFF) {
-            out[0] = static_cast<std::uint8_t>(w >> 16);
-            out[1] = static_cast<std::uint8_t>(w >> 8);
-            out[2] = static_cast<std::uint8_t>(w);
-        } else if (a == 0) {
-            out[0] = out[1] = out[2] = 0;
-        } else {
-            out[0] = unpremultiplied((w >> 16) & 0xFF, a);
-            out[1] = unpremultiplied((w >> 8) & 0xFF, a);
-            out[2] = unpremultiplied(w & 0xFF, a);
-        }
-        out[3] = static_cast<std::uint8_t>(a);
+void packRgba(const std::uint8_t* __restrict words, std::uint8_t* __restrict out, int width) {
+    for (int x = 0; x < width; ++x, words += 4, out += 4) {
+        out[0] = words[2];
+        out[1] = words[1];
+        out[2] = words[0];
+        out[3] = words[3];
     }
 }
 
-struct ErrorText {
-    char text[200] = {};
-};
-
-[[noreturn]] void onError(png_structp png, png_const_charp message) {
-    auto* error = static_cast<ErrorText*>(png_get_error_ptr(png));
-    std::snprintf(error->text, sizeof error->text, "%s", message);
-    png_longjmp(png, 1);
+void putBigEndian(std::uint8_t* at, std::uint32_t value) {
+    at[0] = static_cast<std::uint8_t>(value >> 24);
+    at[1] = static_cast<std::uint8_t>(value >> 16);
+    at[2] = static_cast<std::uint8_t>(value >> 8);
+    at[3] = static_cast<std::uint8_t>(value);
 }
 
-void onWarning(png_structp, png_const_charp) {}
-
-// The encoding itself, apart so that the jump back on an error skips no destructor.
-bool encode(const PngPixels& p, std::FILE* file, std::uint8_t* rowBuffer, ErrorText& error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onError, onWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    const bool opaque = allOpaque(p);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(p.width), static_cast<png_uint_32>(p.height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Each row as its difference from the row above, and runs of equal bytes as the only matches:
-    // placeholder pictures are flat fills, which this turns into long runs of zeros. Trying all
-    // five row filters per row, or searching deflate's whole window, cost more than a picture takes
-    // to draw; a one-colour stage still takes under 4 kB (the screenshot checks tell a blank one so).
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, Z_BEST_SPEED);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    for (int y = 0; y < p.height; ++y) {
-        if (opaque)
-            toRgb(row(p, y), p.width, rowBuffer);
-        else
-            toRgba(row(p, y), p.width, rowBuffer);
-        png_write_row(png, rowBuffer);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+// Frames `length` bytes of data already at `at + 8` as a chunk of `type`; returns the chunk's end.
+std::uint8_t* frameChunk(std::uint8_t* at, const char (&type)[5], std::size_t length) {
+    putBigEndian(at, static_cast<std::uint32_t>(length));
+    std::memcpy(at + 4, type, 4);
+    putBigEndian(at + 8 + length, libdeflate_crc32(0, at + 4, length + 4));
+    return at + kChunkFrame + length;
 }
 
 }  // namespace
 
-bool writePngFile(const PngPixels& pixels, const std::string& path, std::string& error) {
+PngWriter::~PngWriter() {
+    if (compressor_) libdeflate_free_compressor(compressor_);
+}
+
+bool PngWriter::encode(const PngPixels& p, std::string& error) {
+    if (!compressor_ && !(compressor_ = libdeflate_alloc_compressor(kCompressionLevel))) {
+        error = "cannot make a compressor";
+        return false;
+    }
+    // Each row is stored as its difference from the row above: flat placeholder fills become long
+    // runs of zeros, which deflate takes fastest. A one-colour stage stays well under 4 kB, which
+    // the screenshot checks use to tell a blank stage.
+    const bool opaque = allOpaque(p);
+    const std::size_t width = static_cast<std::size_t>(p.width);
+    const std::size_t rowBytes = width * (opaque ? 3 : 4);
+    const std::size_t filteredBytes = (rowBytes + 1) * static_cast<std::size_t>(p.height);
+    if (filtered_.size() < filteredBytes) filtered_.resize(filteredBytes);
+    difference_.resize(width * 4);
+    above_.assign(width, 0);
+    current_.resize(width);
+    std::uint8_t* out = filtered_.data();
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint32_t* words = row(p, y);
+        *out++ = kFilterUp;
+        if (opaque) {
+            // Opaque words are their own colours: the row above is read where it is.
+            const std::uint32_t* above = y > 0 ? row(p, y - 1) : above_.data();
+            subtractRows(reinterpret_cast<const std::uint8_t*>(words),
+                         reinterpret_cast<const std::uint8_t*>(above), difference_.data(), width * 4);
+            packRgb(difference_.data(), out, p.width);
+        } else {
+            std::transform(words, words + width, current_.begin(), straight);
+            subtractRows(reinterpret_cast<const std::uint8_t*>(current_.data()),
+                         reinterpret_cast<const std::uint8_t*>(above_.data()), difference_.data(), width * 4);
+            packRgba(difference_.data(), out, p.width);
+            current_.swap(above_);
+        }
+        out += rowBytes;
+    }
+
+    constexpr std::size_t kHeaderLength = 13;
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor_, filteredBytes);
+    // Grown, never shrunk: a smaller size would be filled again with zeros on the next picture.
+    file_.resize(std::max(
+        file_.size(), sizeof kSignature + kChunkFrame + kHeaderLength + kChunkFrame + bound + kChunkFrame));
+    std::uint8_t* at = std::copy(std::begin(kSignature), std::end(kSignature), file_.data());
+    std::uint8_t* header = at + 8;
+    putBigEndian(header, static_cast<std::uint32_t>(p.width));
+    putBigEndian(header + 4, static_cast<std::uint32_t>(p.height));
+    header[8] = 8;  // bits per channel
+    header[9] = opaque ? kColourRgb : kColourRgba;
+    header[10] = header[11] = header[12] = 0;  // deflate, adaptive filtering, not interlaced
+    at = frameChunk(at, "IHDR", kHeaderLength);
+    const std::size_t packed =
+        libdeflate_zlib_compress(compressor_, filtered_.data(), filteredBytes, at + 8, bound);
+    if (packed == 0) {
+        error = "cannot compress";
+        return false;
+    }
+    at = frameChunk(at, "IDAT", packed);
+    at = frameChunk(at, "IEND", 0);
+    fileBytes_ = static_cast<std::size_t>(at - file_.data());
+    return true;
+}
+
+bool PngWriter::write(const PngPixels& pixels, const std::string& path, std::string& error) {
+    if (!encode(pixels, error)) return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         error = std::strerror(errno);
         return false;
     }
-    std::vector<std::uint8_t> rowBuffer(static_cast<std::size_t>(pixels.width) * 4);
-    ErrorText encodeError;
-    const bool encoded = encode(pixels, file, rowBuffer.data(), encodeError);
+    const bool written = std::fwrite(file_.data(), 1, fileBytes_, file) == fileBytes_;
+    const int writeErrno = errno;
     const bool closed = std::fclose(file) == 0;
-    if (encoded && closed) return true;
-    error = !encoded ? (encodeError.text[0] ? encodeError.text : "cannot encode") : std::strerror(errno);
+    if (written && closed) return true;
+    error = std::strerror(written ? errno : writeErrno);
     return false;
 }
 
