@@ -19,7 +19,12 @@ namespace platform {
 
 namespace {
 
-constexpr int kEllipseSegments = 64;
+// An ellipse in perspective is traced with as many points as keep it within the drawing
+// tolerance (in canvas pixels, the one the drawing library flattens curves to) of the true curve,
+// between these bounds.
+constexpr int kMinEllipseSegments = 8;
+constexpr int kMaxEllipseSegments = 64;
+constexpr double kCurveTolerance = 0.1;
 constexpr double kOutlineDarkening = 0.6;
 constexpr double kLabelInset = 3;
 
@@ -49,6 +54,25 @@ std::vector<std::pair<double, double>> roundRectPoints(const FillShape& s) {
         }
     }
     return points;
+}
+
+// The points an ellipse in perspective is traced with: a chord of a circle of radius r, seen from
+// its centre under an angle of 2 pi / n, strays r (1 - cos(pi / n)) from the curve.
+int ellipseSegments(const PlaneMap& plane, double cx, double cy, double rx, double ry) {
+    double x0 = 0, y0 = 0;
+    if (!plane.map(cx, cy, x0, y0)) return kMaxEllipseSegments;
+    double radius = 0;
+    const double ends[4][2] = {{cx + rx, cy}, {cx - rx, cy}, {cx, cy + ry}, {cx, cy - ry}};
+    for (const auto& [x, y] : ends) {
+        double dx = 0, dy = 0;
+        if (!plane.map(x, y, dx, dy)) return kMaxEllipseSegments;
+        radius = std::max(radius, std::hypot(dx - x0, dy - y0));
+    }
+    if (!(radius > kCurveTolerance)) return kMinEllipseSegments;
+    const double n = std::ceil(std::numbers::pi / std::acos(1 - kCurveTolerance / radius));
+    if (!(n < kMaxEllipseSegments)) return kMaxEllipseSegments;
+    // A multiple of four keeps the outline symmetric about both axes.
+    return std::max(kMinEllipseSegments, (static_cast<int>(n) + 3) / 4 * 4);
 }
 
 // Adds the outline of a shape to the current path in canvas pixels; false when it cannot be drawn.
@@ -96,10 +120,11 @@ bool addShapePath(cairo_t* cr, const PlaneMap& plane, const FillShape& s) {
         ok = lineTo(s.x, s.y) && lineTo(s.x + s.width, s.y) && lineTo(s.x + s.width, s.y + s.height) &&
              lineTo(s.x, s.y + s.height);
     } else {
-        double cx = s.x + s.width / 2, cy = s.y + s.height / 2;
-        for (int i = 0; ok && i < kEllipseSegments; ++i) {
-            double t = 2 * std::numbers::pi * i / kEllipseSegments;
-            ok = lineTo(cx + s.width / 2 * std::cos(t), cy + s.height / 2 * std::sin(t));
+        const double cx = s.x + s.width / 2, cy = s.y + s.height / 2, rx = s.width / 2, ry = s.height / 2;
+        const int segments = ellipseSegments(plane, cx, cy, rx, ry);
+        for (int i = 0; ok && i < segments; ++i) {
+            const double t = 2 * std::numbers::pi * i / segments;
+            ok = lineTo(cx + rx * std::cos(t), cy + ry * std::sin(t));
         }
     }
     if (!ok) {

@@ -96,6 +96,11 @@ void TextPainter::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box,
     if (text.empty() || !enterBox(cr, plane, box, inset, inset)) return;
     // The context takes this box's scale first: a layout made on it is laid out at that scale.
     PangoContext* context = TextFonts::drawContext(cr);
+    if (context != labelContext_) {
+        // Fonts released and loaded again: layouts on the old context keep the old fonts.
+        labels_.clear();
+        labelContext_ = context;
+    }
     std::string key = std::to_string(size);
     key.append(1, '\0').append(text);
     auto found = labels_.find(key);

@@ -33,7 +33,7 @@ public:
     void drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset, std::string_view text,
                    double size, const Tint& colour);
 
-    // Frees the font caches; call once at exit (see TextFonts::release).
+    // Frees the font caches; call once at exit, after the last painter is gone (see TextFonts::release).
     static void releaseFontCaches();
 
 private:
@@ -48,6 +48,7 @@ private:
     // Placeholder labels repeat from frame to frame, so each one's layout is made once, keyed by
     // its size and text. Pango lays a kept layout out again only when the drawing scale changes.
     std::unordered_map<std::string, std::unique_ptr<TextLayout>> labels_;
+    PangoContext* labelContext_ = nullptr;  // the context the kept layouts were made on
 };
 
 }  // namespace platform
