@@ -94,8 +94,11 @@ void TextPainter::draw(cairo_t* cr, const PlaneMap& plane, const Rect& box, doub
 void TextPainter::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset,
                             std::string_view text, double size, const Tint& colour) {
     if (text.empty() || !enterBox(cr, plane, box, inset, inset)) return;
-    // The context takes this box's scale first: a layout made on it is laid out at that scale.
-    PangoContext* context = TextFonts::drawContext(cr);
+    // Kept layouts are made on the measuring context, whose transform never changes: glyph metrics
+    // are unhinted, so a layout is the same at every scale, and its glyphs are drawn at the scale of
+    // `cr`. On the drawing context, which takes the transform of each box, Pango would lay every
+    // kept label out again whenever the label before it was tilted otherwise.
+    PangoContext* context = TextFonts::measureContext();
     if (context != labelContext_) {
         // Fonts released and loaded again: layouts on the old context keep the old fonts.
         labels_.clear();

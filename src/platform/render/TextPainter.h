@@ -46,7 +46,7 @@ private:
     static void show(cairo_t* cr, PangoLayout* layout, const Tint* tint, double alpha);
 
     // Placeholder labels repeat from frame to frame, so each one's layout is made once, keyed by
-    // its size and text. Pango lays a kept layout out again only when the drawing scale changes.
+    // its size and text.
     std::unordered_map<std::string, std::unique_ptr<TextLayout>> labels_;
     PangoContext* labelContext_ = nullptr;  // the context the kept layouts were made on
 };
