@@ -1,9 +1,9 @@
 #include "platform/render/Canvas.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "platform/core/Trace.h"
+#include "platform/render/StraightColour.h"
 
 namespace platform {
 
@@ -51,14 +51,7 @@ const std::uint8_t* Canvas::pixels() const {
 
 std::uint32_t Canvas::pixel(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width_ && y < height_);
-    auto word = *reinterpret_cast<const std::uint32_t*>(pixels() + y * stride() + x * 4);
-    std::uint32_t a = word >> 24;
-    if (a == 0) return 0;
-    auto channel = [&](int shift) {
-        std::uint32_t c = (word >> shift) & 0xFF;
-        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-    };
-    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    return straightColour(*reinterpret_cast<const std::uint32_t*>(pixels() + y * stride() + x * 4));
 }
 
 bool Canvas::writePng(const std::string& path) const {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/render/StraightColour.h"
+
 namespace platform {
 
 namespace {
@@ -36,20 +38,7 @@ bool allOpaque(const PngPixels& p) {
     return true;
 }
 
-std::uint8_t unpremultiplied(std::uint32_t channel, std::uint32_t alpha) {
-    return static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
-}
-
-// The word with its colour channels un-premultiplied.
-std::uint32_t straight(std::uint32_t w) {
-    const std::uint32_t a = w >> 24;
-    if (a == 0xFF) return w;
-    if (a == 0) return 0;
-    return a << 24 | std::uint32_t{unpremultiplied((w >> 16) & 0xFF, a)} << 16 |
-           std::uint32_t{unpremultiplied((w >> 8) & 0xFF, a)} << 8 | unpremultiplied(w & 0xFF, a);
-}
-
-// The rows' bytes apart, so that the compiler can do many at once.
+// Subtracts the rows byte by byte, in a loop the compiler vectorises.
 void subtractRows(const std::uint8_t* __restrict row, const std::uint8_t* __restrict above,
                   std::uint8_t* __restrict out, std::size_t bytes) {
     for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
@@ -121,7 +110,7 @@ bool PngWriter::encode(const PngPixels& p, std::string& error) {
                          reinterpret_cast<const std::uint8_t*>(above), difference_.data(), width * 4);
             packRgb(difference_.data(), out, p.width);
         } else {
-            std::transform(words, words + width, current_.begin(), straight);
+            std::transform(words, words + width, current_.begin(), straightColour);
             subtractRows(reinterpret_cast<const std::uint8_t*>(current_.data()),
                          reinterpret_cast<const std::uint8_t*>(above_.data()), difference_.data(), width * 4);
             packRgba(difference_.data(), out, p.width);

@@ -104,9 +104,9 @@ void TextPainter::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box,
         labels_.clear();
         labelContext_ = context;
     }
-    std::string key = std::to_string(size);
-    key.append(1, '\0').append(text);
-    auto found = labels_.find(key);
+    // The key is made in a buffer kept for it: a lookup on every frame allocates nothing.
+    labelKey_.assign(reinterpret_cast<const char*>(&size), sizeof size).append(text);
+    auto found = labels_.find(labelKey_);
     if (found == labels_.end()) {
         if (labels_.size() >= kMaxLabels) labels_.clear();
         TextStyle style;
@@ -114,7 +114,7 @@ void TextPainter::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box,
         style.size = size;
         auto layout = std::make_unique<TextLayout>(context, HtmlText::plain(text, style));
         dropColours(layout->get());
-        found = labels_.emplace(std::move(key), std::move(layout)).first;
+        found = labels_.emplace(labelKey_, std::move(layout)).first;
     }
     show(cr, found->second->get(), &colour, 1);
     cairo_restore(cr);

@@ -46,8 +46,9 @@ private:
     static void show(cairo_t* cr, PangoLayout* layout, const Tint* tint, double alpha);
 
     // Placeholder labels repeat from frame to frame, so each one's layout is made once, keyed by
-    // its size and text.
+    // its size (its bytes) and text.
     std::unordered_map<std::string, std::unique_ptr<TextLayout>> labels_;
+    std::string labelKey_;
     PangoContext* labelContext_ = nullptr;  // the context the kept layouts were made on
 };
 
