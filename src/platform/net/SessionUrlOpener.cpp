@@ -1,29 +1,24 @@
 // The session's URL opener and the functions that read and install it; above the openers.
 
-#include "platform/core/Session.h"
+#include "platform/core/SessionService.h"
 #include "platform/net/TraceUrlOpener.h"
 #include "platform/net/UrlOpener.h"
 
 namespace platform {
 
 namespace {
-struct SessionUrlOpener {
-    static constexpr SessionTier kSessionTier = SessionTier::Services;
-    std::shared_ptr<UrlOpener> opener = std::make_shared<TraceUrlOpener>();
-};
-std::shared_ptr<UrlOpener>& installedOpener() {
-    return Session::current().part<SessionUrlOpener>().opener;
+std::shared_ptr<UrlOpener> tracingOpener() {
+    return std::make_shared<TraceUrlOpener>();
 }
+using SessionUrlOpener = SessionService<UrlOpener, tracingOpener, SessionTier::Services>;
 }  // namespace
 
 UrlOpener& urlOpener() {
-    return *installedOpener();
+    return SessionUrlOpener::get();
 }
 
 std::shared_ptr<UrlOpener> setUrlOpener(std::shared_ptr<UrlOpener> opener) {
-    auto old = installedOpener();
-    installedOpener() = opener ? std::move(opener) : std::make_shared<TraceUrlOpener>();
-    return old;
+    return SessionUrlOpener::install(std::move(opener));
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Session.h"
+#include "platform/core/SessionService.h"
 
 namespace platform {
 
@@ -18,24 +18,19 @@ double RealClock::epochMs() const {
 }
 
 namespace {
-// The session's clock: a real one until a front end or a test installs another.
-struct SessionClock {
-    static constexpr SessionTier kSessionTier = SessionTier::Basics;
-    std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-};
-std::shared_ptr<Clock>& installedClock() {
-    return Session::current().part<SessionClock>().clock;
+std::shared_ptr<Clock> realClock() {
+    return std::make_shared<RealClock>();
 }
+// The session's clock: a real one until a front end or a test installs another.
+using SessionClock = SessionService<Clock, realClock, SessionTier::Basics>;
 }  // namespace
 
 Clock& clock() {
-    return *installedClock();
+    return SessionClock::get();
 }
 
 std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c) {
-    auto old = installedClock();
-    installedClock() = c ? std::move(c) : std::make_shared<RealClock>();
-    return old;
+    return SessionClock::install(std::move(c));
 }
 
 int getTimer() {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/core/Session.h"
+#include "platform/core/SessionService.h"
 #include "platform/time/RandomSource.h"
 #include "platform/time/ScriptedRandom.h"
 #include "platform/time/SeededRandom.h"
@@ -10,24 +10,19 @@
 namespace platform {
 
 namespace {
-// The session's random source: seed 1 until another is installed, so every session repeats.
-struct SessionRandom {
-    static constexpr SessionTier kSessionTier = SessionTier::Basics;
-    std::shared_ptr<RandomSource> source = std::make_shared<SeededRandom>(1);
-};
-std::shared_ptr<RandomSource>& installedSource() {
-    return Session::current().part<SessionRandom>().source;
+std::shared_ptr<RandomSource> firstSeed() {
+    return std::make_shared<SeededRandom>(1);
 }
+// The session's random source: seed 1 until another is installed, so every session repeats.
+using SessionRandom = SessionService<RandomSource, firstSeed, SessionTier::Basics>;
 }  // namespace
 
 double random() {
-    return installedSource()->next();
+    return SessionRandom::get().next();
 }
 
 std::shared_ptr<RandomSource> setRandomSource(std::shared_ptr<RandomSource> source) {
-    auto old = installedSource();
-    installedSource() = source ? std::move(source) : std::make_shared<SeededRandom>(1);
-    return old;
+    return SessionRandom::install(std::move(source));
 }
 
 void setRandomSeed(std::uint64_t seed) {
