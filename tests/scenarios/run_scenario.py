@@ -11,7 +11,12 @@ A case folder holds `case.json` and, per run, an input script and an expected tr
    "save_after": {"absent": true} | {"equals": {...}, "cells": {"levelsArray/1/3/9": 2}, "lengths": {...},
                                      "moved_aside": true, "moved_aside_equals": "stored.json",
                                      "unchanged": true}}
-A run may also hold "save" (the same checks after that run) and "counts" ({"pattern": n}).
+A run may also hold "save" (the same checks after that run), "counts" ({"pattern": n}) and "seed".
+Any other key is refused before anything runs, naming the key and the case: a misspelt "absent"
+or "expect" would otherwise switch its check off without a word.
+
+`run_scenario.py --self-test CASES_DIR` checks every descriptor under CASES_DIR and that a misspelt
+key fails a case.
 
 Runs share one data folder, so a second run starts from what the first one saved. An expected trace
 lists lines that must appear in this order (others may come between them); a line starting with
@@ -27,6 +32,11 @@ import tempfile
 
 SAVE_NAME = "QuorvTolvSave4.json"
 
+# The keys a descriptor may hold, at each of its levels.
+CASE_KEYS = {"description", "runs", "save_before", "save_before_made_by", "save_after"}
+RUN_KEYS = {"frames", "seed", "input", "args", "expect", "absent", "counts", "save"}
+SAVE_KEYS = {"absent", "equals", "cells", "lengths", "moved_aside", "moved_aside_equals", "unchanged"}
+
 
 def fail(message):
     print("FAIL: " + message)
@@ -35,6 +45,33 @@ def fail(message):
 
 def matches(pattern, line):
     return pattern[1:] in line if pattern.startswith("~") else pattern == line
+
+
+def descriptor_problems(case):
+    """One line for each key of a case descriptor that no check reads; empty when there is none."""
+    problems = []
+
+    def refuse_unknown(where, rule, known):
+        if not isinstance(rule, dict):
+            problems.append("%s is not an object" % where)
+            return
+        problems.extend('unknown key "%s" in %s (known: %s)' % (key, where, ", ".join(sorted(known)))
+                        for key in rule if key not in known)
+
+    refuse_unknown("the case", case, CASE_KEYS)
+    if not isinstance(case, dict):
+        return problems
+    runs = case.get("runs")
+    if not isinstance(runs, list) or not runs:
+        problems.append('the case has no "runs" (a list of at least one run)')
+        runs = []
+    for index, run in enumerate(runs):
+        refuse_unknown("run %d" % index, run, RUN_KEYS)
+        if isinstance(run, dict) and "save" in run:
+            refuse_unknown('the "save" of run %d' % index, run["save"], SAVE_KEYS)
+    if "save_after" in case:
+        refuse_unknown('"save_after"', case["save_after"], SAVE_KEYS)
+    return problems
 
 
 def check_trace(expected_file, lines):
@@ -82,9 +119,59 @@ def check_save(rule, data_dir, previous, case_dir):
     return data
 
 
+def self_test(cases_dir):
+    """Every descriptor under cases_dir is accepted, and a misspelt key fails a case that would pass
+    without it, naming the key and the case. Prints "ok" and returns 0, else the misreadings and 1."""
+    wrong = ["%s: %s" % (descriptor.parent.name, problem)
+             for descriptor in sorted(cases_dir.glob("*/case.json"))
+             for problem in descriptor_problems(json.loads(descriptor.read_text()))]
+    if not list(cases_dir.glob("*/case.json")):
+        wrong.append("no case folders in %s" % cases_dir)
+    # (folder name, descriptor, exit code, a part of the runner's last line)
+    cases = [
+        ("clean", {"runs": [{"frames": 1}]}, 0, "ok"),
+        ("spelt", {"runs": [{"frames": 1, "absent": ["a forbidden line"]}]}, 1, "traced a forbidden line"),
+        ("absnet", {"runs": [{"frames": 1, "absnet": ["a forbidden line"]}]}, 1,
+         'case absnet: unknown key "absnet" in run 0'),
+        ("expcet", {"runs": [{"frames": 1, "expcet": "expected.txt"}]}, 1,
+         'case expcet: unknown key "expcet" in run 0'),
+        ("run_save", {"runs": [{"frames": 1, "save": {"absnet": True}}]}, 1,
+         'case run_save: unknown key "absnet" in the "save" of run 0'),
+        ("save_after", {"runs": [{"frames": 1}], "save_after": {"equal": {}}}, 1,
+         'case save_after: unknown key "equal" in "save_after"'),
+        ("case_level", {"runs": [{"frames": 1}], "save_befor": "stored.json"}, 1,
+         'case case_level: unknown key "save_befor" in the case'),
+        ("no_runs", {"rusn": [{"frames": 1}]}, 1, 'case no_runs: unknown key "rusn" in the case'),
+    ]
+    with tempfile.TemporaryDirectory(prefix="scenario-self-test-") as folder:
+        folder = pathlib.Path(folder)
+        # A stand-in for the game: it traces one line and exits 0.
+        game = folder / "game"
+        game.write_text("#!/bin/sh\necho 'a forbidden line'\n")
+        game.chmod(0o755)
+        for name, case, code, message in cases:
+            (folder / name).mkdir()
+            (folder / name / "case.json").write_text(json.dumps(case))
+            result = subprocess.run([sys.executable, __file__, str(game), str(folder / name)],
+                                    capture_output=True, text=True)
+            last = (result.stdout.strip().splitlines() or [""])[-1]
+            if result.returncode != code or message not in last:
+                wrong.append("%s: exit %d, %r (expected exit %d and %r)" % (name, result.returncode, last, code, message))
+    if wrong:
+        print("FAIL: descriptors misread:\n  " + "\n  ".join(wrong))
+        return 1
+    print("ok")
+    return 0
+
+
 def main():
+    if sys.argv[1] == "--self-test":
+        sys.exit(self_test(pathlib.Path(sys.argv[2])))
     runner, case_dir = sys.argv[1], pathlib.Path(sys.argv[2])
     case = json.loads((case_dir / "case.json").read_text())
+    problems = descriptor_problems(case)
+    if problems:
+        fail("case %s: %s" % (case_dir.name, "; ".join(problems)))
     data_dir = tempfile.mkdtemp(prefix="scenario-")
     try:
         if "save_before" in case:
