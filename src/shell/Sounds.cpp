@@ -144,20 +144,4 @@ void Sounds::muteMusic(int on) {
     }
 }
 
-void Sounds::reset() {
-    stopChannels();
-    soundVolume = 1;
-    musicVolume = 0.6;
-    radioVolume = 1;
-    channelChoice = 1;
-    soundMute = false;
-    musicMute = false;
-    musicChannel1 = std::make_shared<platform::SoundChannel>();
-    musicChannel2 = std::make_shared<platform::SoundChannel>();
-    soundChannel = std::make_shared<platform::SoundChannel>();
-    radioChannel = std::make_shared<platform::SoundChannel>();
-    soundTransform1 = SoundTransform::make(1, 0);
-    soundArray.clear();
-}
-
 }  // namespace shell

@@ -56,8 +56,6 @@ public:
 
     // The channel holding the current music.
     const platform::SoundChannelRef& currentMusicChannel() const;
-    // Back to the initial state with idle channels and an empty cache.
-    void reset();
 
 private:
     void stopChannels();
