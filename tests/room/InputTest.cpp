@@ -1,5 +1,7 @@
 // Touch regions of the room at stage coordinates: the pause corner, the arrows, looking up and
 // down, the strip's arrows, and what a release does after its region.
+#include <cmath>
+
 #include "RoomTestKit.h"
 #include "ScriptedWorld.h"
 
@@ -123,6 +125,25 @@ TEST_F(InputTest, StripArrowsScrollAndBounce) {
     EXPECT_GT(engine->inventory()->y(), 5);
     frames(40);
     EXPECT_NEAR(engine->inventory()->y(), 0, 1e-9);
+}
+
+// An arrow scrolls the strip by one slot in 0.6 s of the clock (36 frames), moving on every frame.
+TEST_F(InputTest, TheStripScrollsOneSlotInSixTenthsOfASecond) {
+    openLevel(1, 1);
+    settle();
+    const double pitch = engine->inventHeight();
+    tap(700, 450);  // the tap's frame is the scroll's first
+    ASSERT_EQ(engine->inventoryPos(), 1);
+    double before = 0;
+    int arrivedAfter = 0;
+    for (int frame = 1; frame <= 60 && !arrivedAfter; ++frame) {
+        if (frame > 1) frames(1);
+        const double y = engine->inventory()->y();
+        EXPECT_LT(y, before) << "frame " << frame;
+        before = y;
+        if (std::abs(y + pitch) < 1e-9) arrivedAfter = frame;
+    }
+    EXPECT_EQ(arrivedAfter, 36);
 }
 
 TEST_F(InputTest, DraggingTheStripSnapsToASlot) {

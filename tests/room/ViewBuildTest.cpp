@@ -7,6 +7,7 @@
 #include "ScriptedWorld.h"
 #include "platform/library/ClassRegistry.h"
 #include "shell/ItemStateGrid.h"
+#include "shell/Sounds.h"
 
 namespace roomtest {
 namespace {
@@ -169,6 +170,24 @@ TEST_F(ViewBuildTest, EveryBuildSavesTheView) {
     engine->makePos(14, -1, -1, true);
     EXPECT_EQ(doc->saveGames, 2);
     EXPECT_EQ(doc->record.progressArray()->at(1).toNumber(), 14);
+}
+
+// The radio plays until the player is back in the room: arriving at a wall or ceiling view stops it
+// (and brings the music back), a close-up or a scene leaves it playing.
+TEST_F(ViewBuildTest, ArrivingAtAWallOrCeilingViewStopsTheRadio) {
+    struct Case {
+        int view;
+        bool stops;
+    } cases[] = {{4, true}, {24, false}, {8, true}, {101, false}, {1, true}};
+    openLevel(1, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        shell::Sounds::current().playRadio("brokSound");
+        const auto radio = shell::Sounds::current().radioChannel;
+        ASSERT_TRUE(radio->playing());
+        engine->makePos(c.view, -1, -1, true);
+        EXPECT_EQ(radio->playing(), !c.stops);
+    }
 }
 
 TEST_F(ViewBuildTest, DiskSaveAfterEveryTwelfthBuildAndEverySceneBuild) {

@@ -122,6 +122,23 @@ TEST_F(SoundsTest, RadioDucksTheMusicAndStopRadioBringsItBack) {
     EXPECT_EQ(SoundMixer::current().log().byName("brokSoundMC").size(), 1u);
 }
 
+// The room stops the radio on every wall view, radio or not: music muted on the pause screen must
+// stay silent as the player walks on, and come back only when unmuted.
+TEST_F(SoundsTest, StoppingTheRadioLeavesMutedMusicSilent) {
+    Sounds::current().playMusic("musicSpace");
+    seconds(2.1);
+    Sounds::current().muteMusic(0);
+    Sounds::current().stopRadio();
+    Sounds::current().playRadio("brokSound");
+    seconds(1);
+    Sounds::current().stopRadio();
+    seconds(2.1);
+    EXPECT_EQ(Sounds::current().musicChannel1->volume(), 0);
+    EXPECT_EQ(Sounds::current().musicChannel2->volume(), 0);
+    Sounds::current().muteMusic(1);
+    EXPECT_DOUBLE_EQ(Sounds::current().currentMusicChannel()->volume(), 0.6);
+}
+
 TEST_F(SoundsTest, RadioIsSilencedOnlyWhenSoundAndMusicAreBothMuted) {
     struct Case {
         bool soundMute, musicMute, plays;

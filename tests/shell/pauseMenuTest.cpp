@@ -48,16 +48,29 @@ TEST_F(pauseMenuTest, LeavingBeforeTheSecondSavesNothing) {
 }
 
 TEST_F(pauseMenuTest, SwitchesShowTheCurrentState) {
-    Sounds::current().soundMute = true;
+    // One state at a time, so that a switch showing another switch's state is seen.
+    struct Case {
+        bool soundMute, musicMute, highPerformance;
+    } cases[] = {{true, false, false},
+                 {false, true, false},
+                 {false, false, true},
+                 {true, true, true},
+                 {false, false, false}};
     main = startGame();
-    Sounds::current().musicMute = true;
-    main->set_high_performance(true);
-    main->openScreen(3);
-    seconds(0.5);
-    screen = std::dynamic_pointer_cast<shell::pauseMenu>(main->runningLevel());
-    EXPECT_EQ(clip("soundBut")->currentFrame(), 2);
-    EXPECT_EQ(clip("musicBut")->currentFrame(), 2);
-    EXPECT_EQ(clip("performanceButton")->currentFrame(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "sound muted " << c.soundMute << ", music muted " << c.musicMute
+                                          << ", high performance " << c.highPerformance);
+        Sounds::current().soundMute = c.soundMute;
+        Sounds::current().musicMute = c.musicMute;
+        main->set_high_performance(c.highPerformance);
+        main->openScreen(3);
+        seconds(1.1);
+        screen = std::dynamic_pointer_cast<shell::pauseMenu>(main->runningLevel());
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(clip("soundBut")->currentFrame(), c.soundMute ? 2 : 1);
+        EXPECT_EQ(clip("musicBut")->currentFrame(), c.musicMute ? 2 : 1);
+        EXPECT_EQ(clip("performanceButton")->currentFrame(), c.highPerformance ? 2 : 1);
+    }
 }
 
 TEST_F(pauseMenuTest, MusicSwitchMutesBothChannelsAndRestoresTheCurrentOne) {

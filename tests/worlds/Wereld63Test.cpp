@@ -92,6 +92,26 @@ TEST_F(Wereld63Test, BlackDolmIsTheDarkEnding) {
     EXPECT_EQ(played("woosh3"), 1);
 }
 
+// The story never goes back: a throw raises the saved step to its dolm's step, never lowers it.
+TEST_F(Wereld63Test, ThrowingADolmNeverTakesTheStoryBack) {
+    struct Case {
+        int tank;  // 3: the white dolm in the tank, 13: the black one
+        int before, after;
+    } cases[] = {{3, 4, 6}, {3, 6, 6}, {3, 7, 7}, {3, 10, 10}, {13, 5, 10}, {13, 10, 10}, {13, 12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tank " << c.tank << ", story " << c.before);
+        openAt(3, 4, c.before);
+        show(4);
+        engine->setFrame(item(1), c.tank);
+        release(1);
+        EXPECT_EQ(item(1)->currentFrame(), c.tank + 1) << "the switch is thrown";
+        EXPECT_EQ(story(), c.after);
+        frames(5 * 60 + 5);
+        EXPECT_EQ(story(), c.after) << "after the fall";
+        engine->remove();
+    }
+}
+
 TEST_F(Wereld63Test, FallEndAfterTheViewWasLeftDoesNothing) {
     openAt(3, 4, 6);
     show(4);
