@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "GoldenImage.h"
 #include "platform/core/Trace.h"
@@ -228,6 +233,47 @@ TEST(DisplayListRendererTest, TextFieldsDrawTheirLinesInTheirBox) {
     Canvas canvas(200, 120);
     scene.render(canvas);
     EXPECT_TRUE(matchesGolden(canvas, "text"));
+
+    // Measured on the picture itself. The straight field's blue ink lies in its box, in three bands
+    // a line apart, the third cut by the box's bottom edge.
+    std::vector<std::pair<int, int>> bands;  // first and last row of each band of rows with ink
+    int outside = 0;
+    for (int y = 0; y < 120; ++y) {
+        bool inked = false;
+        for (int x = 0; x < 200; ++x) {
+            const std::uint32_t p = canvas.pixel(x, y);
+            if (blue(p) <= red(p) + 40) continue;
+            inked = true;
+            outside += !(x >= 20 && x < 170 && y >= 10 && y < 70);
+        }
+        if (!inked) continue;
+        if (bands.empty() || bands.back().second != y - 1)
+            bands.emplace_back(y, y);
+        else
+            bands.back().second = y;
+    }
+    EXPECT_EQ(outside, 0) << "blue ink outside its box";
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_NEAR(bands[2].first - bands[1].first, bands[1].first - bands[0].first, 2);
+    EXPECT_EQ(bands[2].second, 69) << "the third line is cut by the box";
+    // The turned field's red ink lies in its box turned by 20 degrees about the field's corner, and
+    // runs at that angle.
+    const double angle = 20 * std::numbers::pi / 180;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    outside = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const std::uint32_t p = canvas.pixel(x, y);
+            if (red(p) <= blue(p) + 40) continue;
+            const double dx = x + 0.5 - 120, dy = y + 0.5 - 70;
+            const double along = dx * std::cos(angle) + dy * std::sin(angle);
+            const double across = -dx * std::sin(angle) + dy * std::cos(angle);
+            outside += !(along > 0 && along < 80 && across > 0 && across < 20);
+            n += 1, sx += x, sy += y, sxx += double(x) * x, sxy += double(x) * y;
+        }
+    EXPECT_EQ(outside, 0) << "red ink outside its turned box";
+    ASSERT_GT(n, 50);
+    EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), std::tan(angle), 0.08) << "the slope of the ink";
 }
 
 TEST(DisplayListRendererTest, PlaceholdersAndBitmapsCarryTheirLabels) {
@@ -249,6 +295,41 @@ TEST(DisplayListRendererTest, PlaceholdersAndBitmapsCarryTheirLabels) {
     Canvas canvas(200, 120);
     scene.render(canvas);
     EXPECT_TRUE(matchesGolden(canvas, "labels"));
+
+    // Measured on the picture itself: inside each box (its outline left out) what differs from the
+    // fill is the label's ink, which lies in the box's top left corner, contrasts with the fill
+    // (light on dark, dark on light) and is as wide as its text is long.
+    struct Box {
+        const char* label;
+        int x, y, width, height;
+        std::uint32_t fill;
+        bool lightInk;
+        int inkWidth = 0;
+    } boxes[] = {{"door", 5, 10, 90, 100, 0x8A6A4A, true},
+                 {"sunImage", 110, 10, 80, 50, 0xF0E060, false},
+                 {"d12", 110, 70, 80, 40, 0x303030, true}};
+    auto luma = [](std::uint32_t p) { return red(p) + green(p) + blue(p); };
+    for (auto& box : boxes) {
+        SCOPED_TRACE(box.label);
+        int inked = 0, misplaced = 0, wrongTone = 0, left = 200, right = -1;
+        for (int y = box.y + 2; y < box.y + box.height - 2; ++y)
+            for (int x = box.x + 2; x < box.x + box.width - 2; ++x) {
+                const std::uint32_t p = canvas.pixel(x, y);
+                const int difference = std::abs(red(p) - red(box.fill)) +
+                                       std::abs(green(p) - green(box.fill)) +
+                                       std::abs(blue(p) - blue(box.fill));
+                if (difference <= 60) continue;
+                ++inked, left = std::min(left, x), right = std::max(right, x);
+                misplaced += !(x >= box.x + 3 && y >= box.y + 3 && y < box.y + 3 + 15);
+                wrongTone += (luma(p) > luma(box.fill)) != box.lightInk;
+            }
+        EXPECT_GT(inked, 30);
+        EXPECT_EQ(misplaced, 0) << "ink outside the label's corner";
+        EXPECT_EQ(wrongTone, 0) << "ink that does not contrast with the fill";
+        box.inkWidth = right - left + 1;
+    }
+    EXPECT_GT(boxes[1].inkWidth, boxes[0].inkWidth * 3 / 2) << "\"sunImage\" against \"door\"";
+    EXPECT_GT(boxes[0].inkWidth, boxes[2].inkWidth) << "\"door\" against \"d12\"";
 }
 
 // A renderer keeps each label's layout from frame to frame; at any scale, tilt and colour it draws
