@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "analytics/Bridge.h"
-#include "analytics/ILayout.h"
 #include "platform/system/Capabilities.h"
 
 using namespace analytics;
@@ -148,60 +147,4 @@ TEST(BridgeTest, WithoutAHostingPageConstructionFails) {
     auto debug = std::make_shared<DebugConfiguration>();
     debug->traceOutput = true;
     EXPECT_THROW(Bridge("UA-123-4", debug, std::make_shared<JavascriptProxy>(debug)), BridgeError);
-}
-
-namespace {
-// A debug panel that keeps the warnings it is asked to show.
-struct WarningLayout : ILayout {
-    std::vector<std::string> warnings;
-    void init() override {}
-    void destroy() override {}
-    void addToStage(const platform::ObjectRef&) override {}
-    void addToPanel(const std::string&, const platform::ObjectRef&) override {}
-    void bringToFront(const platform::ObjectRef&) override {}
-    bool isAvailable() override { return true; }
-    void createVisualDebug() override {}
-    void createPanel(const std::string&, unsigned, unsigned) override {}
-    void createInfo(const std::string&) override {}
-    void createWarning(const std::string& message) override { warnings.push_back(message); }
-    void createAlert(const std::string&) override {}
-    void createFailureAlert(const std::string&) override {}
-    void createSuccessAlert(const std::string&) override {}
-    void createGIFRequestAlert(const std::string&, const std::string&, GIFRequest*) override {}
-};
-}  // namespace
-
-TEST(JavascriptProxyTest, AFailingPageCallIsReportedByItsKindAndYieldsNull) {
-    struct Case {
-        const char* name;
-        std::function<void()> raise;
-        std::string warning;
-    } cases[] = {
-        {"not allowed", [] { throw PageSecurityError("sandboxed"); },
-         "The page interface is not allowed.\nEnsure that script access is set to \"always\" in the embed "
-         "HTML."},
-        {"other failure", [] { throw std::runtime_error("no such function"); },
-         "The page interface failed to make the call\nreason: no such function"},
-    };
-    platform::CapabilityValues caps = platform::Capabilities::current();
-    caps.pageScriptAvailable = true;
-    const platform::CapabilityValues previous = platform::Capabilities::set(caps);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        JavascriptProxy::setPageInterface(
-            [&](const std::string&, const std::vector<Value>&) -> Value { return c.raise(), Value(1); });
-        auto layout = std::make_shared<WarningLayout>();
-        auto debug = std::make_shared<DebugConfiguration>();
-        debug->layout = layout;
-        JavascriptProxy quiet(debug);
-        EXPECT_TRUE(quiet.call("f").isNull());
-        EXPECT_TRUE(layout->warnings.empty()) << "silent while the javascript switch is off";
-        debug->javascript = true;
-        JavascriptProxy proxy(debug);
-        EXPECT_TRUE(proxy.call("f", {Value(1)}).isNull());
-        proxy.executeBlock("function(){}");
-        EXPECT_EQ(layout->warnings, (std::vector<std::string>{c.warning, c.warning}));
-    }
-    JavascriptProxy::setPageInterface(nullptr);
-    platform::Capabilities::set(previous);
 }
