@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libdeflate-dev
   clang libclang-rt-14-dev clang-format lld
   python3 util-linux mount
+  xvfb xdotool
   fonts-noto-mono fonts-dejavu-core
 )
 missing=()

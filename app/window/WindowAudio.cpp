@@ -1,20 +1,16 @@
 #include "WindowAudio.h"
 
 #include <string>
-#include <vector>
 
 #include "platform/core/Trace.h"
 #include "platform/sound/AudioFormat.h"
+#include "platform/sound/SoundMixer.h"
+#include "platform/time/Clock.h"
 
 namespace app {
 
 namespace {
 namespace audio = platform::audio;
-constexpr Uint32 kFrameBytes = audio::kSamplesPerFrame * audio::kOutputChannels * sizeof(std::int16_t);
-// Queued sound below one frame: the output is about to run dry; refill this many frames of silence.
-constexpr Uint32 kRefillFrames = 3;
-// Queued sound beyond this many frames lags the picture; it is dropped.
-constexpr Uint32 kMaxQueuedFrames = 8;
 }  // namespace
 
 WindowAudio::~WindowAudio() {
@@ -27,12 +23,14 @@ bool WindowAudio::open() {
         return false;
     }
     started_ = true;
+    buffer_.emplace();
     SDL_AudioSpec want{};
     want.freq = audio::kSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = audio::kOutputChannels;
     want.samples = 1024;
-    want.callback = nullptr;  // queued from the game's thread
+    want.callback = &WindowAudio::read;
+    want.userdata = &*buffer_;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
@@ -40,29 +38,58 @@ bool WindowAudio::open() {
         close();
         return false;
     }
-    frames_.emplace();
+    feed_.emplace(have.samples);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
+void SDLCALL WindowAudio::read(void* buffer, Uint8* out, int bytes) {
+    static_cast<DeviceBuffer*>(buffer)->read(out, bytes);
+}
+
 void WindowAudio::pump() {
     if (device_ == 0) return;
-    const auto& block = frames_->renderUntilNow();
-    const Uint32 queued = SDL_GetQueuedAudioSize(device_);
-    if (queued > kMaxQueuedFrames * kFrameBytes) {
-        SDL_ClearQueuedAudio(device_);
-    } else if (queued < kFrameBytes) {
-        static const std::vector<std::int16_t> silence(kRefillFrames * kFrameBytes / sizeof(std::int16_t), 0);
-        SDL_QueueAudio(device_, silence.data(), kRefillFrames * kFrameBytes);
+    // The device waits while the frame's sound is mixed, so what the feed sees queued is what it
+    // adds to.
+    SDL_LockAudioDevice(device_);
+    const auto stretch = feed_->next(audio::sampleAt(platform::clock().nowMs()), buffer_->queued());
+    if (stretch.count > 0)
+        mixer_.mix(platform::SoundMixer::current().playing(), stretch.first,
+                   static_cast<std::size_t>(stretch.count), block_);
+    else
+        block_.clear();
+    buffer_->queue(block_);
+    const auto dryRuns = buffer_->takeDryRuns();
+    const std::int64_t firstSound = buffer_->firstSound();
+    SDL_UnlockAudioDevice(device_);
+    if (!firstSoundTraced_ && firstSound >= 0) {
+        platform::trace("sound: the device's first sound at sample " + std::to_string(firstSound));
+        firstSoundTraced_ = true;
     }
-    if (!block.empty())
-        SDL_QueueAudio(device_, block.data(), static_cast<Uint32>(block.size() * sizeof(std::int16_t)));
+    report(dryRuns);
+}
+
+void WindowAudio::report(const std::vector<DeviceBuffer::DryRun>& dryRuns) {
+    for (const auto& run : dryRuns) {
+        ++dryRuns_;
+        platform::trace("sound: ran dry at sample " + std::to_string(run.at) + " for " +
+                        std::to_string(run.length) + " samples, read " + std::to_string(run.readsAfterQueue) +
+                        " after the last frame's sound");
+    }
 }
 
 void WindowAudio::close() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        report(buffer_->takeDryRuns());
+        if (feed_->repeats() > 0 || feed_->skips() > 0 || dryRuns_ > 0 || buffer_->unlistedDryRuns() > 0)
+            platform::trace("sound: " + std::to_string(feed_->repeats()) + " repeats and " +
+                            std::to_string(feed_->skips()) + " skips to follow the device, " +
+                            std::to_string(dryRuns_ + buffer_->unlistedDryRuns()) + " dry runs");
+    }
     device_ = 0;
-    frames_.reset();
+    feed_.reset();
+    buffer_.reset();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     started_ = false;
 }

@@ -117,7 +117,9 @@ TEST(WindowFrontEndTest, RunsFramesTurnsMouseIntoTouchesAndClosesThroughTheExitP
     EXPECT_EQ(frame, 300u);
     EXPECT_TRUE(deactivated);
     EXPECT_EQ(exitHookRuns, 1);
-    EXPECT_TRUE(traces.lines().empty());
+    // Only the sound feed may speak: how it followed the device, and where frames stalled so long
+    // that the device ran dry (a loaded machine).
+    for (const auto& line : traces.lines()) EXPECT_EQ(line.rfind("sound: ", 0), 0u) << line;
 
     // The last frame shows the stage letter-boxed in the wider window.
     const Canvas* canvas = front.canvas();

@@ -1,7 +1,7 @@
 #pragma once
 // The mixer: holds the playing channels, ends them when their time on the platform clock is up
-// (update(), called once per frame with the timers), and keeps the SoundLog. The front ends hear
-// the playing channels through FrameAudio (the window's device, or a WAV file headless).
+// (update(), called once per frame with the timers), and keeps the SoundLog. The playing channels
+// are heard through FrameAudio headless (a WAV file) and the window's own feed (its device).
 
 #include <memory>
 #include <vector>
