@@ -1,10 +1,16 @@
 // The document's save record on disk: first start, flush, round trip, bad records, failures.
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 
 #include "ShellTestKit.h"
 #include "platform/storage/SharedObject.h"
+#include "platform/storage/ValueJsonWriter.h"
+#include "shell/InventoryList.h"
+#include "shell/ItemStateGrid.h"
 #include "shell/SaveRecord.h"
+#include "shell/WorldStateGrid.h"
 
 using namespace platform;
 using shell::Main;
@@ -23,12 +29,13 @@ TEST_F(MainSaveTest, SaveBeforeLoadReadsInsteadOfWriting) {
 TEST_F(MainSaveTest, RoundTripOfAllFourArrays) {
     auto main = startGame();
     auto grid = shell::SaveRecord::freshGrid();
-    grid->at(3).asArray()->put(9, Value(-2));
+    shell::ItemStateGrid(grid).set(3, 9, -2);
     auto inventory = Array::filled(103, Value(0));
     inventory->put(0, Value(44));
     main->saveGame(2, shell::ItemStateGrid(grid), std::nullopt, shell::InventoryList(inventory), 14);
     main->saveOtherLevel(1, 3, 9, 2);
-    main->record().extraArray()->at(3).asArray()->at(100).asArray()->put(0, Value(Array::of({1, 2})));
+    shell::WorldStateGrid(main->record().extraArray()->at(3).asArray())
+        .setValue(100, 0, Value(Array::of({1, 2})));
     main->progressArray()->put(7, Value(3));
     main->saveToDisk();
     main->saveDataObject()->waitForFlushes();  // written off the frame
@@ -111,4 +118,56 @@ TEST_F(MainSaveTest, TheWaitingSaveIsOnDiskWhenItReturns) {
     main->saveToDisk();
     main->saveDataObject()->waitForFlushes();
     EXPECT_NE(stored().find("4322"), std::string::npos);
+}
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// The file is what a record of separate rows of zeros writes, byte for byte: the views that share
+// one row of zeros (a fresh grid, a save read back) store each view as a list of its own.
+TEST_F(MainSaveTest, TheSaveFileIsTheRecordOfSeparateRows) {
+    auto separate = std::make_shared<Object>();
+    auto grids = [] {
+        auto levels = std::make_shared<Array>();
+        for (int level = 0; level < 10; ++level) {
+            auto rows = std::make_shared<Array>();
+            for (int view = 0; view < 140; ++view) rows->push(Array::filled(106, Value(0)));
+            levels->push(rows);
+        }
+        return levels;
+    };
+    separate->set("levelsArray", grids());
+    separate->set("extraArray", grids());
+    auto invent = std::make_shared<Array>();
+    for (int level = 0; level < 10; ++level) invent->push(Array::filled(103, Value(0)));
+    separate->set("inventArray", invent);
+    separate->set("progressArray", Array::filled(10, Value(0)));
+    auto put = [&](const char* key, int level, int view, int item, const Value& v) {
+        separate->get(key).asArray()->at(level).asArray()->at(view).asArray()->put(item, v);
+    };
+
+    auto main = startGame();
+    main->saveOtherLevel(1, 3, 9, 2);
+    put("levelsArray", 1, 3, 9, Value(2));
+    shell::WorldStateGrid(main->record().extraArray()->at(2).asArray())
+        .setValue(100, 0, Value(Array::of({1, 2})));
+    put("extraArray", 2, 100, 0, Value(Array::of({1, 2})));
+    main->progressArray()->put(7, Value(1));
+    separate->get("progressArray").asArray()->put(7, Value(1));
+    main->saveToDiskAndWait();
+    const std::string expected = writeValueJson(*separate).text;
+    EXPECT_TRUE(fileText(saveFile) == expected) << "the first save differs";
+
+    // Read back at the next start and written again unchanged.
+    runtime->stage()->removeChild(main);
+    SharedObject::resetRegistry();
+    auto next = startGame();
+    next->saveToDiskAndWait();
+    EXPECT_TRUE(fileText(saveFile) == expected) << "the save read back and written again differs";
 }
