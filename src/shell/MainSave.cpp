@@ -32,6 +32,9 @@ void Main::loadFromDisk() {
             saveDataObject_->discardStored("save record unusable: " + check.problem);
             break;
     }
+    // A save asked for during the preloader reads the record before any reset made the levels:
+    // without a record on disk the game starts with fresh ones all the same.
+    if (!record_.complete()) record_.reset(-1);
     gameLoaded_ = true;
 }
 

@@ -171,3 +171,80 @@ TEST_F(MainSaveTest, TheSaveFileIsTheRecordOfSeparateRows) {
     next->saveToDiskAndWait();
     EXPECT_TRUE(fileText(saveFile) == expected) << "the save read back and written again differs";
 }
+
+namespace {
+
+// What `main` keeps of a played save: the story step, an item state, the inventory.
+struct Progress {
+    double story;
+    int itemState, slot;
+};
+Progress progressOf(const shell::SaveRecord& record) {
+    return {record.progressArray()->at(7).toNumber(),
+            shell::ItemStateGrid(record.levelsArray()->at(1).asArray()).at(3, 9),
+            shell::InventoryList(record.inventArray()->at(1).asArray()).at(0)};
+}
+
+}  // namespace
+
+// A save asked for during the preloader reads the record instead of writing; the reset at the
+// preloader's end must not then replace what it read with a fresh record, whichever call asked and
+// however often.
+TEST_F(MainSaveTest, ASaveAskedForDuringThePreloaderKeepsTheSave) {
+    {
+        auto first = startGame();
+        first->progressArray()->put(7, Value(3));
+        first->saveOtherLevel(1, 3, 9, 2);
+        auto inventory = Array::filled(103, Value(0));
+        inventory->put(0, Value(44));
+        first->saveGame(1, std::nullopt, std::nullopt, shell::InventoryList(inventory), -1);
+        first->saveToDiskAndWait();
+        runtime->stage()->removeChild(first);
+        SharedObject::resetRegistry();
+    }
+    const std::string saved = fileText(saveFile);
+    struct Case {
+        const char* name;
+        std::function<void(Main&)> ask;
+        bool everyFrame;
+    } cases[] = {
+        {"a save", [](Main& m) { m.saveToDisk(); }, false},
+        {"a reset that saves", [](Main& m) { m.resetGame(true); }, false},
+        {"a save every frame", [](Main& m) { m.saveToDisk(); }, true},
+    };
+    for (const auto& c : cases) {
+        auto main = makeMain();
+        c.ask(*main);
+        frames(2);
+        tap(child(main, "preloader/continueButton"));
+        for (int frame = 0; frame < 52; ++frame) {
+            if (c.everyFrame) c.ask(*main);
+            frames(1);
+        }
+        ASSERT_EQ(main->currentFrame(), 3) << c.name << ": the preloader has not ended";
+        const Progress kept = progressOf(main->record());
+        EXPECT_EQ(kept.story, 3) << c.name;
+        EXPECT_EQ(kept.itemState, 2) << c.name;
+        EXPECT_EQ(kept.slot, 44) << c.name;
+        main->saveToDiskAndWait();
+        EXPECT_TRUE(fileText(saveFile) == saved) << c.name << ": the file written differs from the save read";
+        runtime->stage()->removeChild(main);
+        SharedObject::resetRegistry();
+    }
+}
+
+// Without a save on disk, a save asked for during the preloader leaves a whole fresh record.
+TEST_F(MainSaveTest, ASaveAskedForDuringThePreloaderOfAFirstRunStartsFresh) {
+    auto main = makeMain();
+    main->saveToDisk();
+    EXPECT_TRUE(main->gameLoaded());
+    frames(2);
+    tap(child(main, "preloader/continueButton"));
+    frames(52);
+    ASSERT_TRUE(main->record().complete());
+    main->saveOtherLevel(1, 3, 9, 2);
+    main->saveToDiskAndWait();
+    auto stored = SharedObject::getLocal("QuorvTolvSave4")->data();
+    EXPECT_EQ(stored->get("levelsArray").asArray()->length(), 10u);
+    EXPECT_EQ(stored->get("extraArray").asArray()->at(9).asArray()->length(), 140u);
+}
