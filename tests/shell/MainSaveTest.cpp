@@ -248,3 +248,53 @@ TEST_F(MainSaveTest, ASaveAskedForDuringThePreloaderOfAFirstRunStartsFresh) {
     EXPECT_EQ(stored->get("levelsArray").asArray()->length(), 10u);
     EXPECT_EQ(stored->get("extraArray").asArray()->at(9).asArray()->length(), 140u);
 }
+
+// A save within the file's bound whose record the game would write back longer than a save may
+// be (numbers stored in a shorter form than the game writes them) is refused at reading, with the
+// reason, and moved aside; the game starts fresh and its saves are written.
+TEST_F(MainSaveTest, ASaveTooLargeToWriteBackIsRefusedAtReading) {
+    {
+        // 840 world rows of 1,024 numbers "1e9": 3.4 MB read, 9.5 MB as the game writes them.
+        std::string rows;
+        std::string big = "[1e9";
+        for (int i = 1; i < 1024; ++i) big += ",1e9";
+        big += "]";
+        std::string zeros = "[0";
+        for (int i = 1; i < 106; ++i) zeros += ",0";
+        zeros += "]";
+        auto grid = [&](const std::string& row) {
+            std::string g = "[" + row;
+            for (int view = 1; view < 140; ++view) g += "," + row;
+            return g + "]";
+        };
+        auto levels = [&](int bigLevels) {
+            std::string l = "[";
+            for (int level = 0; level < 10; ++level)
+                l += (level ? "," : "") + grid(level < bigLevels ? big : zeros);
+            return l + "]";
+        };
+        std::string invent = "[";
+        for (int level = 0; level < 10; ++level) invent += std::string(level ? "," : "") + "[0]";
+        invent += "]";
+        std::ofstream(saveFile) << "{\"levelsArray\":" << levels(0) << ",\"extraArray\":" << levels(6)
+                                << ",\"inventArray\":" << invent
+                                << ",\"progressArray\":[0,0,0,0,0,0,0,3,0,0]}";
+    }
+    ASSERT_LT(std::filesystem::file_size(saveFile), 8u << 20);
+    auto main = startGame();
+    EXPECT_EQ(main->progressArray()->at(7), Value(0));
+    auto traced = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& line : trace->lines()) n += line.find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(traced("save record unusable: takes 9883046 bytes as the game writes it, more than the 6 MiB a "
+                     "save may hold; moved aside"),
+              1);
+    main->progressArray()->put(7, Value(1));
+    main->saveToDiskAndWait();
+    EXPECT_EQ(traced("not written"), 0);
+    auto stored = SharedObject::getLocal("QuorvTolvSave4")->data();
+    EXPECT_EQ(stored->get("progressArray").asArray()->at(7), Value(1));
+    EXPECT_NE(fileText(saveFile).find("\"progressArray\":[0,0,0,0,0,0,0,1,0,0]"), std::string::npos);
+}
