@@ -1,6 +1,7 @@
 #pragma once
 // Cell access shared by the typed save views: numbers read as numbers, everything else as 0, and
-// rows that grow with zeros when written past their end.
+// rows that grow with zeros when written past their end. Every write of a grid's row goes through
+// rowFor, which gives a row shared by the views of a fresh grid a copy of its own first.
 
 #include <cmath>
 
@@ -25,10 +26,12 @@ inline void put(platform::Array& list, int index, const platform::Value& v) {
     items[static_cast<std::size_t>(index)] = v;
 }
 
-// The row list at an index of a grid, made (empty) when the entry is not a list.
+// The row list at an index of a grid, to be written: made (empty) when the entry is not a list,
+// and copied into its place when it is a read-only row that other views share (a fresh grid's).
 inline platform::ArrayRef rowFor(platform::Array& grid, int index) {
-    if (auto row = at(&grid, index).asArray()) return row;
-    auto row = std::make_shared<platform::Array>();
+    auto row = at(&grid, index).asArray();
+    if (row && !row->readOnly()) return row;
+    row = row ? row->copy() : std::make_shared<platform::Array>();
     put(grid, index, row);
     return row;
 }

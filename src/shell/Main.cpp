@@ -250,8 +250,12 @@ void Main::beginAll() {
     gotoAndStop(3);
     preloader_ = nullptr;
     gameNum_ = nullptr;
-    resetGame(false, -1);
-    loadFromDisk();
+    // The record is read from disk once. A save asked for during the preloader has read it
+    // already (loadFromDisk instead of writing); a fresh record must not take its place now.
+    if (!gameLoaded_) {
+        resetGame(false, -1);
+        loadFromDisk();
+    }
     blackScreen_ = newBlackScreen(false);
     addChild(blackScreen_);
     openScreenNow(kStartScreen);

@@ -20,7 +20,7 @@ void Main::resetGame(bool save, int level) {
 void Main::loadFromDisk() {
     if (gameLoaded_) return;
     const auto& data = saveDataObject_->data();
-    const auto check = SaveRecordValidator::check(*data);
+    const auto check = SaveRecordValidator::check(*data, saveDataObject_->size());
     switch (check.verdict) {
         case SaveRecordValidator::Verdict::FirstRun:
             break;
@@ -32,6 +32,9 @@ void Main::loadFromDisk() {
             saveDataObject_->discardStored("save record unusable: " + check.problem);
             break;
     }
+    // A save asked for during the preloader reads the record before any reset made the levels:
+    // without a record on disk the game starts with fresh ones all the same.
+    if (!record_.complete()) record_.reset(-1);
     gameLoaded_ = true;
 }
 

@@ -1,9 +1,11 @@
 #include "shell/SaveRecord.h"
 
 #include <cassert>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Trace.h"
+#include "shell/GridCells.h"
 
 namespace shell {
 
@@ -35,23 +37,42 @@ SaveRecord::SaveRecord()
       invent_(std::make_shared<Array>()),
       progress_(Array::filled(kProgressEntries, Value(0))) {}
 
+ArrayRef SaveRecord::freshRow() {
+    auto row = Array::filled(kItems, Value(0));
+    row->makeReadOnly();
+    return row;
+}
+
+ArrayRef SaveRecord::freshGrid(const ArrayRef& zeros) {
+    assert(zeros->readOnly());
+    return std::make_shared<Array>(std::vector<Value>(kViews, Value(zeros)));
+}
+
 ArrayRef SaveRecord::freshGrid() {
-    auto grid = std::make_shared<Array>();
-    grid->items().reserve(kViews);
-    for (int row = 0; row < kViews; ++row) grid->push(Array::filled(kItems, Value(0)));
-    return grid;
+    return freshGrid(freshRow());
 }
 
 void SaveRecord::reset(int level) {
     assert(level < kLevels);
     const int first = level < 0 ? 0 : level;
     const int last = level < 0 ? kLevels - 1 : level;
+    // Every view of the fresh grids holds one row of zeros until the view is written.
+    const ArrayRef zeros = freshRow();
     for (int l = first; l <= last; ++l) {
-        levels_->put(l, freshGrid());
-        extra_->put(l, freshGrid());
+        levels_->put(l, freshGrid(zeros));
+        extra_->put(l, freshGrid(zeros));
         invent_->put(l, Array::filled(kInventorySlots, Value(0)));
     }
     if (level < 0) progress_ = Array::filled(kProgressEntries, Value(0));
+}
+
+bool SaveRecord::complete() const {
+    for (const auto* list : {&levels_, &extra_, &invent_}) {
+        if ((*list)->length() != kLevels) return false;
+        for (const Value& entry : (*list)->items())
+            if (!entry.asArray()) return false;
+    }
+    return true;
 }
 
 void SaveRecord::saveGame(int gameID, const Value& level, const Value& itemGrid, const Value& worldGrid,
@@ -76,13 +97,13 @@ void SaveRecord::saveOtherLevel(const Value& level, const Value& view, const Val
     const int l = levelIndex(level, "saveOtherLevel");
     if (l < 0) return;
     auto grid = levels_->at(l).asArray();
-    auto row = grid ? grid->at(static_cast<std::size_t>(view.toUint32())).asArray() : nullptr;
+    const std::uint32_t row = view.toUint32();
     const double column = item.toNumber();
-    if (!row || !(column >= 0 && column < kItems)) {
+    if (!grid || !grid->at(row).asArray() || !(column >= 0 && column < kItems)) {
         platform::trace("saveOtherLevel: no item " + item.toString() + " in view " + view.toString());
         return;
     }
-    row->put(static_cast<std::size_t>(column), value);
+    cells::rowFor(*grid, static_cast<int>(row))->put(static_cast<std::size_t>(column), value);
 }
 
 void SaveRecord::storeInto(platform::Object& data) const {
@@ -98,6 +119,28 @@ void SaveRecord::takeFrom(const platform::Object& data) {
     invent_ = data.get(kInventKey).asArray();
     progress_ = data.get(kProgressKey).asArray();
     assert(levels_ && extra_ && invent_ && progress_);
+    // Views never written hold zeros only: they share one row, as after a reset, so the first save
+    // copies what play has written, not every view.
+    const ArrayRef zeros = freshRow();
+    for (const auto* grids : {&levels_, &extra_})
+        for (const Value& grid : (*grids)->items())
+            if (auto rows = grid.asArray()) shareZeroRows(*rows, zeros);
+}
+
+namespace {
+
+bool onlyZeros(const Array& row) {
+    if (row.length() != SaveRecord::kItems) return false;
+    for (const Value& cell : row.items())
+        if (!cell.isNumber() || cell.asNumber() != 0 || std::signbit(cell.asNumber())) return false;
+    return true;
+}
+
+}  // namespace
+
+void SaveRecord::shareZeroRows(Array& grid, const ArrayRef& zeros) {
+    for (Value& entry : grid.items())
+        if (auto row = entry.asArray(); row && !row->readOnly() && onlyZeros(*row)) entry = zeros;
 }
 
 }  // namespace shell

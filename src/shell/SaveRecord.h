@@ -33,7 +33,12 @@ public:
     const platform::ArrayRef& progressArray() const { return progress_; }
 
     // Fresh grids and inventory for one level, or for all ten (and zero progress) when level < 0.
+    // The views of the fresh grids share one read-only row of zeros until a view is written
+    // (through the save views, which copy it first): a reset makes no more than a few lists, and
+    // the first save after it copies that one row, not every view.
     void reset(int level);
+    // Ten levels in each of the three level lists (false before the first reset of all levels).
+    bool complete() const;
 
     // Stores a level's state in memory; a part equal to -1 stays unchanged. Game number 6 shares
     // one inventory list between levels 1 to 4.
@@ -47,13 +52,20 @@ public:
 
     // Puts the four arrays (by reference) under their keys of a save object's data.
     void storeInto(platform::Object& data) const;
-    // Takes the four arrays of a save object's data that SaveRecordValidator accepted.
+    // Takes the four arrays of a save object's data that SaveRecordValidator accepted; the views
+    // that hold zeros only then share one read-only row, as in a fresh grid.
     void takeFrom(const platform::Object& data);
 
-    // A fresh grid of 140 rows of 106 zeros.
+    // A fresh grid of 140 rows of 106 zeros (one read-only row, shared by every view).
     static platform::ArrayRef freshGrid();
+    static platform::ArrayRef freshGrid(const platform::ArrayRef& zeros);
+    // A read-only row of 106 zeros.
+    static platform::ArrayRef freshRow();
 
 private:
+    // Puts `zeros` in place of every row of a grid that holds 106 zeros.
+    static void shareZeroRows(platform::Array& grid, const platform::ArrayRef& zeros);
+
     platform::ArrayRef levels_;
     platform::ArrayRef extra_;
     platform::ArrayRef invent_;

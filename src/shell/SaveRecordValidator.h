@@ -1,7 +1,8 @@
 #pragma once
 // Checks the data of the save object read from disk before the game trusts it: the four arrays,
-// their lengths (within SaveBounds), numeric cells and the ranges of the progress entries. Only an empty
-// dictionary is a first run; anything else that is not a whole record is refused.
+// their lengths (within SaveBounds), numeric cells, the ranges of the progress entries and the
+// size of the record as the game writes it. Only an empty dictionary is a first run; anything else
+// that is not a whole record is refused.
 
 #include <string>
 
@@ -18,7 +19,8 @@ public:
         std::string problem;  // what is wrong, for Invalid
     };
 
-    static Result check(const platform::Object& data);
+    // sizeHint: the length of the file it was read from, to spare the measuring text's regrowth.
+    static Result check(const platform::Object& data, std::size_t sizeHint = 0);
     // Why a world value cannot be stored (empty when it can): a number, a flag, a text, nothing,
     // or a list of such values within SaveBounds.
     static std::string worldValueProblem(const platform::Value& value);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/Session.h"
 #include "platform/core/Trace.h"
@@ -144,9 +146,21 @@ TEST_F(HeadlessRunnerTest, SoakOptionsAddRandomInputATimeLimitAndMemoryLines) {
     EXPECT_GT(downs, 50);
     EXPECT_GE(ups, downs - 1);  // every press is released (a drag may still be going at the end)
     EXPECT_GT(calls, 0);
-    ASSERT_EQ(traces.lines().size(), 2u);
-    EXPECT_EQ(traces.lines()[0].rfind("memory after frame 1000: resident ", 0), 0u) << traces.lines()[0];
-    EXPECT_EQ(traces.lines()[1].rfind("memory after frame 2000: resident ", 0), 0u) << traces.lines()[1];
+    // Each call is traced, with its frame, as the game gets it; then the memory lines.
+    std::vector<std::string> memory;
+    int tracedCalls = 0;
+    for (const auto& line : traces.lines()) {
+        if (line.rfind("random input: frame ", 0) == 0) {
+            ++tracedCalls;
+            EXPECT_NE(line.find(": call openScreen 6"), std::string::npos) << line;
+        } else {
+            memory.push_back(line);
+        }
+    }
+    EXPECT_EQ(tracedCalls, calls);
+    ASSERT_EQ(memory.size(), 2u);
+    EXPECT_EQ(memory[0].rfind("memory after frame 1000: resident ", 0), 0u) << memory[0];
+    EXPECT_EQ(memory[1].rfind("memory after frame 2000: resident ", 0), 0u) << memory[1];
 
     options.frames = 1000000000;
     options.maxSeconds = 0.2;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/GridCells.h"
 #include "shell/SaveRecord.h"
 #include "shell/SaveRecordValidator.h"
 
@@ -23,6 +24,11 @@ std::shared_ptr<Object> freshData() {
 
 ArrayRef list(const Object& data, const char* key) {
     return data.get(key).asArray();
+}
+
+// A view's row of a level's grid, its own to write (a fresh grid's views share one row).
+ArrayRef row(const Object& data, const char* key, int level, int view) {
+    return shell::cells::rowFor(*list(data, key)->at(level).asArray(), view);
 }
 
 }  // namespace
@@ -69,9 +75,9 @@ TEST(SaveRecordValidatorTest, AFreshOrPlayedRecordIsValid) {
     EXPECT_EQ(SaveRecordValidator::check(*data).verdict, Verdict::Valid);
 
     // What play leaves behind: frames, removed items, world lists, a grown inventory, progress.
-    list(*data, "levelsArray")->at(1).asArray()->at(3).asArray()->put(9, Value(-2));
-    list(*data, "extraArray")->at(1).asArray()->at(100).asArray()->put(0, Value(Array::of({1, 2, "a"})));
-    list(*data, "extraArray")->at(2).asArray()->at(4).asArray()->put(200, Value(true));
+    row(*data, "levelsArray", 1, 3)->put(9, Value(-2));
+    row(*data, "extraArray", 1, 100)->put(0, Value(Array::of({1, 2, "a"})));
+    row(*data, "extraArray", 2, 4)->put(200, Value(true));
     list(*data, "inventArray")->at(1).asArray()->put(110, Value(44));
     list(*data, "progressArray")->put(1, Value(101));
     list(*data, "progressArray")->put(7, Value(10));
@@ -90,28 +96,14 @@ TEST(SaveRecordValidatorTest, BadRecordsAreRefusedWithTheirProblem) {
         {"progress missing", [](Object& d) { d.remove("progressArray"); }, "progressArray"},
         {"grid short", [](Object& d) { list(d, "levelsArray")->at(4).asArray()->setLength(139); },
          "levelsArray[4]"},
-        {"row short",
-         [](Object& d) { list(d, "levelsArray")->at(2).asArray()->at(7).asArray()->setLength(100); },
-         "view 7"},
-        {"text cell",
-         [](Object& d) { list(d, "levelsArray")->at(1).asArray()->at(3).asArray()->put(2, Value("x")); },
-         "non-number"},
-        {"NaN cell",
-         [](Object& d) {
-             list(d, "levelsArray")->at(1).asArray()->at(3).asArray()->put(2, Value(std::nan("")));
-         },
+        {"row short", [](Object& d) { row(d, "levelsArray", 2, 7)->setLength(100); }, "view 7"},
+        {"text cell", [](Object& d) { row(d, "levelsArray", 1, 3)->put(2, Value("x")); }, "non-number"},
+        {"NaN cell", [](Object& d) { row(d, "levelsArray", 1, 3)->put(2, Value(std::nan(""))); },
          "non-number"},
         {"world row not a list", [](Object& d) { list(d, "extraArray")->at(3).asArray()->put(5, Value(1)); },
          "extraArray[3] view 5"},
         {"world value an object",
-         [](Object& d) {
-             list(d, "extraArray")
-                 ->at(3)
-                 .asArray()
-                 ->at(5)
-                 .asArray()
-                 ->put(0, Value(std::make_shared<Object>()));
-         },
+         [](Object& d) { row(d, "extraArray", 3, 5)->put(0, Value(std::make_shared<Object>())); },
          "extraArray[3] view 5"},
         {"inventory negative", [](Object& d) { list(d, "inventArray")->at(2).asArray()->put(0, Value(-3)); },
          "inventArray[2]"},
@@ -136,7 +128,7 @@ TEST(SaveRecordValidatorTest, DeeplyNestedWorldValuesAreRefused) {
     auto data = freshData();
     Value nested = Value(0);
     for (int i = 0; i < 10; ++i) nested = Value(Array::of({nested}));
-    list(*data, "extraArray")->at(1).asArray()->at(1).asArray()->put(0, nested);
+    row(*data, "extraArray", 1, 1)->put(0, nested);
     EXPECT_EQ(SaveRecordValidator::check(*data).verdict, Verdict::Invalid);
 }
 
@@ -155,7 +147,7 @@ std::shared_ptr<Object> fullData() {
     Value deepest = Value(Array::filled(bound, Value("x")));
     for (int i = 1; i < shell::SaveBounds::kMaxWorldValueDepth - 1; ++i)
         deepest = Value(Array::of({deepest}));
-    list(*data, "extraArray")->at(2).asArray()->at(7).asArray()->put(0, deepest);
+    row(*data, "extraArray", 2, 7)->put(0, deepest);
     list(*data, "progressArray")->put(3, Value(shell::SaveBounds::kMaxView));
     list(*data, "progressArray")->put(7, Value(shell::SaveBounds::kMaxStoryProgress));
     return data;
@@ -180,23 +172,11 @@ TEST(SaveRecordValidatorTest, EveryListAtItsBoundIsValidAndARefusalSaysWhatIsWro
          },
          "extraArray[2] view 4 has 1025 entries, at most 1024"},
         {"world list one too long",
-         [](Object& d) {
-             list(d, "extraArray")
-                 ->at(2)
-                 .asArray()
-                 ->at(5)
-                 .asArray()
-                 ->put(1, Value(Array::filled(1025, Value(0))));
-         },
+         [](Object& d) { row(d, "extraArray", 2, 5)->put(1, Value(Array::filled(1025, Value(0)))); },
          "extraArray[2] view 5 holds a list that has 1025 entries, at most 1024"},
         {"world lists one too deep",
          [](Object& d) {
-             list(d, "extraArray")
-                 ->at(2)
-                 .asArray()
-                 ->at(7)
-                 .asArray()
-                 ->put(0, Value(Array::of({Array::of({Array::of({Array::of({1})})})})));
+             row(d, "extraArray", 2, 7)->put(0, Value(Array::of({Array::of({Array::of({Array::of({1})})})})));
          },
          "extraArray[2] view 7 nests lists deeper than 4"},
         {"inventory item too large",

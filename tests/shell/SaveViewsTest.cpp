@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/Trace.h"
+#include "shell/GridCells.h"
 #include "shell/InventoryList.h"
 #include "shell/ItemStateGrid.h"
 #include "shell/SaveRecord.h"
@@ -14,8 +15,8 @@ using platform::Value;
 
 TEST(SaveViewsTest, ItemStateGridReadsNumbersAndZeroForAnythingElse) {
     auto rows = SaveRecord::freshGrid();
-    rows->at(3).asArray()->put(9, Value(-1));
-    rows->at(3).asArray()->put(10, Value("2"));
+    cells::rowFor(*rows, 3)->put(9, Value(-1));
+    cells::rowFor(*rows, 3)->put(10, Value("2"));
     rows->put(4, Value("not a row"));
     ItemStateGrid items(rows);
     struct Case {
@@ -34,8 +35,8 @@ TEST(SaveViewsTest, ItemStateGridReadsNumbersAndZeroForAnythingElse) {
 
 TEST(SaveViewsTest, ItemStateGridWritesIntoTheSharedArrayAndKeepsItsShape) {
     auto rows = SaveRecord::freshGrid();
-    rows->put(7, Value());                // a hole where a row should be
-    rows->at(8).asArray()->setLength(2);  // a short row
+    rows->put(7, Value());                  // a hole where a row should be
+    cells::rowFor(*rows, 8)->setLength(2);  // a short row
     ItemStateGrid items(rows);
     items.set(5, 12, 3);
     items.set(7, 4, 2);

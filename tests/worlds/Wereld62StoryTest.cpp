@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GridCells.h"
 #include "LaterWorldKit.h"
 #include "platform/sound/SoundMixer.h"
 #include "worlds/wereld6_2.h"
@@ -21,7 +22,7 @@ TEST_F(Wereld62StoryTest, TelevisionFramesFromTheSaveAreClamped) {
     } cases[] = {{0, 1}, {-3, 1}, {NAN, 1}, {3, 5}, {4, 5}, {12, 13}, {15, 15}, {99, 31}};
     openAt(2, 34, 2);
     for (const auto& c : cases) {
-        engine->worldInfoArray()->at(34).asArray()->put(1, platform::Value(c.stored));
+        roomtest::grid::write(engine->worldInfoArray(), 34, 1, platform::Value(c.stored));
         show(34);
         EXPECT_EQ(item(11)->currentFrame(), c.shown) << c.stored;
     }
@@ -97,7 +98,7 @@ TEST_F(Wereld62StoryTest, TelevisionPhoneAndClockChain) {
 
 TEST_F(Wereld62StoryTest, TelevisionStepsFromThirtyToThirtyOneAndStaysThere) {
     openAt(2, 34, 2);
-    engine->worldInfoArray()->at(34).asArray()->put(1, platform::Value(30));
+    roomtest::grid::write(engine->worldInfoArray(), 34, 1, platform::Value(30));
     show(34);
     ASSERT_EQ(item(11)->currentFrame(), 30);
     tap(11, "knop");
@@ -111,7 +112,7 @@ TEST_F(Wereld62StoryTest, TelevisionStepsFromThirtyToThirtyOneAndStaysThere) {
 TEST_F(Wereld62StoryTest, ClockHandsWrapAndRefuseStepsWhileTurning) {
     openAt(2, 14, 2);
     show(14);
-    engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(11));
+    roomtest::grid::write(engine->worldInfoArray(), 2, 1, platform::Value(11));
     tap(5, "knop1");
     EXPECT_EQ(worldCell(2, 1), 0);
     tap(5, "knop1");
@@ -135,8 +136,8 @@ TEST_F(Wereld62StoryTest, MissingClockHandsAreTracedAndSkipped) {
 
 TEST_F(Wereld62StoryTest, ClockCaseOnWallFourShowsTheHands) {
     openAt(2, 4, 2);
-    engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(6));
-    engine->worldInfoArray()->at(2).asArray()->put(2, platform::Value(2));
+    roomtest::grid::write(engine->worldInfoArray(), 2, 1, platform::Value(6));
+    roomtest::grid::write(engine->worldInfoArray(), 2, 2, platform::Value(2));
     show(4);
     auto hand1 = item(5)->child<platform::DisplayObject>("wijzer1");
     auto hand2 = item(5)->child<platform::DisplayObject>("wijzer2");

@@ -1,4 +1,5 @@
 // The third world: set-up, rule table, tank and ending, fish, hatch and duck.
+#include "GridCells.h"
 #include "LaterWorldKit.h"
 #include "worlds/wereld6_3.h"
 
@@ -149,7 +150,9 @@ TEST_F(Wereld63Test, SwitchWaterMovesTheStoryAndTheTank) {
 
 TEST_F(Wereld63Test, FishShowsFromLevelFiftyAndIsCaughtWithTheNet) {
     openAt(3, 2, 3);
-    auto setLevel = [&](double w) { engine->worldInfoArray()->at(2).asArray()->put(1, platform::Value(w)); };
+    auto setLevel = [&](double w) {
+        roomtest::grid::write(engine->worldInfoArray(), 2, 1, platform::Value(w));
+    };
     setLevel(49);
     show(2);
     EXPECT_FALSE(item(4)->visible());

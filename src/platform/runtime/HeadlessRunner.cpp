@@ -49,7 +49,12 @@ int HeadlessRunner::run() {
         for (; next < commands.size() && commands[next].frame == frame; ++next)
             apply(runtime, commands[next], shots, hash);
         if (random)
-            for (const auto& command : random->commandsFor(frame)) apply(runtime, command, shots, hash);
+            for (const auto& command : random->commandsFor(frame)) {
+                // What the game was asked is in the trace: a soak's checks (and a reader) can tell
+                // a reset asked for from a fault.
+                if (command.kind == InputCommand::Kind::Call) traceRandomCall(frame, command.words);
+                apply(runtime, command, shots, hash);
+            }
         runtime.frame();
         if (audio) wav.append(audio->renderUntilNow());
         last = frame;
@@ -114,6 +119,12 @@ void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<
                 trace("input: line " + std::to_string(c.line) + ": no application takes calls");
             break;
     }
+}
+
+void HeadlessRunner::traceRandomCall(int frame, const std::vector<std::string>& words) {
+    std::string line = "random input: frame " + std::to_string(frame) + ": call";
+    for (const auto& word : words) line += " " + word;
+    trace(line);
 }
 
 void HeadlessRunner::finish(Runtime& runtime) {

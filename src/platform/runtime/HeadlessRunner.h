@@ -69,6 +69,8 @@ private:
     void takeScreenshot(const Stage& stage, const std::string& file, int frame);
     void traceHash(const Stage& stage, int frame, const std::string& file = {});
     void traceMemory(int frame);
+    // "random input: frame N: call <words>", for each application call of the random input.
+    static void traceRandomCall(int frame, const std::vector<std::string>& words);
     void finish(Runtime& runtime);
     // "DIR/frame_000120.png" for a frame of the screenshot series.
     std::string seriesFile(int frame) const;

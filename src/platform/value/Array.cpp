@@ -23,7 +23,7 @@ int Array::indexOf(const Value& v) const {
 }
 
 std::shared_ptr<Array> Array::splice(std::size_t start, std::size_t count) {
-    ++revision_;
+    written();
     if (start > items_.size()) start = items_.size();
     if (count > items_.size() - start) count = items_.size() - start;
     auto removed =

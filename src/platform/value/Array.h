@@ -4,7 +4,11 @@
 // from a changed one without reading it (the stored object's copy does; see ValueSnapshot.h).
 // `items()` on a mutable array counts as a write: a caller that keeps that reference writes
 // through it right away, never after the frame has gone on.
+// A read-only array may be held in several places as if each held its own (the save record's
+// fresh rows): nothing writes it, a writer puts a copy in its place first. Writing it anyway is a
+// fault that debug builds stop at.
 
+#include <cassert>
 #include <initializer_list>
 #include <vector>
 
@@ -32,23 +36,23 @@ public:
 
     std::size_t length() const { return items_.size(); }
     void setLength(std::size_t n) {
-        ++revision_;
+        written();
         items_.resize(n);
     }
     // Reading past the end gives undefined, as in the language.
     Value at(std::size_t i) const { return i < items_.size() ? items_[i] : Value(); }
     // Writing past the end grows the array with undefined holes.
     void put(std::size_t i, const Value& v) {
-        ++revision_;
+        written();
         if (i >= items_.size()) items_.resize(i + 1);
         items_[i] = v;
     }
     void push(const Value& v) {
-        ++revision_;
+        written();
         items_.push_back(v);
     }
     Value pop() {
-        ++revision_;
+        written();
         if (items_.empty()) return Value();
         Value v = items_.back();
         items_.pop_back();
@@ -62,7 +66,7 @@ public:
     std::shared_ptr<Array> copy() const { return std::make_shared<Array>(items_); }
 
     std::vector<Value>& items() {
-        ++revision_;
+        written();
         return items_;
     }
     const std::vector<Value>& items() const { return items_; }
@@ -74,9 +78,19 @@ public:
     // Moves on with every write of this array's own items (not of the lists it holds).
     std::uint64_t revision() const { return revision_; }
 
+    // From now on the array is never written (see above); copy() gives a writable one.
+    void makeReadOnly() { readOnly_ = true; }
+    bool readOnly() const { return readOnly_; }
+
 private:
+    void written() {
+        assert(!readOnly_ && "a read-only array is written: write a copy in its place");
+        ++revision_;
+    }
+
     std::vector<Value> items_;
     std::uint64_t revision_ = 0;
+    bool readOnly_ = false;
 };
 
 using ArrayRef = std::shared_ptr<Array>;
