@@ -104,7 +104,7 @@ int HeadlessCommand::run() {
     std::shared_ptr<shell::Document> document;
     if (options_.symbol.empty()) {
         runner.onStart = [&](platform::Runtime& runtime) {
-            if (beforeDocument) beforeDocument();
+            if (beforeDocument) beforeDocument(runtime);
             // The game's document needs the shell's symbols: without them it would start and stay blank
             // or stuck.
             if (document_ == shell::Main::kSymbol) {

@@ -13,9 +13,9 @@ class HeadlessCommand {
 public:
     void addOptions(CLI::App& app);
     int run();
-    // Runs before the document is made, after the game's classes are registered: test builds add
-    // their own classes and library files here.
-    std::function<void()> beforeDocument;
+    // Runs once the runtime exists, before the document is made and after the game's classes are
+    // registered: test builds add their own classes, library files and frame hooks here.
+    std::function<void(platform::Runtime&)> beforeDocument;
 
 private:
     int runWindow(platform::HeadlessRunner& runner);

@@ -6,6 +6,7 @@
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/FileWriteQueue.h"
 #include "platform/system/ExitHooks.h"
 
 namespace app {
@@ -89,6 +90,9 @@ void WindowFrontEnd::showError(const std::string& message) {
 
 void WindowFrontEnd::run() {
     if (!window_) return;
+    // Frames on the real clock never wait for the disk: the room's saves are written meanwhile
+    // (the pause screen, a reset and the end of the session still wait for theirs).
+    platform::FileWriteQueue::setWaitEachFrame(false);
     std::uint64_t frames = 0;
     double next = nowMs();
     while (!quit_) {

@@ -3,6 +3,7 @@
 // 800:480), the runtime's frames at 60 per second on the real clock, and the mouse as the stage's
 // first touch (press, motion, release), the game's sound through the default audio device. Closing the window
 // dispatches deactivate, runs the exit hooks (the game flushes its save there), and ends the loop.
+// Its frames never wait for the disk: saves are written on the storage thread meanwhile.
 
 #include <SDL.h>
 

@@ -52,9 +52,12 @@ void Main::writeSave(bool wait) {
         return;
     }
     record_.storeInto(*saveDataObject_->data());
-    // Traced on the game's thread when the outcome is collected; touches nothing of the game.
-    saveDataObject_->flushInBackground([](const std::string& status) {
-        if (status != platform::SharedObjectFlushStatus::FLUSHED)
+    // Traced on the game's thread when the outcome is collected; touches nothing of the game. Said
+    // once when saving starts failing: the stored object counts the failures until it works again.
+    saveDataObject_->flushInBackground([stored = std::weak_ptr(saveDataObject_)](const std::string& status) {
+        const auto object = stored.lock();
+        if (status != platform::SharedObjectFlushStatus::FLUSHED &&
+            (!object || object->failedSavesInARow() == 1))
             platform::trace("save not written (" + status + "); the progress stays in memory");
     });
     if (wait) saveDataObject_->waitForFlushes();

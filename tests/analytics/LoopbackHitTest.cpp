@@ -116,13 +116,18 @@ protected:
         platform::Session::current().end();
         std::filesystem::remove_all(dir_);
     }
-    // Polls as the frame loop does until the server holds `count` hits (bounded: about 5 s).
-    void frames(std::size_t count) {
-        for (int i = 0; i < 1000 && server_.count() < count; ++i) {
+    // Polls as the frame loop does until the condition holds. The bound (a minute or more) only
+    // ends a test whose event never comes.
+    template <class Condition>
+    void pollUntil(Condition done) {
+        for (int i = 0; i < 12000 && !done(); ++i) {
             platform::NetPoller::poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        for (int i = 0; i < 20; ++i) platform::NetPoller::poll();
+    }
+    // Polls until the server holds `count` hits and every hit sent has had its answer.
+    void frames(std::size_t count) {
+        pollUntil([&] { return server_.count() >= count && platform::NetPoller::current().inFlight() == 0; });
     }
     std::unique_ptr<AppTracker> start() {
         platform::SharedObject::resetRegistry();
@@ -193,12 +198,8 @@ TEST_F(LoopbackHitTest, SessionCountRisesByOnePerRestartAndCampaignOnlyOnTheFirs
 TEST_F(LoopbackHitTest, ABurstOfEventsSendsExactlyTheBucket) {
     auto tracker = start();
     for (int i = 0; i < 25; ++i) EXPECT_TRUE(tracker->trackEvent("burst", "tap", std::to_string(i)));
+    // Every hit sent has had its answer, so a wrongly sent eleventh one has arrived too.
     frames(10);
-    // Give a wrongly sent eleventh hit its chance to arrive.
-    for (int i = 0; i < 60; ++i) {
-        platform::NetPoller::poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
     EXPECT_EQ(server_.count(), 10u);
 }
 
@@ -214,12 +215,9 @@ TEST_F(LoopbackHitTest, SlowOrDeadServerNeitherBlocksNorCrashes) {
         platform::SharedObject::resetRegistry();
         AppTracker tracker(document_, "UA-123-4", TrackerMode::STANDALONE, false, nullptr, debug);
         tracker.trackPageview("slow");
-        frames(1);
+        pollUntil([&] { return server_.count() >= 1; });
         EXPECT_EQ(server_.count(), 1u);
-        for (int i = 0; i < 200 && !capture.contains("Gif Request #0 failed"); ++i) {
-            platform::NetPoller::poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        pollUntil([&] { return capture.contains("Gif Request #0 failed"); });
         EXPECT_TRUE(capture.contains("## Gif Request #0 failed ##"));
     }
     server_.hold(false);
@@ -231,10 +229,7 @@ TEST_F(LoopbackHitTest, SlowOrDeadServerNeitherBlocksNorCrashes) {
         AppTracker tracker(document_, "UA-123-4", TrackerMode::STANDALONE, false, nullptr, debug);
         tracker.trackPageview("dead");
         tracker.trackEvent("c", "a");
-        for (int i = 0; i < 200 && !capture.contains("Gif Request #1 failed"); ++i) {
-            platform::NetPoller::poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        pollUntil([&] { return capture.contains("Gif Request #1 failed"); });
         EXPECT_TRUE(capture.contains("Gif Request #1 failed"));
         EXPECT_EQ(tracker.gifRequest()->count(), 2);
     }

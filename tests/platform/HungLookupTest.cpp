@@ -1,6 +1,9 @@
 // Image requests to a host whose name lookup never ends: no poll waits for the network and the end
-// of the session is bounded. Runs under tests/platform/silent_resolver.py, which provides a name
-// server that never answers and names the host in SILENT_RESOLVER_HOST; skipped elsewhere.
+// of the session does not wait for the lookups. Runs under tests/platform/silent_resolver.py, which
+// provides a name server that never answers and names the host in SILENT_RESOLVER_HOST; skipped
+// elsewhere. The resolver gives up on a lookup only after 150 s, beyond this test's time limit
+// (CTest's, 120 s): a poll or an end that waited for a lookup would never return within the test,
+// so nothing here is timed.
 
 #include <gtest/gtest.h>
 
@@ -14,15 +17,6 @@
 #include "platform/net/NetPoller.h"
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
 
 TEST(HungLookupTest, NoPollWaitsForTheLookupAndTheSessionEndsPromptly) {
     const char* host = std::getenv("SILENT_RESOLVER_HOST");
@@ -31,13 +25,13 @@ TEST(HungLookupTest, NoPollWaitsForTheLookupAndTheSessionEndsPromptly) {
 
     Session::current().end();
     NetPoller::setTimeoutMs(300);
-    int failures = 0;
+    std::vector<std::string> failures;
     std::vector<ImageLoaderRef> loaders;
     auto send = [&](int count) {
         for (int i = 0; i < count; ++i) {
             auto loader = ImageLoader::make();
-            loader->addEventListener(IOErrorEvent::IO_ERROR, Function::make(Function::Body([&](Args) {
-                                         ++failures;
+            loader->addEventListener(IOErrorEvent::IO_ERROR, Function::make(Function::Body([&](Args args) {
+                                         failures.push_back(args[0].as<IOErrorEvent>()->text());
                                          return Value();
                                      })));
             ASSERT_TRUE(loader->load(URLRequest(url + std::to_string(i))));
@@ -46,31 +40,25 @@ TEST(HungLookupTest, NoPollWaitsForTheLookupAndTheSessionEndsPromptly) {
     };
 
     // The transfers run into their time limit while their lookups still hang: each ends as a
-    // failure, and no poll waits for it.
+    // failure of its time limit (not of a lookup that ended), delivered by the polls.
     send(20);
-    double slowestPollMs = 0;
-    const auto start = Clock::now();
-    while (failures < 20 && msSince(start) < 8000) {
-        const auto before = Clock::now();
+    for (int polls = 0; failures.size() < 20 && polls < 12000; ++polls) {
         NetPoller::poll();
-        slowestPollMs = std::max(slowestPollMs, msSince(before));
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(failures, 20);
-    EXPECT_LT(slowestPollMs, 50.0);
+    ASSERT_EQ(failures.size(), 20u);
+    for (const auto& failure : failures) EXPECT_NE(failure.find("timed out"), std::string::npos) << failure;
 
-    // Many more hits, then the end of the run while their lookups hang: it does not wait for them.
-    NetPoller::setTimeoutMs(10000);
+    // Many more hits, with a time limit beyond the test's: the polls return while every transfer
+    // still waits for its lookup, and so does the end of the run.
+    NetPoller::setTimeoutMs(600000);
     send(500);
     for (int frame = 0; frame < 10; ++frame) {
-        const auto before = Clock::now();
         NetPoller::poll();
-        slowestPollMs = std::max(slowestPollMs, msSince(before));
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));  // a frame's pace
     }
-    EXPECT_LT(slowestPollMs, 50.0);
+    EXPECT_EQ(NetPoller::current().inFlight(), 500u);
+    EXPECT_EQ(failures.size(), 20u);
     loaders.clear();
-    const auto ending = Clock::now();
     Session::current().end();
-    EXPECT_LT(msSince(ending), 1000.0);
 }

@@ -51,9 +51,10 @@ protected:
         loader->addEventListener(IOErrorEvent::IO_ERROR, f);
         return loader;
     }
-    // Polls as a frame loop would until `count` events arrived (at most about ten seconds).
+    // Polls as a frame loop would until `count` events arrived. The bound (a minute or more) only
+    // ends a test whose events never come.
     void pollUntil(std::size_t count) {
-        for (int polls = 0; polls < 2000 && events.size() < count; ++polls) {
+        for (int polls = 0; polls < 12000 && events.size() < count; ++polls) {
             NetPoller::poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

@@ -1,6 +1,6 @@
 #pragma once
 // An HTTP server on 127.0.0.1 at a free port, run on its own thread for one test. The "/slow"
-// route answers only after three seconds or when the server stops, whichever comes first.
+// route answers only when the server stops, so a client's time limit always comes first.
 
 #include <httplib.h>
 
@@ -25,8 +25,7 @@ public:
         server_.Get("/to-ok",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok.gif"); });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !stopping_; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("late", "text/plain");
         });
         // One request per connection, so stopping never waits for an idle kept-alive connection.

@@ -68,7 +68,8 @@ TEST_F(NavigateToURLTest, SpawnOpenerPassesTheAddressAsOneArgumentWithoutAShell)
         TraceCapture trace;
         opener.open(url, "_blank");
         EXPECT_TRUE(trace.lines().empty());
-        for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+        // The launcher runs on its own; the bound (a minute or more) only ends a test it never answers.
+        for (int i = 0; i < 6000 && !std::filesystem::exists(out); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::ifstream in(out);

@@ -145,6 +145,58 @@ TEST_F(SharedObjectTest, CrashBetweenWriteAndRenameKeepsTheOldSave) {
               (std::vector<Value>{4}));
 }
 
+// A disk that fails every save (full, gone) is said once when saving starts failing and once when
+// it works again, with the number of saves that failed in between; a failure of another kind in
+// the same run is counted with the rest.
+TEST_F(SharedObjectTest, AFailingDiskIsSaidOnceAndCountedUntilSavingWorksAgain) {
+    auto so = SharedObject::getLocal("QuorvTolvSave4");
+    bool failing = false;
+    setAtomicWriteHook([&failing](const std::filesystem::path&) { return !failing; });
+    struct Step {
+        int saves;
+        bool fail;
+        std::vector<std::string> traced;  // a part of each line traced, in order
+    };
+    const Step steps[] = {
+        {2, false, {}},
+        {1, true, {"could not write"}},  // the first failure says why
+        {40, true, {}},                  // the others are counted
+        {1, false, {"saving works again after 41 failed saves"}},
+        {3, false, {}},
+        {1, true, {"could not write"}},
+        {1, false, {"saving works again after 1 failed save"}},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(step++);
+        failing = s.fail;
+        TraceCapture trace;
+        for (int i = 0; i < s.saves; ++i)
+            EXPECT_EQ(so->flush(),
+                      s.fail ? SharedObjectFlushStatus::FAILED : SharedObjectFlushStatus::FLUSHED);
+        ASSERT_EQ(trace.lines().size(), s.traced.size());
+        for (std::size_t i = 0; i < s.traced.size(); ++i)
+            EXPECT_NE(trace.lines()[i].find(s.traced[i]), std::string::npos) << trace.lines()[i];
+    }
+    EXPECT_EQ(so->failedSavesInARow(), 0);
+
+    // A folder that cannot be made fails as silently as the writes after the first failure.
+    failing = true;
+    TraceCapture trace;
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
+    setAtomicWriteHook(nullptr);
+    std::filesystem::remove_all(dir_.path());
+    writeFile(dir_.path(), "a file where the data folder should be");
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
+    EXPECT_EQ(so->failedSavesInARow(), 2);
+    std::filesystem::remove(dir_.path());
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    ASSERT_EQ(trace.lines().size(), 2u);
+    EXPECT_NE(trace.lines()[0].find("could not write"), std::string::npos) << trace.lines()[0];
+    EXPECT_NE(trace.lines()[1].find("saving works again after 2 failed saves"), std::string::npos)
+        << trace.lines()[1];
+}
+
 TEST_F(SharedObjectTest, BadFilesAreMovedAsideWithOneTraceLine) {
     const std::pair<const char*, std::string> cases[] = {
         {"garbage", "this is not JSON"},

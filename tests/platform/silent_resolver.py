@@ -6,8 +6,10 @@ Usage: silent_resolver.py COMMAND [ARGS...]
 The command runs in its own user, mount and network namespaces (made with `unshare`, no root
 needed): loopback is up, /etc/resolv.conf names 127.0.0.1 only, and a server on 127.0.0.1:53 reads
 every query (UDP and TCP) and answers none, so every name lookup hangs until the resolver gives up.
-SILENT_RESOLVER_HOST in the command's environment holds a name to look up. Exits 77 (skipped) when
-the machine does not allow the namespaces.
+SILENT_RESOLVER_HOST in the command's environment holds a name to look up, and
+SILENT_RESOLVER_LOOKUP_SECONDS how long the resolver tries before it gives up on a lookup (a
+process that waited for a lookup cannot end sooner). Exits 77 (skipped) when the machine does not
+allow the namespaces.
 """
 import fcntl
 import os
@@ -21,6 +23,8 @@ import threading
 SKIPPED = 77
 MARK = "SILENT_RESOLVER_INSIDE"
 HOST = "hits.silent-resolver.test"
+# The resolver's patience: each of its attempts waits this long for an answer.
+TIMEOUT, ATTEMPTS = 30, 5
 
 
 def loopback_up():
@@ -54,10 +58,10 @@ def swallow():
 def inside(command):
     loopback_up()
     with tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False) as conf:
-        conf.write("nameserver 127.0.0.1\noptions timeout:30 attempts:5\n")
+        conf.write("nameserver 127.0.0.1\noptions timeout:%d attempts:%d\n" % (TIMEOUT, ATTEMPTS))
     subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True)
     swallow()
-    env = dict(os.environ, SILENT_RESOLVER_HOST=HOST)
+    env = dict(os.environ, SILENT_RESOLVER_HOST=HOST, SILENT_RESOLVER_LOOKUP_SECONDS=str(TIMEOUT * ATTEMPTS))
     env.pop(MARK, None)
     return subprocess.run(command, env=env).returncode
 

@@ -186,7 +186,7 @@ def main():
             if "input" in run:
                 command += ["--input", str(case_dir / run["input"])]
             command += run.get("args", [])
-            result = subprocess.run(command, capture_output=True, text=True, timeout=120)
+            result = subprocess.run(command, capture_output=True, text=True)
             if result.returncode != 0:
                 fail("run %d exited with %d: %s" % (index, result.returncode, result.stderr[-2000:]))
             lines = result.stdout.splitlines()

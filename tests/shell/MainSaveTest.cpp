@@ -76,20 +76,29 @@ TEST_F(MainSaveTest, BadRecordIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_FALSE(std::filesystem::exists(saveFile));
 }
 
-TEST_F(MainSaveTest, FailedFlushIsTraced) {
+// Saves that keep failing (a full disk) are said once, with the reason, until saving works again.
+TEST_F(MainSaveTest, FailedSavesAreTracedOnceUntilSavingWorksAgain) {
     auto main = startGame();
     std::filesystem::remove_all(dataDir);
     {
         std::ofstream blocker(dataDir);  // a file where the folder should be
     }
-    main->saveToDisk();
-    // The frame only took a copy: the outcome is traced once the write is done.
-    main->saveDataObject()->waitForFlushes();
-    bool traced = false;
-    for (const auto& line : trace->lines())
-        traced |= line.find("save not written (failed)") != std::string::npos;
-    EXPECT_TRUE(traced);
+    trace->clear();
+    for (int save = 0; save < 25; ++save) {
+        main->saveToDisk();
+        // The frame only took a copy: the outcome is traced once the write is done.
+        main->saveDataObject()->waitForFlushes();
+    }
+    ASSERT_EQ(trace->lines().size(), 2u);
+    EXPECT_NE(trace->lines()[0].find("cannot be created"), std::string::npos) << trace->lines()[0];
+    EXPECT_NE(trace->lines()[1].find("save not written (failed)"), std::string::npos) << trace->lines()[1];
     std::filesystem::remove(dataDir);
+    main->saveToDisk();
+    main->saveDataObject()->waitForFlushes();
+    ASSERT_EQ(trace->lines().size(), 3u);
+    EXPECT_NE(trace->lines()[2].find("saving works again after 25 failed saves"), std::string::npos)
+        << trace->lines()[2];
+    EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 
 TEST_F(MainSaveTest, ResetWithSaveWritesFreshArraysAtOnce) {

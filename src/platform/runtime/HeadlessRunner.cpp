@@ -28,6 +28,8 @@ int HeadlessRunner::run() {
         script = std::move(*loaded);
     }
     setUp();
+    // Frames here are not real time: waiting for each frame's writes keeps every run's trace the same.
+    FileWriteQueue::setWaitEachFrame(true);
     Runtime runtime;
     if (!populate(runtime)) {
         finish(runtime);
@@ -134,8 +136,6 @@ void HeadlessRunner::finish(Runtime& runtime) {
 }
 
 void HeadlessRunner::setUp() {
-    // Frames here are not real time: waiting for each frame's writes keeps every run's trace the same.
-    FileWriteQueue::setWaitEachFrame(true);
     if (options_.seed) {
         setRandomSeed(*options_.seed);
         // With the seed in the trace any run can be replayed (--seed).

@@ -50,12 +50,14 @@ public:
     std::function<bool(const Stage&, const std::string& file)> screenshot;
 
     // Runs all frames, then the exit hooks; returns the process exit code: 0, or 1 when the input
-    // script is unreadable or the content could not be made (then no frame runs).
+    // script is unreadable or the content could not be made (then no frame runs). Each frame waits
+    // for the writes it asked for (FileWriteQueue::setWaitEachFrame), so every run traces alike.
     int run();
 
     // The steps before the first frame, shared with the window front end: seed, data folder and
     // library, then (once the runtime exists) the application's content or the shown symbol.
-    // populate answers false when that content could not be made.
+    // populate answers false when that content could not be made. Neither says whether frames
+    // wait for their writes: that is the frame loop's choice.
     void setUp();
     bool populate(Runtime& runtime);
     // Called by `onStart` when the application cannot place its content (its document class

@@ -42,8 +42,9 @@ public:
     // The session's queue when it has been made, else null.
     static FileWriteQueue* existing();
 
-    // Runs of the headless runner (on the virtual clock) set this: each frame's collect() then
-    // waits for the writes asked for so far, so their outcomes land on the same frame every run.
+    // Set by each frame loop: on by the headless runner (on the virtual clock), whose frames then
+    // wait for the writes asked for so far, so their outcomes land on the same frame every run; off
+    // by the window, whose frames must never wait for the disk.
     static void setWaitEachFrame(bool wait);
     // Once a frame: collect(), or waitForAll() under setWaitEachFrame.
     static void runFrame();

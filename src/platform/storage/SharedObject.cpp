@@ -135,6 +135,32 @@ std::string SharedObject::flush(int) {
     return status;
 }
 
+namespace {
+
+// The trace line of a write that failed.
+std::string whyNotWritten(const std::string& name, const std::filesystem::path& file,
+                          const FileWriteQueue::Outcome& outcome) {
+    using Status = FileWriteQueue::Outcome::Status;
+    const std::string object = "SharedObject \"" + name + "\": ";
+    switch (outcome.status) {
+        case Status::FolderFailed:
+            return object + "not written to " + file.string() + ": the data folder " +
+                   file.parent_path().string() + " cannot be created (" + outcome.error + ")";
+        case Status::WriteFailed:
+            return object + "could not write " + file.string() + " (" + outcome.error + ")";
+        case Status::TooLarge:
+            // The next start would refuse such a file; the one on disk stays.
+            return object + "not written to " + file.string() + ": " + std::to_string(outcome.bytes) +
+                   " bytes, more than the " + std::to_string(kMaxStoredFileBytes >> 20) +
+                   " MiB a stored object may have";
+        case Status::Written:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
 void SharedObject::flushInBackground(FlushDone done) {
     std::string error;
     if (!blockedReason_.empty()) {
@@ -144,7 +170,8 @@ void SharedObject::flushInBackground(FlushDone done) {
         if (!std::filesystem::exists(file_, ec) || moveFileAside(file_, error)) blockedReason_.clear();
     }
     if (!blockedReason_.empty()) {
-        trace("SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " + blockedReason_);
+        countOutcome(false, "SharedObject \"" + name_ + "\": not written to " + file_.string() + ": " +
+                                blockedReason_);
         if (done) done(SharedObjectFlushStatus::FAILED);
         return;
     }
@@ -155,25 +182,27 @@ void SharedObject::flushInBackground(FlushDone done) {
     FileWriteQueue::current().submit(
         file_, std::move(snapshot), size_,
         [self, name = name_, file = file_, done = std::move(done)](const FileWriteQueue::Outcome& outcome) {
-            using Status = FileWriteQueue::Outcome::Status;
-            if (outcome.status == Status::FolderFailed)
-                trace("SharedObject \"" + name + "\": not written to " + file.string() +
-                      ": the data folder " + file.parent_path().string() + " cannot be created (" +
-                      outcome.error + ")");
-            else if (outcome.status == Status::WriteFailed)
-                trace("SharedObject \"" + name + "\": could not write " + file.string() + " (" +
-                      outcome.error + ")");
-            else if (outcome.status == Status::TooLarge)
-                // The next start would refuse such a file; the one on disk stays.
-                trace("SharedObject \"" + name + "\": not written to " + file.string() + ": " +
-                      std::to_string(outcome.bytes) + " bytes, more than the " +
-                      std::to_string(kMaxStoredFileBytes >> 20) + " MiB a stored object may have");
-            else if (auto object = self.lock())
-                static_cast<SharedObject&>(*object).size_ = outcome.bytes;
-            if (done)
-                done(outcome.status == Status::Written ? SharedObjectFlushStatus::FLUSHED
-                                                       : SharedObjectFlushStatus::FAILED);
+            const bool written = outcome.status == FileWriteQueue::Outcome::Status::Written;
+            if (auto object = std::static_pointer_cast<SharedObject>(self.lock())) {
+                if (written) object->size_ = outcome.bytes;
+                object->countOutcome(written, written ? std::string() : whyNotWritten(name, file, outcome));
+            } else if (!written) {
+                trace(whyNotWritten(name, file, outcome));
+            }
+            if (done) done(written ? SharedObjectFlushStatus::FLUSHED : SharedObjectFlushStatus::FAILED);
         });
+}
+
+void SharedObject::countOutcome(bool written, const std::string& why) {
+    if (!written) {
+        // A full disk fails every save for as long as it is full: the first one says why.
+        if (failedSaves_++ == 0) trace(why);
+        return;
+    }
+    if (failedSaves_ > 0)
+        trace("SharedObject \"" + name_ + "\": saving works again after " + std::to_string(failedSaves_) +
+              (failedSaves_ == 1 ? " failed save" : " failed saves"));
+    failedSaves_ = 0;
 }
 
 void SharedObject::waitForFlushes() {

@@ -4,7 +4,8 @@
 // loads it from "<data folder>/<path>/<name>.json" on first use (see StorageNames.h, AtomicFile.h,
 // ValueJsonWriter.h). A file that cannot be read or is not a stored object is moved aside with one
 // trace line and the object starts empty. flush() writes atomically and answers
-// SharedObjectFlushStatus::FLUSHED, or FAILED with one trace line (it never raises, never pends).
+// SharedObjectFlushStatus::FLUSHED, or FAILED (it never raises, never pends); a run of failures is
+// traced once, with the first one's reason, and once more when a flush is written again.
 // flushInBackground() takes a copy of `data` and leaves the writing to the storage thread
 // (FileWriteQueue.h): the game's saves during play use it, so no frame waits for the disk.
 
@@ -60,6 +61,10 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Bytes of the last flush or load.
     std::size_t size() const { return size_; }
+    // Flushes that failed since the last one that was written (0 while saving works). A failing
+    // disk is said once: the first failure is traced with its reason, the rest only counted, and
+    // the next written flush says how many failed ("saving works again after N failed saves").
+    int failedSavesInARow() const { return failedSaves_; }
 
     SharedObject(std::string name, std::filesystem::path file);
 
@@ -67,6 +72,8 @@ private:
     void load();
     void emptyData();
     void moveAside(const std::string& reason);
+    // Counts a flush's outcome; `why` (traced only for the first failure of a run of them) for a failure.
+    void countOutcome(bool written, const std::string& why);
 
     std::string name_;
     std::filesystem::path file_;
@@ -74,6 +81,7 @@ private:
     std::size_t size_ = 0;
     // Set when a bad file could not be moved aside: flushing would overwrite it, so it is refused.
     std::string blockedReason_;
+    int failedSaves_ = 0;
     // Remembers the lists of the last flush, so the next copy reads only what changed.
     ValueSnapshotter snapshotter_;
 };
