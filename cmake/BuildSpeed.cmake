@@ -8,20 +8,25 @@
 option(QUORVTOLV_UNITY_BUILD "Compile each layer as a few large units" ON)
 set(QUORVTOLV_UNITY_MAX_FILES 24 CACHE STRING "Source files per unit of a unity build, at most (0: no limit)")
 
-# quorvtolv_build_in_units(<target>...): each target compiles as the fewest units of at most
-# QUORVTOLV_UNITY_MAX_FILES files, the files shared out evenly (no small leftover unit paying
-# for the common headers on its own). An edit recompiles its unit: about half a layer.
+# quorvtolv_build_in_units(<target>... [MAX_FILES <n>]): each target compiles as the fewest units
+# of at most MAX_FILES (default QUORVTOLV_UNITY_MAX_FILES) files, the files shared out evenly (no
+# small leftover unit paying for the common headers on its own). An edit recompiles its unit.
 function(quorvtolv_build_in_units)
   if(NOT QUORVTOLV_UNITY_BUILD)
     return()
   endif()
-  foreach(target IN LISTS ARGN)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MAX_FILES" "")
+  set(max_files ${QUORVTOLV_UNITY_MAX_FILES})
+  if(DEFINED arg_MAX_FILES AND QUORVTOLV_UNITY_MAX_FILES GREATER 0)
+    set(max_files ${arg_MAX_FILES})
+  endif()
+  foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources files)
     set(batch 0)  # 0: the whole target in one unit
-    if(QUORVTOLV_UNITY_MAX_FILES GREATER 0 AND files GREATER 0)
-      math(EXPR units "(${files} + ${QUORVTOLV_UNITY_MAX_FILES} - 1) / ${QUORVTOLV_UNITY_MAX_FILES}")
+    if(max_files GREATER 0 AND files GREATER 0)
+      math(EXPR units "(${files} + ${max_files} - 1) / ${max_files}")
       math(EXPR batch "(${files} + ${units} - 1) / ${units}")
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
