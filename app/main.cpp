@@ -4,14 +4,11 @@
 #include <CLI/CLI.hpp>
 
 #include "HeadlessCommand.h"
-#include "platform/render/TextPainter.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"QuorvTolv"};
     HeadlessCommand command;
     command.addOptions(app);
     CLI11_PARSE(app, argc, argv);
-    int code = command.run();
-    platform::TextPainter::releaseFontCaches();
-    return code;
+    return command.run();
 }

@@ -7,7 +7,7 @@ namespace tween {
 
 class BackIn : public Ease {
 public:
-    explicit BackIn(double overshoot = 1.70158) { _p1 = overshoot; }
+    explicit BackIn(double overshoot = 1.70158) : Ease(overshoot) {}
     std::string className() const override { return "BackIn"; }
 
     double getRatio(double p) const override {

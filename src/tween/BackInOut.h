@@ -7,10 +7,7 @@ namespace tween {
 
 class BackInOut : public Ease {
 public:
-    explicit BackInOut(double overshoot = 1.70158) {
-        _p1 = overshoot;
-        _p2 = overshoot * 1.525;
-    }
+    explicit BackInOut(double overshoot = 1.70158) : Ease(overshoot, overshoot * 1.525) {}
     std::string className() const override { return "BackInOut"; }
 
     double getRatio(double p) const override {

@@ -7,7 +7,7 @@ namespace tween {
 
 class BackOut : public Ease {
 public:
-    explicit BackOut(double overshoot = 1.70158) { _p1 = overshoot; }
+    explicit BackOut(double overshoot = 1.70158) : Ease(overshoot) {}
     std::string className() const override { return "BackOut"; }
 
     double getRatio(double p) const override {

@@ -2,7 +2,12 @@
 // An ease maps the linear progress of a tween (0 to 1) to the ratio its properties move by.
 // Power eases (type 1 out, 2 in, 3 in-out; power 0 linear to 4 quintic) are also evaluated
 // inline by the tweens from `_type` and `_power`; type 0 eases are always asked through getRatio.
+//
+// Eases are shared by every tween that names them (`Back::easeOut`, ...), so an ease cannot change
+// once made: its fields are set by the constructor only, and other parameters make a new ease
+// (`config`).
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -49,16 +54,22 @@ public:
         return type == 1 ? 1 - r : type == 2 ? r : (p < 0.5 ? r / 2 : 1 - r / 2);
     }
 
-    platform::FunctionRef _func;
-    // Legacy arguments; the first element is overwritten with the progress on every call.
-    std::shared_ptr<std::vector<platform::Value>> _params;
-    double _p1, _p2, _p3;
-    int _type;
-    int _power;
-    bool _calcEnd = false;
+    const platform::FunctionRef _func;
+    // Legacy arguments: a place for the progress, then 0, 1, 1 and the extra parameters. A call
+    // passes a copy with the progress in its place, so asking an ease writes nothing.
+    const std::shared_ptr<const std::vector<platform::Value>> _params;
+    const double _p1, _p2, _p3;
+    const int _type;
+    const int _power;
+    const bool _calcEnd = false;
 
     // [0, 0, 1, 1], shared by every legacy ease without extra parameters.
-    static const std::shared_ptr<std::vector<platform::Value>>& _baseParams();
+    static const std::shared_ptr<const std::vector<platform::Value>>& _baseParams();
+
+protected:
+    // A family ease: no function, type 0 (so tweens ask getRatio), with its parameters (NaN: unset).
+    static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+    explicit Ease(double p1, double p2 = kUnset, double p3 = kUnset);
 };
 
 }  // namespace tween

@@ -5,17 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/render/TextPainter.h"
-
 namespace rendertest {
-
-namespace {
-class FontCacheRelease : public ::testing::Environment {
-public:
-    void TearDown() override { platform::TextPainter::releaseFontCaches(); }
-};
-const auto* const kFontCacheRelease = ::testing::AddGlobalTestEnvironment(new FontCacheRelease);
-}  // namespace
 
 ::testing::AssertionResult matchesGolden(const platform::Canvas& canvas, const std::string& name,
                                          int tolerance) {

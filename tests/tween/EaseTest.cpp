@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tween/Back.h"
@@ -119,4 +120,65 @@ TEST(EaseTest, ParameterEdgeCases) {
     EXPECT_EQ(configured->_p1, 3);
     EXPECT_EQ(Back::easeOut->_p1, 1.70158);
     EXPECT_NE(BackOut::ease, Back::easeOut);
+}
+
+// Every ease is shared by the tweens that name it, so nothing reached through one can be assigned.
+static_assert(!std::is_assignable_v<decltype((Back::easeOut->_p1)), double>);
+static_assert(!std::is_assignable_v<decltype((Elastic::easeOut->_p2)), double>);
+static_assert(!std::is_assignable_v<decltype((Elastic::easeOut->_p3)), double>);
+static_assert(!std::is_assignable_v<decltype((Linear::easeNone->_type)), int>);
+static_assert(!std::is_assignable_v<decltype((Linear::easeNone->_power)), int>);
+static_assert(!std::is_assignable_v<decltype((Bounce::easeOut->_calcEnd)), bool>);
+static_assert(!std::is_assignable_v<decltype((Tween::defaultEase()->_func)), platform::FunctionRef>);
+static_assert(
+    !std::is_assignable_v<decltype((Tween::defaultEase()->_params)), decltype(Ease::_baseParams())>);
+static_assert(!std::is_assignable_v<decltype(((*Ease::_baseParams())[0])), Value>);
+
+TEST(EaseTest, ConfiguredEasesLeaveTheSharedOnesAlone) {
+    const Value params[] = {3, 0.5};
+    const std::vector<std::pair<std::string, EaseRef>> shared = {
+        {"Back.easeOut", Back::easeOut},     {"Back.easeIn", Back::easeIn},
+        {"Back.easeInOut", Back::easeInOut}, {"Elastic.easeOut", Elastic::easeOut},
+        {"Elastic.easeIn", Elastic::easeIn}, {"Elastic.easeInOut", Elastic::easeInOut},
+    };
+    for (const auto& [name, ease] : shared) {
+        const double before = ease->getRatio(0.25);
+        EaseRef configured = ease->config(platform::Args(params, 2));
+        EXPECT_NE(configured, ease) << name;
+        EXPECT_EQ(configured->className(), ease->className()) << name;
+        EXPECT_NE(configured->getRatio(0.25), before) << name;
+        EXPECT_EQ(ease->getRatio(0.25), before) << name;
+    }
+}
+
+TEST(EaseTest, LegacyEaseAskedDuringItsOwnCallKeepsItsArguments) {
+    // The function asks another legacy ease (or the same one) before reading its own arguments.
+    struct Case {
+        std::string name;
+        std::vector<Value> extra;  // empty: no extra parameters, the list every such ease shares
+        bool asksItself;
+        std::vector<double> expected;
+    };
+    const std::vector<Case> cases = {
+        {"another ease without parameters", {}, false, {0.3, 0, 1, 1}},
+        {"itself, with a parameter", {7}, true, {0.3, 0, 1, 1, 7}},
+    };
+    for (const auto& c : cases) {
+        Ease inner(platform::Function::make([](platform::Args a) { return a[0]; }));
+        std::vector<double> seen;
+        int depth = 0;
+        std::shared_ptr<Ease> outer;
+        auto body = platform::Function::make([&](platform::Args a) {
+            if (depth++ == 0) (c.asksItself ? *outer : inner).getRatio(0.9);
+            if (--depth == 0)
+                for (const auto& v : a) seen.push_back(v.toNumber());
+            return Value(0.5);
+        });
+        outer = std::make_shared<Ease>(body, c.extra.empty() ? nullptr : &c.extra);
+        EXPECT_EQ(outer->getRatio(0.3), 0.5) << c.name;
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
+    std::vector<double> base;
+    for (const auto& v : *Ease::_baseParams()) base.push_back(v.toNumber());
+    EXPECT_EQ(base, (std::vector<double>{0, 0, 1, 1}));
 }

@@ -26,10 +26,6 @@ void dropColours(PangoLayout* layout) {
 
 }  // namespace
 
-void TextPainter::releaseFontCaches() {
-    TextFonts::release();
-}
-
 TextPainter::TextPainter() = default;
 TextPainter::~TextPainter() = default;
 
@@ -99,11 +95,6 @@ void TextPainter::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box,
     // `cr`. On the drawing context, which takes the transform of each box, Pango would lay every
     // kept label out again whenever the label before it was tilted otherwise.
     PangoContext* context = TextFonts::measureContext();
-    if (context != labelContext_) {
-        // Fonts released and loaded again: layouts on the old context keep the old fonts.
-        labels_.clear();
-        labelContext_ = context;
-    }
     // The key is made in a buffer kept for it: a lookup on every frame allocates nothing.
     labelKey_.assign(reinterpret_cast<const char*>(&size), sizeof size).append(text);
     auto found = labels_.find(labelKey_);

@@ -33,9 +33,6 @@ public:
     void drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box, double inset, std::string_view text,
                    double size, const Tint& colour);
 
-    // Frees the font caches; call once at exit, after the last painter is gone (see TextFonts::release).
-    static void releaseFontCaches();
-
 private:
     // More distinct labels than a game shows: past it the kept layouts are dropped.
     static constexpr std::size_t kMaxLabels = 1024;
@@ -49,7 +46,6 @@ private:
     // its size (its bytes) and text.
     std::unordered_map<std::string, std::unique_ptr<TextLayout>> labels_;
     std::string labelKey_;
-    PangoContext* labelContext_ = nullptr;  // the context the kept layouts were made on
 };
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 //
 // Only the two installed faces are used: a family the set-up does not install falls back to the
 // sans face, so layouts are the same on every machine.
+//
+// The font map and the contexts live as long as the process: nothing frees them or the libraries'
+// font caches at exit.
 
 #include <pango/pangocairo.h>
 
@@ -26,10 +29,6 @@ public:
     // The installed face for a requested family ("monospace" and the mono face's name give the
     // mono face; everything else the sans face).
     static const char* family(std::string_view requested);
-    // Frees the font map and the caches of Pango, Cairo and fontconfig, after every text and Cairo
-    // object is gone. Runs by itself at the process's exit when the fonts were used and not
-    // released before.
-    static void release();
 };
 
 }  // namespace platform
