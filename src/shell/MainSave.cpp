@@ -20,7 +20,7 @@ void Main::resetGame(bool save, int level) {
 void Main::loadFromDisk() {
     if (gameLoaded_) return;
     const auto& data = saveDataObject_->data();
-    const auto check = SaveRecordValidator::check(*data, saveDataObject_->size());
+    const auto check = SaveRecordValidator::check(*data);
     switch (check.verdict) {
         case SaveRecordValidator::Verdict::FirstRun:
             break;

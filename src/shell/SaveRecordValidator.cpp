@@ -128,7 +128,7 @@ std::string checkProgress(const Value& v) {
 
 }  // namespace
 
-Result SaveRecordValidator::check(const platform::Object& data, std::size_t sizeHint) {
+Result SaveRecordValidator::check(const platform::Object& data) {
     // Only a dictionary with nothing in it is a first run: a record missing some of its keys still
     // holds progress, which must be moved aside rather than overwritten by the next save.
     if (data.dynamicSlots().empty()) return {Verdict::FirstRun, {}};
@@ -155,8 +155,7 @@ Result SaveRecordValidator::check(const platform::Object& data, std::size_t size
     std::string problem = checkProgress(data.get(SaveRecord::kProgressKey));
     if (!problem.empty()) return invalid(std::move(problem));
     // Measured as the game would write it back, which is what must fit.
-    if (const std::size_t bytes = platform::writeValueJson(data, sizeHint).text.size();
-        bytes > SaveBounds::kMaxRecordBytes)
+    if (const std::size_t bytes = platform::storedLength(data); bytes > SaveBounds::kMaxRecordBytes)
         return invalid("takes " + std::to_string(bytes) + " bytes as the game writes it, more than the " +
                        std::to_string(SaveBounds::kMaxRecordBytes >> 20) + " MiB a save may hold");
     return {Verdict::Valid, {}};

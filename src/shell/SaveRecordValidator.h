@@ -19,8 +19,7 @@ public:
         std::string problem;  // what is wrong, for Invalid
     };
 
-    // sizeHint: the length of the file it was read from, to spare the measuring text's regrowth.
-    static Result check(const platform::Object& data, std::size_t sizeHint = 0);
+    static Result check(const platform::Object& data);
     // Why a world value cannot be stored (empty when it can): a number, a flag, a text, nothing,
     // or a list of such values within SaveBounds.
     static std::string worldValueProblem(const platform::Value& value);

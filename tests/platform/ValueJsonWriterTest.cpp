@@ -117,6 +117,19 @@ TEST(ValueJsonWriterTest, TheWritingThreadsCopyWritesTheSameBytes) {
     }
 }
 
+// The length measured without keeping the text is the text's, for every kind of value and for
+// trees far longer than the measure's buffer (long lists of numbers, long texts, many of them).
+TEST(ValueJsonWriterTest, TheStoredLengthIsTheTextsLength) {
+    auto large = std::make_shared<Object>();
+    auto rows = std::make_shared<Array>();
+    for (int row = 0; row < 300; ++row) rows->push(Array::filled(1024 + row, Value(-123456.25 + row)));
+    large->set("rows", rows);
+    large->set("text", std::string(200000, '"'));
+    large->set("tree", savedTree());
+    for (const ObjectRef& tree : {savedTree(), ObjectRef(large), std::make_shared<Object>()})
+        EXPECT_EQ(storedLength(*tree), writeValueJson(*tree).text.size());
+}
+
 // A reference back to an enclosing object is stored as null and reported; the same object met
 // twice side by side is no cycle.
 TEST(ValueJsonWriterTest, ACycleIsStoredAsNull) {

@@ -45,7 +45,17 @@ StoredText::StoredText(std::size_t sizeHint) {
     text_.resize(sizeHint + sizeHint / 8 + 256);
 }
 
+StoredText::StoredText(LengthOnly) : lengthOnly_(true) {
+    text_.resize(64 * 1024);
+}
+
 void StoredText::grow(std::size_t n) {
+    if (lengthOnly_) {
+        // Only the length is kept: start the buffer over.
+        dropped_ += used_;
+        used_ = 0;
+        if (n <= text_.size()) return;
+    }
     text_.resize(std::max(text_.size() * 2, used_ + n));
 }
 

@@ -17,6 +17,12 @@ class StoredText {
 public:
     // sizeHint: the expected length (e.g. the last write's), to spare the text's regrowth.
     explicit StoredText(std::size_t sizeHint = 0);
+    // Keeps only the length of what is written: the text goes into a small buffer, written over
+    // and over, so measuring a large tree touches no new memory.
+    struct LengthOnly {};
+    explicit StoredText(LengthOnly);
+    // Characters written so far.
+    std::size_t length() const { return dropped_ + used_; }
 
     void put(char c) {
         *room(1) = c;
@@ -69,6 +75,8 @@ private:
 
     std::string text_;  // its size is the room; the first used_ characters are written
     std::size_t used_ = 0;
+    bool lengthOnly_ = false;
+    std::size_t dropped_ = 0;  // characters written and let go (LengthOnly)
 };
 
 }  // namespace platform

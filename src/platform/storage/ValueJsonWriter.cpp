@@ -17,7 +17,7 @@ bool notStored(const Object& o) {
 // Walks the tree once, writing as it goes.
 class TreeWriter {
 public:
-    explicit TreeWriter(std::size_t sizeHint) : out_(sizeHint) {}
+    explicit TreeWriter(StoredText out) : out_(std::move(out)) {}
 
     void object(const Object& o) {
         for (const Object* open : open_) {
@@ -36,6 +36,7 @@ public:
     }
 
     ValueJsonOutput finish() && { return {std::move(out_).take(), hadCycle_}; }
+    std::size_t length() const { return out_.length(); }
 
 private:
     void list(const Array& array) {
@@ -82,9 +83,15 @@ private:
 }  // namespace
 
 ValueJsonOutput writeValueJson(const Object& root, std::size_t sizeHint) {
-    TreeWriter writer(sizeHint);
+    TreeWriter writer{StoredText(sizeHint)};
     writer.object(root);
     return std::move(writer).finish();
+}
+
+std::size_t storedLength(const Object& root) {
+    TreeWriter writer{StoredText(StoredText::LengthOnly{})};
+    writer.object(root);
+    return writer.length();
 }
 
 }  // namespace platform

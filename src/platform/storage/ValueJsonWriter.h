@@ -22,5 +22,7 @@ struct ValueJsonOutput {
 
 // sizeHint: the expected length (the last write's), to spare the text's regrowth.
 ValueJsonOutput writeValueJson(const Object& root, std::size_t sizeHint = 0);
+// The length of writeValueJson's text, without keeping the text.
+std::size_t storedLength(const Object& root);
 
 }  // namespace platform
