@@ -103,10 +103,9 @@ def judge(data, lines):
             failures.append("%.1f ms of silence at %.3f s that the device did not run dry for"
                             % (length * 1000 / RATE, start / RATE))
     stalled = [r for r in runs if r[2] > 1 and first < r[0] < last]
-    summary = ("%.1f s of sound; %d silent stretches of %d ms or more %s; %d dry runs after stalled frames"
-               % ((last - first) / RATE, len(gaps), MIN_GAP_MS,
-                  "(" + ", ".join("%.0f" % (g[1] * 1000 / RATE) for g in gaps) + " ms)" if gaps else "",
-                  len(stalled)))
+    lengths = " (" + ", ".join("%.0f" % (g[1] * 1000 / RATE) for g in gaps) + " ms)" if gaps else ""
+    summary = ("%.1f s of sound; %d silent stretches of %d ms or more%s; %d dry runs after stalled frames"
+               % ((last - first) / RATE, len(gaps), MIN_GAP_MS, lengths, len(stalled)))
     return failures, summary
 
 
@@ -199,14 +198,8 @@ def click_until(game, display, clicks, text, timeout=STEP_TIMEOUT):
     return game.traced(text)
 
 
-def run(args):
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print("skipped: %s is not installed (scripts/setup.sh installs it)" % tool)
-            return 77
-    work = args.keep or tempfile.mkdtemp(prefix="window-sound-")
-    os.makedirs(work, exist_ok=True)
-    raw = os.path.join(work, "sound.raw")
+def play_scene(args, work, raw):
+    """Runs the game on a new X server to the scene, then for the seconds; (game, reached, exit code)."""
     server, display = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk",
@@ -233,6 +226,32 @@ def run(args):
     finally:
         server.terminate()
         server.wait()
+    return game, reached, code
+
+
+def run(args):
+    work = args.keep or tempfile.mkdtemp(prefix="window-sound-")
+    try:
+        return judge_scene(args, work)
+    finally:
+        if not args.keep:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def judge_scene(args, work):
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print("skipped: %s is not installed (scripts/setup.sh installs it)" % tool)
+            return 77
+    os.makedirs(work, exist_ok=True)
+    raw = os.path.join(work, "sound.raw")
+    # Should the game find no display (once seen on a loaded machine, not reproduced), the
+    # server is started again: the window's sound is under test here, not the X server.
+    for attempt in range(3):
+        game, reached, code = play_scene(args, work, raw)
+        if reached or not any(line.startswith("no window: ") for line in game.lines):
+            break
+        print("no display on attempt %d: %s" % (attempt + 1, "; ".join(game.lines[-3:])))
     lines = game.lines
     if args.keep:
         with open(os.path.join(work, "trace.txt"), "w") as f:
