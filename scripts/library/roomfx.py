@@ -2,14 +2,77 @@
 """Writes assets/library/roomfx.json, the stand-in symbols of the room's layers, strip clips,
 speech cloud, intro and particles. Edit this file, run it (python3 scripts/library/roomfx.py) and
 commit what it writes.
+
+The strip's item `inventItem` is made from the worlds' one item table (src/worlds/Items.h): frame n
+shows item n by the name the table gives it, on a plate that fills the slot.
 """
 import json
 import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The overlays of the dark ending and of the bursts are made at (600, 600) of the world with their
 # bottom-right corner there and doubled ("shade", "fadeOut"): at 600 by 500 they cover the stage
 # (the world's origin lies near the stage's centre) in every view.
 STAGE_OVERLAY = (600, 500)
+# The dark ending's shade swings between 0.3 and 0.7 of its image's opacity, and the demon's roars
+# add red glows over it: with these images every text stays readable under them (at least 4.5:1
+# at the shade's darkest, tests/worlds/LibraryCheckTest.cpp).
+SHADE_OPACITY = 0.6
+GLOW_OPACITY = 0.3
+
+# The slot frame, in its own units (the engine places it at 1.1 by 1.3: 72.6 by 62.4 on the stage,
+# its middle 47 from the stage's right edge).
+SLOT = [-33, -24, 66, 48]
+# An item of the strip: a plate as wide as a name of the table needs and within the slot, the name
+# in letters as tall as every text a player reads, broken into lines that fit the plate.
+ITEM_PLATE = [-34, -29, 68, 58]
+ITEM_FILL = "#e6c27a"
+ITEM_TEXT_SIZE = 12
+ITEM_LINE_HEIGHT = 15
+
+
+def item_names():
+    """The item-name table as the worlds make it from Items.h: index = item number, "???" where
+    the table names no item (the first world's names, which name every item)."""
+    count = int(re.search(r"kItemNameCount = (\d+);", open(os.path.join(HERE, "..", "..", "src", "worlds",
+                                                                        "ItemNames.h")).read()).group(1))
+    names = ["???"] * count
+    table = open(os.path.join(HERE, "..", "..", "src", "worlds", "Items.h")).read()
+    for number, name in re.findall(r'inline constexpr Item k\w+\{(\d+), "([^"]*)"(?:, true)?\};', table):
+        names[int(number)] = name
+    return names
+
+
+def lines_of(name, width):
+    """The name broken at spaces into lines that fit `width` (a word longer than that keeps a line
+    of its own). A letter is taken as 0.62 of the text size wide, as the other scripts take it."""
+    fits = lambda text: len(text) * ITEM_TEXT_SIZE * 0.62 <= width
+    lines = []
+    for word in name.split(" "):
+        if lines and fits(lines[-1] + " " + word):
+            lines[-1] += " " + word
+        else:
+            lines.append(word)
+    return lines
+
+
+def strip_item():
+    x, y, w, h = ITEM_PLATE
+    names = item_names()
+    children = []
+    for n in range(1, len(names)):
+        lines = lines_of(names[n], w - 4)
+        height = len(lines) * ITEM_LINE_HEIGHT + 4
+        children.append({"frames": [n, n], "shape": {"rect": ITEM_PLATE, "fill": ITEM_FILL}})
+        children.append({"frames": [n, n], "text": "\n".join(lines), "x": x, "y": -height / 2, "size": ITEM_TEXT_SIZE,
+                         "width": w, "height": height, "color": "#000000"})
+    return {"kind": "clip", "frames": len(names) - 1,
+            "comment": "An item in the strip: frame n shows item n, named as the item table names it "
+                       "(written from src/worlds/Items.h).",
+            "children": children}
+
 
 SYMBOLS = {'lightOverMC': {'kind': 'clip',
                  'frames': 10,
@@ -33,16 +96,15 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
  'inventVakje': {'kind': 'clip',
                  'frames': 8,
                  'comment': 'Slot frame of the inventory strip: 1 plain, 2 selected, 3 to 8 the emptying '
-                            'animation.',
-                 'children': [{'name': 'plain',
-                               'frames': [1, 1],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#3a3024', 'alpha': 0.6}},
-                              {'name': 'selected',
-                               'frames': [2, 2],
-                               'shape': {'rect': [-28, -24, 56, 48], 'fill': '#c8a040', 'alpha': 0.8}},
-                              *({'name': 'emptying',
-                                 'frames': [f, f],
-                                 'shape': {'rect': [-28, -24, 56, 48], 'fill': '#ffffff', 'alpha': round(0.5 - 0.08 * (f - 3), 2)}}
+                            'animation. Placed at 1.1 by 1.3, it is as wide as the strip allows, so an '
+                            "item's name fits on it; its parts carry no names, so no label peeks out from "
+                            'under the item.',
+                 'children': [{'frames': [1, 1],
+                               'shape': {'rect': SLOT, 'fill': '#3a3024', 'alpha': 0.6}},
+                              {'frames': [2, 2],
+                               'shape': {'rect': SLOT, 'fill': '#c8a040', 'alpha': 0.8}},
+                              *({'frames': [f, f],
+                                 'shape': {'rect': SLOT, 'fill': '#ffffff', 'alpha': round(0.5 - 0.08 * (f - 3), 2)}}
                                 for f in range(3, 9))]},
  'inventPijl': {'kind': 'clip',
                 'comment': 'Scroll arrow of the inventory strip (the upper one is flipped).',
@@ -111,7 +173,8 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
                     'height': 10,
                     'fill': '#80c040',
                     'comment': 'Absinthe drop'},
- 'particleBlack': {'kind': 'bitmap', 'width': STAGE_OVERLAY[0], 'height': STAGE_OVERLAY[1], 'fill': '#000000', 'comment': 'Dark shade'},
+ 'particleBlack': {'kind': 'bitmap', 'width': STAGE_OVERLAY[0], 'height': STAGE_OVERLAY[1], 'fill': '#000000',
+                   'alpha': SHADE_OPACITY, 'comment': 'Dark shade'},
  'particleEyes': {'kind': 'bitmap',
                   'width': 24,
                   'height': 8,
@@ -132,7 +195,8 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
                       'height': 12,
                       'fill': '#4060c0',
                       'comment': 'Paint drop'},
- 'particleRed': {'kind': 'bitmap', 'width': STAGE_OVERLAY[0], 'height': STAGE_OVERLAY[1], 'fill': '#c01010', 'comment': 'Red glow'},
+ 'particleRed': {'kind': 'bitmap', 'width': STAGE_OVERLAY[0], 'height': STAGE_OVERLAY[1], 'fill': '#c01010',
+                 'alpha': GLOW_OPACITY, 'comment': 'Red glow'},
  'particleStone1': {'kind': 'bitmap', 'width': 10, 'height': 8, 'fill': '#707070', 'comment': 'Pebble'},
  'particleStone2': {'kind': 'bitmap', 'width': 14, 'height': 10, 'fill': '#606060', 'comment': 'Stone'},
  'motMC': {'kind': 'clip',
@@ -151,7 +215,9 @@ SYMBOLS = {'lightOverMC': {'kind': 'clip',
  'beachShortMC': {'kind': 'sound', 'ms': 3000, 'comment': 'Waves, with the beach overlay.'},
  'operaBackMC': {'kind': 'sound', 'ms': 5000, 'comment': 'Distant singing, with the forest overlay.'}}
 
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "library", "roomfx.json")
+SYMBOLS["inventItem"] = strip_item()
+
+path = os.path.join(HERE, "..", "..", "assets", "library", "roomfx.json")
 with open(path, "w") as out:
     json.dump({"comment": "Stand-in symbols of the room's layers, strip clips, speech cloud, intro and particles.", "symbols": SYMBOLS}, out, indent=1)
     out.write("\n")

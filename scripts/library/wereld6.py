@@ -13,6 +13,10 @@ SymbolScripts.cpp) that this world does not draw. Edit this file, run it
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from legible import add_plates, text_width  # noqa: E402
 
 SYMBOLS = {}
 
@@ -50,10 +54,14 @@ TEXT_SIZE = 12
 TITLE_DROP = 17
 
 
-def text(t, x=0, y=0, size=TEXT_SIZE, width=100, frames=None, color="#000000", name=None, height=None):
-    width = max(width, int(len(t) * size * 0.62) + 8)
+def text(t, x=0, y=0, size=TEXT_SIZE, width=100, frames=None, color="#000000", name=None, height=None,
+         plate=True):
+    """A text; it gets a plate of its own (legible.py) unless `plate` is False."""
+    width = max(width, text_width(t, size))
     p = {"text": t, "x": x, "y": y, "size": size, "width": width, "height": height or int(size * 1.8),
          "color": color}
+    if not plate:
+        p["plate"] = False
     if frames is not None:
         p["frames"] = frames
     if name:
@@ -129,12 +137,13 @@ clip("w6Tooth", 3, None, [
 ], "A tooth of the dentures: frame 1 up, 2 pressed, 3 locked.")
 clip("w6WheelTooth", 1, [box(10, 14, "#707070")], None, "A tooth of a turning wheel.")
 # A digit is 12 points tall; its cell is as tall as the digit's text box, so the column's height is
-# 11 cells and a step of the strip moves it by one cell.
+# 11 cells and a step of the strip moves it by one cell. Nothing hides the cells outside the window,
+# so every cell is a light card of its own that its digit reads on.
 DIGIT_CELL = 19
-clip("w6Digit", 1, None, [{"shapes": [rect(-9, -9.5 + DIGIT_CELL * d, 18, DIGIT_CELL, "#ffffff", 0.15)
+clip("w6Digit", 1, None, [{"shapes": [rect(-9, -9.5 + DIGIT_CELL * d, 18, DIGIT_CELL, "#f8f0d0")
                                       for d in range(11)]}]
-     + [text(str(d % 10), -8, -9.5 + DIGIT_CELL * d, TEXT_SIZE, 18, None, "#000000" if d == 0 else "#707070",
-             height=DIGIT_CELL) for d in range(11)],
+     + [text(str(d % 10), -8, -9.5 + DIGIT_CELL * d, TEXT_SIZE, 18, None, "#000000", height=DIGIT_CELL, plate=False)
+        for d in range(11)],
      "A chest strip's column `reeks`: 11 cells, digits 0 to 9 and 0 again.")
 # The window is too low to carry the renderer's label, which would cover the digit.
 clip("w6Strip", 1, [rect(-12, -7.5, 24, 15, "#f8f0d0")], [
@@ -171,10 +180,11 @@ clip("w6Woman", 20, [rect(-50, -45, 100, 95, "#c8b0e0", 0.8)], [
     place("w6Hand", "hand1", -38, 20),
     place("w6Hand2", "hand2", 38, 20),
     place("w6Knitting", "breien", 0, 38),
-    text("hair cut", -25, -48, TEXT_SIZE, 60, [2, 2]),
-    text("dark", -20, -48, TEXT_SIZE, 60, [20, 20]),
-], "The old woman `vrouw`: frame 2 with her hair cut, 20 in the dark ending.")
-clip("w6Door", 1, [box(50, 130, "#8a6a4a")], None, "A door of the box bed.")
+    text("hair cut", -48, 44, TEXT_SIZE, 60, [2, 2]),
+    text("dark", -48, 44, TEXT_SIZE, 60, [20, 20]),
+], "The old woman `vrouw`: frame 2 with her hair cut, 20 in the dark ending (written at her feet).")
+# The box bed's doors meet in the middle and cover the woman whole; they stand below the bed's title.
+clip("w6Door", 1, [box(56, 110, "#8a6a4a")], None, "A door of the box bed.")
 clip("w6Drawer", 6, [box(70, 24, "#9a7a5a")], labels(
     [(2, "wood"), (3, "fire"), (4, "tooth"), (5, "wood+tooth"), (6, "melting")], -30, -8, 70),
     "A fire box's drawer `bovenLa`: it shows the box's frame.")
@@ -183,14 +193,17 @@ clip("w6Food", 5, None, labels([(2, "raw duck"), (3, "grilled duck"), (4, "raw f
                                -30, -6, 70), "What lies in the oven `food`: its frame is the content.")
 clip("w6Glow", 1, [box(60, 8, "#ff6000", 0.8)], None,
      "The oven's glow `light`: shown while the fire burns.")
-# Dealt cards are shown at half size: their numbers are drawn 24 points tall.
-clip("w6Picture", 16, None, [text(str(n), -15, -20, 24, 30, [n, n], height=40) for n in range(1, 17)],
+# Dealt cards are shown at half size: their numbers are drawn 24 points tall (12 on the stage),
+# centred on a background wide enough for two digits, which they read on.
+CARD_NUMBER = 24
+clip("w6Picture", 16, None, [text(str(n), -text_width(str(n), CARD_NUMBER) / 2, -17, CARD_NUMBER, 0, [n, n],
+                                  height=34, plate=False) for n in range(1, 17)],
      "The picture `object` of a memory card: its frame is the picture number.")
-clip("w6Background", 16, [box(30, 36, "#f0e0a0")], None, "The background `achtergrond` of a card's picture.")
+clip("w6Background", 16, [box(72, 76, "#f0e0a0")], None, "The background `achtergrond` of a card's picture.")
 clip("w6Card", 2, None, [
     place("w6Background", "achtergrond", 0, 0),
     place("w6Picture", "object", 0, 0),
-    {"shapes": [box(34, 40, "#3050a0")], "frames": [1, 1]},
+    {"shapes": [box(76, 80, "#3050a0")], "frames": [1, 1]},
 ], "A memory card: frame 1 face down (its back covers the picture, which the card keeps while it "
    "turns), frame 2 face up.")
 clip("w6Picture2", 1, [box(150, 110, "#ffffff", 0.9)], [text("the dolm", -30, -8, 12, 80)],
@@ -201,9 +214,22 @@ clip("w6Flap", 1, [box(50, 16, "#505050")], None, "The mould's flap `klep`.")
 
 # --- items ----------------------------------------------------------------------------------------
 
-def item(name, frames, w, h, fill, states, children=(), comment=None, shape="rect"):
+# The renderer writes a placeholder's label inside its first shape (an ellipse: inside the
+# rectangle it holds, 0.71 of its size); an item's titles start below that label.
+INSIDE_ELLIPSE = 0.5 ** 0.5
+
+
+def item(name, frames, w, h, fill, states, children=(), comment=None, shape="rect", title_at=None, turns=False):
+    """An item: its shape, its parts and a title per state. `title_at` puts the titles elsewhere
+    than below the label. A turning wheel (`turns`) carries no label: its first shape is its hub,
+    too small for one (a label, kept upright, would jump from corner to corner under the turning
+    titles)."""
     shapes = [box(w, h, fill)] if shape == "rect" else [ellipse(-w / 2, -h / 2, w, h, fill)]
-    return clip(name, frames, shapes, list(children) + labels(states, -w / 2 + 4, -h / 2 + TITLE_DROP, w - 8), comment)
+    if turns:
+        shapes.insert(0, ellipse(-4, -4, 8, 8, fill))
+    inner = 1 if shape == "rect" else INSIDE_ELLIPSE
+    x, y = title_at or (-inner * w / 2 + 4, -inner * h / 2 + TITLE_DROP)
+    return clip(name, frames, shapes, list(children) + labels(states, x, y, w - 8), comment)
 
 
 story = [(1, "")] + [(n, "step %d" % n) for n in range(2, 11)]
@@ -218,8 +244,8 @@ item("w6Mill", 10, 110, 110, "#d0d0ff", [(1, "mill")] + story[1:], [
     place("w6Sails", "wieken", 0, -10),
 ], "The mill: its frame is the story step; from step 4 its sails `wieken` turn.")
 item("w6Wheel", 10, 90, 90, "#b0b0b0", [(1, "wheel")] + story[1:], [
-    place("w6Spoked", None, 0, 0, scale=2),
-], "A big wheel: its frame is the story step; from step 4 it turns.", shape="ellipse")
+    place("w6Spoked", None, 0, 0, scale=1.5),
+], "A big wheel: its frame is the story step; from step 4 it turns.", shape="ellipse", turns=True)
 item("w6TopWheel", 10, 220, 60, "#c0c0a0", [(1, "turning wheel")] + story[1:],
      [place("w6WheelTooth", "tand%d" % n, -100 + 25 * (n - 1), 14) for n in range(1, 9)],
      "A turning wheel with teeth tand1 to tand8 that circle from story step 4.")
@@ -243,17 +269,17 @@ item("w6Piece", 10, 40, 40, "#e0e060", [(1, "piece"), (2, "piece"), (3, "caught"
 ], "The moving piece, steered by the machine's buttons.")
 item("w6Bed", 20, 220, 150, "#7a5a3a", [(1, "box bed: closed"), (2, "open"), (4, "fed 1"), (5, "knitted 1"),
                                         (6, "fed 2"), (7, "knitted 2"), (8, "fed 3"), (9, "knitted 3")], [
-    place("w6Outside", "buiten", 0, -30, alpha=0.3),
+    place("w6Outside", "buiten", 60, -30, alpha=0.3),
     place("w6Woman", "vrouw", 0, 10),
     place("w6Bubble", "praatWolk", 70, -55),
-    place("w6Door", "vlak1", -27, 5, [1, 1]),
-    place("w6Door", "vlak2", 27, 5, [1, 1]),
-    place("w6Door", "vlak1", -95, 5, [2, 20], scaleX=0.4),
-    place("w6Door", "vlak2", 95, 5, [2, 20], scaleX=0.4),
+    place("w6Door", "vlak1", -27, 20, [1, 1]),
+    place("w6Door", "vlak2", 27, 20, [1, 1]),
+    place("w6Door", "vlak1", -95, 20, [2, 20], scaleX=0.4),
+    place("w6Door", "vlak2", 95, 20, [2, 20], scaleX=0.4),
 ], "The box bed with the old woman: its frame is her story; the doors vlak1 and vlak2 cover her when closed.")
 item("w6ToChest", 1, 60, 50, "#a08040", [(1, "to the chest")], comment="Leads to the chest (view 34).")
 item("w6DoorLevel3", 3, 80, 140, "#5a3a2a", [(1, "door: locked"), (2, "unlocked"), (3, "open")], [
-    place("w6Outside", "buiten", 0, -20, alpha=0.3),
+    place("w6Outside", "buiten", 0, 5, alpha=0.3),
     place("w6Handle", "klink", 28, 0),
 ], "The door to level 3: its handle `klink` rattles while it is locked.")
 item("w6Ceiling", 3, 220, 160, "#d8d0c0", [(1, "ceiling"), (2, "hatch unlocked"), (3, "hatch open")], [
@@ -261,8 +287,11 @@ item("w6Ceiling", 3, 220, 160, "#d8d0c0", [(1, "ceiling"), (2, "hatch unlocked")
     place("w6Hatch", "luik", 55, 20),
     place("w6Key", "sleutel", -60, -30),
     place("w6Web", "web", -60, -30),
-], "The ceiling: the web `web` hides the key `sleutel`; the hatch `luik` leads to level 2.")
-item("w6Lamp2", 1, 40, 40, "#fff0a0", [(1, "lamp")], comment="The ceiling lamp.", shape="ellipse")
+], "The ceiling: the web `web` hides the key `sleutel`; the hatch `luik` leads to level 2. Its title "
+   "stands low on the left, clear of the web's label and of the corners, which the ceiling's own label "
+   "takes as the ceiling is turned.", title_at=(-106, 40))
+# The lamp is small: its title stands beside it, clear of its label however the ceiling is turned.
+item("w6Lamp2", 1, 40, 40, "#fff0a0", [(1, "lamp")], comment="The ceiling lamp.", shape="ellipse", title_at=(22, -9))
 item("w6FireBox", 6, 90, 70, "#505050", [(1, "fire box")], [
     place("w6Shadow", "schaduw", 0, 22),
     place("w6Drawer", "bovenLa", 0, 22),
@@ -282,7 +311,8 @@ item("w6BrainItem", 7, 90, 70, "#e0a0b0", [(1, "brain"), (2, "woken"), (3, "touc
                                            (5, "shifted"), (6, "touched"), (7, "solved 2")], [
     place("w6Glow2", "binnen", 0, 0, alpha=0),
 ], "The brain: its glow `binnen` lights up.", shape="ellipse")
-item("w6Memory", 6, 190, 150, "#203040", [(1, "memory: touch"), (2, "look!"), (3, "play"), (5, "solved"),
+# The board's state is written above its three rows of cards (dealt at half size: 38 by 40).
+item("w6Memory", 6, 200, 200, "#203040", [(1, "memory: touch"), (2, "look!"), (3, "play"), (5, "solved"),
                                           (6, "solved 2")],
      [place("w6Card", "c%d" % n, -69 + 46 * (n % 4), -46 + 46 * (n // 4)) for n in range(12)]
      + [place("w6Picture2", "overDolm", 0, 0, [5, 6])],
@@ -350,7 +380,9 @@ CLOSE_UP_SCALE = {14: 1.5, 24: 1.4, 31: 1.6, 34: 1.5}
 
 children = []
 for view, (title, items) in sorted(VIEWS.items()):
-    children.append(text("view %d: %s" % (view, title), -245, -150, 12, 240, [view, view], "#303030"))
+    # The view's title, in the front wall's bottom left corner (the wall's own label and the items
+    # near the top keep the top).
+    children.append(text("view %d: %s" % (view, title), -250, 132, 12, 0, [view, view]))
     for number, symbol, x, y in items:
         # Close-ups lie in the zoomed room at the world's own size: their items are drawn larger.
         extra = {"scale": CLOSE_UP_SCALE[view]} if view in CLOSE_UP_SCALE else {}
@@ -399,6 +431,7 @@ with open(os.path.join(library, "clips.json"), "w") as f:
                "first world draws are in wereld6.json.", "symbols": placeholders}, f, indent=1)
     f.write("\n")
 
+add_plates(SYMBOLS)
 out = {
     "comment": "Stand-in symbols of the first world, written by scripts/library/wereld6.py: the world clip "
                "wereld6 (frame n = view n, items d + number), its items and their parts, and its sounds.",

@@ -18,9 +18,9 @@ from standin_items import *  # noqa: E402,F401,F403
 L = Lib("wereld6_2", 73, "Frame n shows view n of level 2; children d + number are the view's items.")
 W = "wereld6_2::"
 
-def texts(frames, lines, x=-40, y=-8, width=120):
-    return [{"text": t, "frames": [f, f], "x": x, "y": y, "width": fit_width(t, TEXT_SIZE, width), "height": 22,
-             "size": TEXT_SIZE} for f, t in lines.items()]
+def texts(frames, lines, x=-40, y=-8, width=120, **look):
+    return [dict({"text": t, "frames": [f, f], "x": x, "y": y, "width": fit_width(t, TEXT_SIZE, width), "height": 22,
+                  "size": TEXT_SIZE}, **look) for f, t in lines.items()]
 
 L.part(W + "phoneLines", 9, [rect(-50, -12, 100, 24, "#f4f0d8")],
        texts(9, {2: "Hello?", 3: "Jorv here", 4: "Yes", 5: "Tolv?", 6: "One word", 7: "Fate", 8: "Sorry", 9: "Taken"}, -48, -8, 96),
@@ -33,9 +33,11 @@ L.part(W + "jet", 2, [], [sub("melkstraal", rect(-3, 0, 6, 60, "#ffffff"), frame
        "A teat's jet of milk: frame 2 squirts.", stops=[1])
 L.part(W + "teat", 12, [rect(-12, -22, 24, 44, "#e8a0a0")], [subsym("straal", W + "jet", 0, 22)],
        "A teat: plays once when pulled; its jet below it.")
-L.part(W + "demonLines", 10, [rect(-110, -14, 220, 28, "#2b0d0d")],
+# The demon speaks in the dark ending, under its shade and the red bursts of its roars: light letters
+# on a strip nearly black, so they still read there.
+L.part(W + "demonLines", 10, [rect(-110, -14, 220, 28, "#120404")],
        texts(10, {1: "...", 2: "Leave.", 3: "(roar)", 4: "Blood.", 5: "(squawk)", 6: "Memories.", 7: "(roar)",
-                  8: "Behind you.", 9: "(roar)", 10: "Touch me."}, -80, -10, 180),
+                  8: "Behind you.", 9: "(roar)", 10: "Touch me."}, -80, -10, 180, color="#fff4e0", plate=False),
        "The demon's lines, one a frame; the last frame is the last line.", stops=[1])
 L.part(W + "ringing", 40, [rect(-20, -20, 40, 40, "#ffd84a")], texts(40, {f: "RING" for f in range(1, 40)}, -16, -6, 36),
        "The receiver shaking while the phone rings; stops on its last frame.", stops=[40])
@@ -44,7 +46,7 @@ L.part(W + "ringing", 40, [rect(-20, -20, 40, 40, "#ffd84a")], texts(40, {f: "RI
 L.item(1, 1, "hatch", -200, 80, (90, 60), "#7a5a3a", frames=5, states={1: "shut", 2: "loose", 4: "half open", 5: "open"})
 L.item(1, 2, "cow", -20, 10, (200, 120), "#d9d2c5", frames=10,
        states={1: "hungry", 2: "grass", 3: "chewed", 4: "fed", 10: "dark"},
-       children=[sub("vlak", rect(-100, -60, 130, 90, "#cfc6b6")), subsym("hoofd", W + "head", 80, -40),
+       children=[sub("vlak", rect(-100, -24, 130, 74, "#cfc6b6")), subsym("hoofd", W + "head", 80, -40),
                  sub("uier", rect(-20, -11, 40, 22, "#f0b0b0"), 0, 44)])
 L.item(1, 3, "pan place", 100, 110, (70, 34), "#8d8d8d", frames=5,
        states={1: "empty", 2: "pan", 3: "milk", 4: "water", 5: "water+milk"})
@@ -72,7 +74,7 @@ L.item(2, 5, "window 2", 180, -40, (80, 100), "#9ab0c8", frames=10)
 # --- close-ups of wall 2 ---
 L.item(12, 1, "spinning wheel big", 0, 0, (300, 240), "#c49a6c", frames=4,
        states={1: "empty", 2: "hair", 3: "spinning", 4: "wool"},
-       children=[sub("wiel", ell(-70, -70, 140, 140, "#8a5a2a"), -60, -20), sub("klos", rect(-15, -15, 30, 30, "#6a4a2a"), 90, -70),
+       children=[sub("wiel", ell(-70, -70, 140, 140, "#8a5a2a"), -60, 0), sub("klos", rect(-15, -15, 30, 30, "#6a4a2a"), 90, -70),
                  sub("plank", rect(-80, -6, 160, 12, "#5a3a1a"), 0, 90), sub("wol", rect(-20, -15, 40, 30, "#f0f0f0"), 90, -20),
                  sub("bol", ell(-15, -15, 30, 30, "#fafafa"), 90, 25), sub("vlak", rect(-40, -25, 80, 50, "#d8b890"), 60, 60)])
 L.item(22, 51, "scissors", 0, 20, (70, 40), "#c0c0d0")
@@ -80,7 +82,8 @@ L.item(32, 3, "flower pot", 0, 40, (70, 80), "#b0603a", frames=10, symbol=W + "f
 demon_parts = [subsym("txt", W + "demonLines", 0, -120, frames=[1, 2]),
                subsym("binnen", L.part(W + "demonBody", 1, [ell(-40, -50, 80, 100, "#5a0a0a")], [subsym("hoofd", W + "head", 0, -50)]), -80, 10, frames=[1, 2]),
                subsym("orrick", L.part(W + "orrick", 1, [ell(-25, -30, 50, 60, "#3fa34d")], [subsym("hoofd", W + "head", 0, -35)]), 90, 20, frames=[1, 2])]
-L.item(42, 2, "demon background", 0, 0, (500, 290), "#1a0505")
+# The game fades the demon's background in to 0.3 of its opacity: it carries no title.
+L.item(42, 2, "demon background", 0, 0, (500, 290), "#1a0505", titled=False)
 L.item(42, 1, "demon", 0, 20, (260, 180), "#3a0a0a", frames=2, children=demon_parts)
 
 # --- wall 3 ---
@@ -88,11 +91,12 @@ teeth = [sub(f"tand{i}", rect(-8, -10, 16, 20, "#888888"), 25 * i, 0) for i in r
 L.item(3, 2, "top wheel", -230, -110, (230, 40), "#6a6a6a", frames=10, shape_at=(110, 0),
        children=teeth + [sub("rand", rect(0, -22, 230, 6, "#333333"), 0, 0)])
 L.item(3, 3, "parrot", -170, 60, (60, 80), "#3fa34d", frames=10, states={1: "rest", 3: "dropped", 4: "clean"})
-mill_parts = [sub("buiten", rect(-30, -20, 60, 40, "#b8d0e8"), 0, -20), sub("wieken", rect(-40, -4, 80, 8, "#7a5a3a"), 0, -40)]
+# The window `buiten` stands low, and the sails `wieken` turn between it and the item's label.
+mill_parts = [sub("buiten", rect(-30, -20, 60, 40, "#b8d0e8"), 0, 30), sub("wieken", rect(-25, -4, 50, 8, "#7a5a3a"), 0, -15)]
 L.item(3, 4, "mill", -10, 40, (80, 120), "#a09080", frames=10, children=mill_parts)
 L.item(3, 5, "tower", 160, 20, (90, 140), "#9098a8", frames=10,
        children=mill_parts + [sub("beam", rect(-6, -140, 12, 120, "#fff4a0"), 0, -60, visible=False)])
-L.item(3, 8, "wheel", 70, -100, (60, 60), "#705040", frames=10, ellipse=True)
+L.item(3, 8, "wheel", 70, -100, (60, 60), "#705040", frames=10, ellipse=True, turns=True)
 
 # --- close-ups of wall 3 ---
 L.item(13, 3, "parrot big", 0, 10, (160, 200), "#3fa34d", frames=10, states={1: "rest", 3: "dropped", 4: "clean"},
@@ -105,11 +109,11 @@ L.item(43, 1, "window", 0, 0, (400, 250), "#b8c8d8", frames=3, states={1: "dark"
                  sub("kerk", rect(-40, -60, 80, 120, "#707080"), 110, 0)])
 L.item(43, 2, "sky", 170, -110, (50, 30), "#8080a0", frames=10)
 L.item(53, 1, "detective", 0, 0, (360, 240), "#304050", frames=2, states={1: "watching", 2: "taken"},
-       children=[sub("rain", rect(-170, -110, 340, 220, "#6080a0", ), 0, 0, alpha=0.3),
+       children=[sub("rain", rect(-170, -100, 340, 200, "#6080a0", ), 0, 15, alpha=0.3),
                  subsym("demon", L.part(W + "shadowDemon", 1, [ell(-40, -60, 80, 120, "#400000")],
                         [sub("armL", rect(-50, -5, 50, 10, "#400000"), -35, -20), sub("armR", rect(0, -5, 50, 10, "#400000"), 35, -20)]), 80, -10),
                  sub("jorv", rect(-20, -50, 40, 100, "#c0a080"), -60, 40)])
-L.item(53, 2, "clouds", 0, -100, (300, 30), "#a0a0b0")
+L.item(53, 2, "clouds", 60, -100, (200, 30), "#a0a0b0")
 L.item(63, 1, "church", -60, 0, (120, 180), "#707080")
 L.item(63, 2, "back", 200, 110, (60, 40), "#505050")
 L.item(63, 3, "graves", 100, 60, (100, 60), "#606060")
@@ -118,7 +122,7 @@ L.item(73, 1, "inside", 0, 0, (300, 200), "#403838")
 # --- wall 4 ---
 L.item(4, 1, "chest", 60, 110, (120, 40), "#6a4a3a", frames=3, states={1: "shut", 2: "body", 3: "empty"},
        children=[sub("lijk", rect(-25, -10, 50, 20, "#d0d0b0"), 0, 0, frames=[2, 3])])
-L.item(4, 2, "wire", 175, -20, (30, 40), "#404040")
+L.item(4, 2, "wire", 180, -75, (30, 40), "#404040")
 L.item(4, 3, "clock face", -20, -125, (50, 40), "#e0d0a0", ellipse=True)
 L.item(4, 4, "cabinet", 205, 70, (70, 90), "#7a6a5a", frames=3, states={1: "shut", 2: "unlocked", 3: "open"},
        children=[sub("ding60", rect(-20, -10, 40, 20, "#303030"), 0, 0, frames=[3, 3])])

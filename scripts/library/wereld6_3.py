@@ -33,7 +33,7 @@ L.part(W + "duckHead", 2, [ell(-10, -10, 20, 20, "#2a7a2a")], texts({2: "food!"}
        stops=[1])
 L.part(W + "duckBody", 5, [ell(-30, -20, 60, 30, "#f0f0e0")],
        [subsym("pootjes", W + "duckFeet", 0, 8), subsym("hoofd", W + "duckHead", 25, -22)]
-       + texts({1: "hungry", 2: "ate 1", 3: "ate 2", 4: "fat", 5: "gone"}, -28, -4, 56),
+       + texts({1: "hungry", 2: "ate 1", 3: "ate 2", 4: "fat", 5: "gone"}, -28, 0, 56),
        "The duck's body: frames as the duck's own; scale x 1 faces right.", stops=[1])
 L.part(W + "tankWater", 20, [rect(-50, -10, 100, 20, "#4a7ad0")], texts({f: "splash" for f in range(2, 20)}, -40, -8, 80),
        "The water in the tank: plays once when a dolm lands.")
@@ -42,25 +42,27 @@ water_band = [sub("binnen", rect(-260, -120, 520, 30, "#4a7ad0"), 0, 0, alpha=0.
 
 # --- wall 1: the pond ---
 L.item(1, 6, "pond", 0, 120, (40, 16), "#4a7ad0", shape_at=(-240, -100), children=water_band, symbol=W + "water")
-L.item(1, 2, "to level 1", 220, -110, (60, 70), "#4a4a7a", children=[sub("buiten", rect(-20, -20, 40, 30, "#b8d0e8"), 0, -10)])
+L.item(1, 2, "to level 1", 220, -122, (60, 70), "#4a4a7a", children=[sub("buiten", rect(-20, -20, 40, 30, "#b8d0e8"), 0, 24)])
 for num, x, y in ((4, -150, 250), (5, 20, 220), (7, 160, 190)):
     L.item(1, num, f"food {num}", x, y, (24, 16), "#c8a040", frames=2, shape_at=(0, -300),
            states={1: "bread", 2: "eaten"}, symbol=W + "food")
-L.item(1, 1, "duck", 0, 300, (70, 40), "#f0f0e0", frames=5, shape_at=(0, -300),
-       children=[subsym("binnen", W + "duckBody", 0, -300)])
+# The duck's title stands above its body, whose label and state keep below it.
+L.item(1, 1, "duck", 0, 300, (90, 70), "#f0f0e0", frames=5, shape_at=(0, -300),
+       children=[subsym("binnen", W + "duckBody", 0, -280)])
 
 # --- wall 2: hatch and fish ---
 L.item(2, 6, "reservoir", 0, 120, (40, 16), "#4a7ad0", shape_at=(-240, -100), children=water_band, symbol=W + "water")
 # The hatch stands low on the wall: the fish swims above it, from x -200 to 200 at world y -40.
 L.item(2, 1, "hatch", -150, 85, (140, 140), "#6a6a6a", frames=2, states={1: "shut", 2: "open"},
-       children=[sub("vlak", rect(-70, 0, 140, 8, "#4a7ad0"), 0, 0), sub("luik", rect(-30, -40, 60, 80, "#404040"), 25, 0),
+       children=[sub("vlak", rect(-70, 0, 140, 8, "#4a7ad0"), 0, 0), sub("luik", rect(-30, -30, 60, 70, "#404040"), 25, 0),
                  sub("wiel", ell(-28, -28, 56, 56, "#a04020"), -40, 0)])
-L.item(2, 4, "fish", -200, 320, (60, 30), "#e08040", frames=2, shape_at=(0, -360), states={1: "swims", 2: "caught"},
-       children=[sub("binnen", ell(-25, -12, 50, 24, "#f0a060"), 0, -360)])
+# Caught (frame 2), the fish is gone from the water.
+L.item(2, 4, "fish", -200, 320, (60, 30), "#e08040", frames=2, shape_at=(0, -360), states={1: "swims"},
+       children=[sub("binnen", ell(-25, -12, 50, 24, "#f0a060"), 0, -360)], gone=2)
 
 # --- wall 3: wheel and outflow ---
 L.item(3, 6, "water 3", 0, 120, (40, 16), "#4a7ad0", shape_at=(-240, -100), children=water_band, symbol=W + "water")
-L.item(3, 1, "water wheel", -120, -30, (130, 130), "#7a5a3a", frames=10, ellipse=True)
+L.item(3, 1, "water wheel", -120, -30, (130, 130), "#7a5a3a", frames=10, ellipse=True, turns=True)
 L.item(3, 8, "outflow", 120, -100, (80, 40), "#808080", frames=2, states={1: "dry", 2: "running"},
        children=[sub("schuim", rect(-30, -260, 60, 10, "#f0f0ff"), 0, 0)])
 
@@ -74,7 +76,7 @@ L.item(4, 1, "tank", -120, 30, (160, 150), "#5a6a7a", frames=14, children=tank_p
 L.item(4, 2, "gauge", 60, 60, (50, 60), "#707070", frames=2, states={1: "off", 2: "on"},
        children=[sub("vlak", rect(-20, 0, 40, 6, "#4a7ad0"), 0, 0)])
 L.item(4, 3, "pipe", 60, -100, (60, 30), "#606060", frames=2, states={1: "dry", 2: "flowing"})
-L.item(4, 5, "dial", 180, -30, (70, 90), "#c0b090", frames=10, children=[sub("buiten", rect(-20, -15, 40, 30, "#b8d0e8"), 0, -20)])
+L.item(4, 5, "dial", 180, -30, (70, 90), "#c0b090", frames=10, children=[sub("buiten", rect(-20, -15, 40, 30, "#b8d0e8"), 0, 10)])
 
 # --- close-up of wall 4 ---
 L.item(14, 3, "pipe", 0, -100, (60, 30), "#606060", frames=2)

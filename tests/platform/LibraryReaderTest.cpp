@@ -17,11 +17,12 @@ TEST(LibraryReaderTest, ReadsEveryKindWithDefaults) {
         "dot": {"kind": "shape", "shape": {"ellipse": [-5, -5, 10, 10], "fill": 255, "alpha": 0.5}},
         "label": {"kind": "text", "text": "hello", "size": 14},
         "particleFire": {"kind": "bitmap", "width": 12, "height": 16},
+        "particleBlack": {"kind": "bitmap", "width": 60, "height": 50, "fill": "#000000", "alpha": 0.6},
         "menuSelectMC": {"kind": "sound", "ms": 300, "file": "sounds/menu.wav"}
     }})",
                                  "lib.json");
     ASSERT_TRUE(r.ok) << r.error;
-    ASSERT_EQ(r.symbols.size(), 6u);
+    ASSERT_EQ(r.symbols.size(), 7u);
     std::map<std::string, SymbolDef> by;
     for (auto& s : r.symbols) by[s.name] = s;
     EXPECT_EQ(by["BlackScreen"].clip.frames, 1);
@@ -37,6 +38,8 @@ TEST(LibraryReaderTest, ReadsEveryKindWithDefaults) {
     EXPECT_EQ(by["label"].text.size, 14);
     EXPECT_EQ(by["label"].text.width, 100);
     EXPECT_EQ(by["particleFire"].bitmap.height, 16);
+    EXPECT_EQ(by["particleFire"].bitmap.alpha, 1) << "an image is opaque unless it says otherwise";
+    EXPECT_EQ(by["particleBlack"].bitmap.alpha, 0.6);
     EXPECT_EQ(by["menuSelectMC"].sound.ms, 300);
     EXPECT_EQ(by["menuSelectMC"].sound.file, "sounds/menu.wav");
 }
@@ -81,6 +84,8 @@ TEST(LibraryReaderTest, RefusesMalformedFilesNamingFilePlaceAndFault) {
          "/symbols/a: a shape symbol needs \"shape\" or \"shapes\""},
         {R"({"symbols": {"a": {"kind": "bitmap", "width": -1}}})",
          "/symbols/a/width: number -1 out of range"},
+        {R"({"symbols": {"a": {"kind": "bitmap", "alpha": 1.5}}})",
+         "/symbols/a/alpha: number 1.5 out of range"},
         {R"({"symbols": {"a": {"kind": "sound", "ms": 10, "file": "../../etc/passwd"}}})",
          "/symbols/a/file: the file must be a relative path inside the library folder"},
         {R"({"symbols": {"a": {"kind": "sound", "file": "/etc/passwd"}}})",

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -371,6 +372,127 @@ TEST(DisplayListRendererTest, KeptLabelsDrawAsFreshOnesAtEveryScaleTiltAndColour
         EXPECT_EQ(std::memcmp(a.pixels(), b.pixels(), static_cast<std::size_t>(a.stride()) * 300), 0)
             << "scale " << frame.view.scale << ", turned " << frame.rotation << ", colour " << frame.colour;
     }
+}
+
+// A label is a name to read or nothing: drawn inside its first shape, whole, on the stage, upright
+// however the placeholder is mirrored or turned, and only on a shape that is not see-through.
+TEST(DisplayListRendererTest, ALabelIsDrawnWholeUprightAndInsideItsShapeOrNotAtAll) {
+    using Corners = TextPainter::Corners;
+    const struct {
+        const char* what;
+        double width, height;  // the first shape
+        bool ellipse;
+        double alpha, scaleX, scaleY, rotation, x, y;
+        bool drawn;
+    } cases[] = {
+        {"plain", 90, 40, false, 1, 1, 1, 0, 100, 60, true},
+        {"flipped upside down", 90, 40, false, 1, 1, -1, 0, 100, 60, true},
+        {"mirrored", 90, 40, false, 1, -1, 1, 0, 100, 60, true},
+        {"turned half round", 90, 40, false, 1, 1, 1, 180, 100, 60, true},
+        {"turned a quarter", 90, 90, false, 1, 1, 1, 90, 100, 60, true},
+        {"too narrow for the whole name", 30, 40, false, 1, 1, 1, 0, 100, 60, false},
+        {"an ellipse holding it", 90, 60, true, 1, 1, 1, 0, 100, 60, true},
+        {"an ellipse too small inside", 44, 40, true, 1, 1, 1, 0, 100, 60, false},
+        {"see-through", 90, 40, false, 0.3, 1, 1, 0, 100, 60, false},
+        {"letters too small on the stage", 90, 40, false, 1, 0.5, 0.5, 0, 100, 60, false},
+        {"running off the stage", 90, 40, false, 1, 1, 1, 0, 30, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.renderer.setLabels(true);
+        auto part = std::make_shared<Sprite>();
+        part->graphics().beginFill(0x808080, c.alpha);
+        if (c.ellipse)
+            part->graphics().drawEllipse(-c.width / 2, -c.height / 2, c.width, c.height);
+        else
+            part->graphics().drawRect(-c.width / 2, -c.height / 2, c.width, c.height);
+        part->setName("wheel");
+        part->setScaleX(c.scaleX);
+        part->setScaleY(c.scaleY);
+        part->setRotation(c.rotation);
+        part->setX(c.x);
+        part->setY(c.y);
+        scene.stage->addChild(part);
+        std::vector<Corners> labels;
+        std::vector<Corners> shapes;
+        scene.renderer.watchDrawing([&](const DisplayListRenderer::Drawn& d) {
+            if (d.kind == DisplayListRenderer::Drawn::Kind::Label) labels.push_back(d.lines);
+            if (d.kind == DisplayListRenderer::Drawn::Kind::Shape) shapes.push_back(d.box);
+        });
+        Canvas canvas(800, 480);
+        scene.render(canvas, {0, 0, 800, 480, 1});
+        ASSERT_EQ(shapes.size(), 1u);
+        ASSERT_EQ(labels.size(), c.drawn ? 1u : 0u);
+        if (!c.drawn) continue;
+        const Corners& at = labels[0];
+        EXPECT_GT(at[1][0], at[0][0]) << "reads left to right";
+        EXPECT_GT(at[3][1], at[0][1]) << "its letters stand up";
+        // Inside the part of the shape that surely lies inside it (for an ellipse, the rectangle it
+        // holds), near the corner that shows top left.
+        double left = shapes[0][0][0], top = shapes[0][0][1], right = left, bottom = top;
+        for (const auto& [x, y] : shapes[0]) {
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        for (const auto& [x, y] : at) {
+            EXPECT_GE(x, left - 0.5);
+            EXPECT_LE(x, right + 0.5);
+            EXPECT_GE(y, top - 0.5);
+            EXPECT_LE(y, bottom + 0.5);
+        }
+        EXPECT_NEAR(at[0][0], left + 3, 0.5) << "3 in from the left edge";
+        EXPECT_NEAR(at[0][1], top + 3, 0.5) << "3 in from the top edge";
+    }
+}
+
+// The watcher is told of every text, label and filled shape as it is drawn, in order, with where
+// each landed on the canvas; a bitmap draws with its image's own opacity.
+TEST(DisplayListRendererTest, AWatcherIsToldWhatIsDrawnWhereInOrder) {
+    Scene scene;
+    scene.renderer.setLabels(true);
+    auto door = rect(0, 0, 90, 100, 0x8A6A4A);
+    door->setName("door");
+    door->setX(10);
+    door->setY(10);
+    auto title = std::make_shared<TextField>();
+    title->setText("open");
+    title->setBoxSize(60, 20);
+    title->setX(5);
+    title->setY(20);
+    door->addChild(title);
+    scene.stage->addChild(door);
+    auto shade = std::make_shared<Bitmap>(std::make_shared<BitmapData>(200, 120, 0x000000, "shade", 0.4));
+    scene.stage->addChild(shade);
+    using Kind = DisplayListRenderer::Drawn::Kind;
+    std::vector<DisplayListRenderer::Drawn> drawn;
+    std::vector<std::string> texts;
+    scene.renderer.watchDrawing([&](const DisplayListRenderer::Drawn& d) {
+        drawn.push_back(d);
+        texts.emplace_back(d.text);
+    });
+    Canvas canvas(200, 120);
+    scene.render(canvas);
+    // The see-through image carries no label.
+    ASSERT_EQ(drawn.size(), 4u);
+    const Kind kinds[] = {Kind::Shape, Kind::Label, Kind::Text, Kind::Shape};
+    const char* names[] = {"", "door", "open", ""};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].kind, kinds[i]) << i;
+        EXPECT_EQ(texts[i], names[i]) << i;
+    }
+    EXPECT_EQ(drawn[0].object, door.get());
+    EXPECT_EQ(drawn[2].object, title.get());
+    EXPECT_DOUBLE_EQ(drawn[0].box[0][0], 10);
+    EXPECT_DOUBLE_EQ(drawn[0].box[2][1], 110);
+    // The text's lines start inside its box, past the 2-point gutter.
+    EXPECT_NEAR(drawn[2].lines[0][0], 17, 0.01);
+    EXPECT_NEAR(drawn[2].lines[0][1], 32, 0.01);
+    EXPECT_NEAR(drawn[3].alpha, 0.4, 1e-9) << "the image's own opacity";
+    // The see-through image lets the door show through.
+    const std::uint32_t seen = canvas.pixel(60, 100);
+    EXPECT_NEAR(red(seen), 0x8A * 0.6, 2);
+    EXPECT_NEAR(green(seen), 0x6A * 0.6, 2);
 }
 
 TEST(DisplayListRendererTest, LabelIsAGivenInstanceNameElseTheSymbol) {

@@ -73,7 +73,7 @@ ObjectRef ClassRegistry::createFromSymbol(const SymbolDefRef& def) const {
         }
         case SymbolKind::Bitmap:
             return std::make_shared<BitmapData>(def->bitmap.width, def->bitmap.height, def->bitmap.fill,
-                                                def->name);
+                                                def->name, def->bitmap.alpha);
         case SymbolKind::Sound:
             return Sound::fromLibrary(def->name);
     }

@@ -344,10 +344,11 @@ public:
         }
         if (k == "bitmap") {
             def.kind = SymbolKind::Bitmap;
-            return checkKeys(j, path, {"kind", "width", "height", "fill", "comment"}) &&
+            return checkKeys(j, path, {"kind", "width", "height", "fill", "alpha", "comment"}) &&
                    number(j, "width", path, def.bitmap.width, 0, 1e6) &&
                    number(j, "height", path, def.bitmap.height, 0, 1e6) &&
-                   color(j, "fill", path, def.bitmap.fill);
+                   color(j, "fill", path, def.bitmap.fill) &&
+                   number(j, "alpha", path, def.bitmap.alpha, 0, 1);
         }
         if (k == "sound") {
             def.kind = SymbolKind::Sound;

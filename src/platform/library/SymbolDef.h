@@ -17,6 +17,7 @@ const char* symbolKindName(SymbolKind kind);
 struct BitmapDef {
     double width = 1, height = 1;
     std::uint32_t fill = 0xC0C0C0;
+    double alpha = 1;  // the image's own opacity (a translucent image, such as a shade)
 };
 
 struct SoundSymbolDef {

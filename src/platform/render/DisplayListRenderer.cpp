@@ -136,6 +136,14 @@ bool addShapePath(cairo_t* cr, const PlaneMap& plane, const FillShape& s) {
     return true;
 }
 
+// The part of a shape that surely lies inside it: a rectangle's box, or the rectangle an ellipse
+// holds (its box shrunk by the square root of two).
+Rect innerBox(const FillShape& s) {
+    if (s.kind != FillShape::Kind::Ellipse) return Rect{s.x, s.y, s.width, s.height};
+    const double w = s.width / std::numbers::sqrt2, h = s.height / std::numbers::sqrt2;
+    return Rect{s.x + (s.width - w) / 2, s.y + (s.height - h) / 2, w, h};
+}
+
 bool isAutomaticName(const std::string& name) {
     static constexpr std::string_view kPrefix = "instance";
     if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
@@ -181,9 +189,9 @@ void DisplayListRenderer::drawItem(cairo_t* cr, const RenderItem& item) {
     if (!plane.drawable()) return;
     const DisplayObject& object = *item.object;
     if (auto sprite = dynamic_cast<const Sprite*>(&object)) {
-        drawGraphics(cr, plane, sprite->graphics(), colour, labelOf(object));
+        drawGraphics(cr, plane, object, sprite->graphics(), colour, labelOf(object));
     } else if (auto shape = dynamic_cast<const Shape*>(&object)) {
-        drawGraphics(cr, plane, shape->graphics(), colour, labelOf(object));
+        drawGraphics(cr, plane, object, shape->graphics(), colour, labelOf(object));
     } else if (auto field = dynamic_cast<const TextField*>(&object)) {
         drawText(cr, plane, *field, colour);
     } else if (auto bitmap = dynamic_cast<const Bitmap*>(&object)) {
@@ -191,8 +199,9 @@ void DisplayListRenderer::drawItem(cairo_t* cr, const RenderItem& item) {
     }
 }
 
-void DisplayListRenderer::drawGraphics(cairo_t* cr, const PlaneMap& plane, const Graphics& graphics,
-                                       const ColorTransformValues& colour, const std::string& label) {
+void DisplayListRenderer::drawGraphics(cairo_t* cr, const PlaneMap& plane, const DisplayObject& object,
+                                       const Graphics& graphics, const ColorTransformValues& colour,
+                                       const std::string& label) {
     if (graphics.empty()) return;
     const double outlineWidth = std::max(1.0, view_.scale);
     bool placeholders = false;
@@ -207,6 +216,7 @@ void DisplayListRenderer::drawGraphics(cairo_t* cr, const PlaneMap& plane, const
         if (filled) {
             cairo_set_source_rgba(cr, fill.red, fill.green, fill.blue, fill.alpha);
             cairo_fill_preserve(cr);
+            if (watcher_) tell(plane, object, Drawn::Kind::Shape, {}, innerBox(s), nullptr, fill.alpha);
         }
         if (s.placeholder) {
             placeholders = true;
@@ -222,10 +232,12 @@ void DisplayListRenderer::drawGraphics(cairo_t* cr, const PlaneMap& plane, const
         }
         cairo_new_path(cr);
     }
-    Rect box;
-    if (labels_ && placeholders && !label.empty() && graphics.bounds(box)) {
+    // The label sits inside the first shape, whose fill its ink stands out from; on a see-through
+    // fill that is not what lies behind the label, so such a shape carries none.
+    if (labels_ && placeholders && !label.empty()) {
         const FillShape& first = graphics.shapes().front();
-        drawLabel(cr, plane, box, label, Tint::of(first.color, first.alpha, colour));
+        const Tint fill = Tint::of(first.color, first.alpha, colour);
+        if (fill.alpha >= kMinLabelledAlpha) drawLabel(cr, plane, object, innerBox(first), label, fill);
     }
 }
 
@@ -233,18 +245,21 @@ void DisplayListRenderer::drawText(cairo_t* cr, const PlaneMap& plane, const Tex
                                    const ColorTransformValues& colour) {
     Rect box{0, 0, field.boxWidth(), field.boxHeight()};
     const RichText& rich = field.richText();
+    TextPainter::Corners lines{};
     if (!field.isHtml()) {
         // One format: the colour transform tints the text colour.
         Tint ink = Tint::of(field.textColor(), 1, colour);
         if (ink.alpha <= 0) return;
-        text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
-                   field.wrapWidth(), &ink, 1);
+        if (text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
+                       field.wrapWidth(), &ink, 1, watcher_ ? &lines : nullptr))
+            tell(plane, field, Drawn::Kind::Text, rich.plain, box, &lines);
         return;
     }
     // Styled text keeps its colours; only the alpha of the colour transform applies.
     const double alpha = std::clamp(colour.alphaMultiplier + colour.alphaOffset / 255, 0.0, 1.0);
-    text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
-               field.wrapWidth(), nullptr, alpha);
+    if (text_.draw(cr, plane, box, TextField::kGutter + rich.marginLeft, TextField::kGutter, rich,
+                   field.wrapWidth(), nullptr, alpha, watcher_ ? &lines : nullptr))
+        tell(plane, field, Drawn::Kind::Text, rich.plain, box, &lines);
 }
 
 void DisplayListRenderer::drawBitmap(cairo_t* cr, const PlaneMap& plane, const Bitmap& bitmap,
@@ -252,17 +267,31 @@ void DisplayListRenderer::drawBitmap(cairo_t* cr, const PlaneMap& plane, const B
     const auto& data = bitmap.bitmapData();
     if (!data) return;
     Graphics placeholder;
-    placeholder.beginFill(data->fillColor());
+    placeholder.beginFill(data->fillColor(), data->fillAlpha());
     placeholder.drawRect(0, 0, data->width(), data->height());
-    drawGraphics(cr, plane, placeholder, colour, data->symbolName().empty() ? label : data->symbolName());
+    drawGraphics(cr, plane, bitmap, placeholder, colour,
+                 data->symbolName().empty() ? label : data->symbolName());
 }
 
-void DisplayListRenderer::drawLabel(cairo_t* cr, const PlaneMap& plane, const Rect& box,
-                                    const std::string& label, const Tint& fill) {
-    // Too small to carry a readable label.
-    if (box.width < 2 * kLabelInset + kLabelSize || box.height < 2 * kLabelInset + kLabelSize) return;
+void DisplayListRenderer::drawLabel(cairo_t* cr, const PlaneMap& plane, const DisplayObject& object,
+                                    const Rect& box, const std::string& label, const Tint& fill) {
     Tint ink = fill.contrasting();
-    text_.drawLabel(cr, plane, box, kLabelInset, label, kLabelSize, ink);
+    TextPainter::Corners lines{};
+    if (text_.drawLabel(cr, plane, box, kLabelInset, label, kLabelSize, ink, kMinLabelSize * view_.scale,
+                        Rect{view_.x, view_.y, view_.width, view_.height}, watcher_ ? &lines : nullptr))
+        tell(plane, object, Drawn::Kind::Label, label, box, &lines);
+}
+
+void DisplayListRenderer::tell(const PlaneMap& plane, const DisplayObject& object, Drawn::Kind kind,
+                               std::string_view text, const Rect& box, const TextPainter::Corners* lines,
+                               double alpha) const {
+    if (!watcher_) return;
+    Drawn drawn{kind, &object, text, {}, {}, alpha};
+    const double xs[4] = {box.x, box.right(), box.right(), box.x};
+    const double ys[4] = {box.y, box.y, box.bottom(), box.bottom()};
+    for (int i = 0; i < 4; ++i) plane.map(xs[i], ys[i], drawn.box[i][0], drawn.box[i][1]);
+    drawn.lines = lines ? *lines : drawn.box;
+    watcher_(drawn);
 }
 
 }  // namespace platform
