@@ -31,8 +31,8 @@ constexpr int kWidth = 240, kHeight = 80;
 std::vector<std::uint8_t> labelPicture(TextPainter& painter, double size) {
     Canvas canvas(kWidth, kHeight);
     const PlaneMap flat(Homography{}, Viewport{0, 0, kWidth, kHeight, 1});
-    painter.drawLabel(canvas.context(), flat, Rect{0, 0, kWidth, kHeight}, 3, "Quorv Tolv", size,
-                      Tint{0, 0, 0, 1});
+    const Rect whole{0, 0, kWidth, kHeight};
+    painter.drawLabel(canvas.context(), flat, whole, 3, "Quorv Tolv", size, Tint{0, 0, 0, 1}, 0, whole);
     const std::uint8_t* pixels = canvas.pixels();
     return {pixels, pixels + static_cast<std::size_t>(canvas.stride()) * kHeight};
 }
