@@ -28,7 +28,8 @@ struct HeadlessOptions {
     bool displayHash = false;  // trace the display list's hash with every screenshot
     std::string audioOut;      // the sound of the run as a WAV file, one frame's samples per frame
     // Soak runs: random taps and drags from this seed (besides the script), with the
-    // application's calls mixed in now and then; a wall-clock limit that ends the run early
+    // application's calls mixed in now and then (each traced with its frame, so a reader of the
+    // trace knows what the game was asked); a wall-clock limit that ends the run early
     // (0: none); the process's memory traced every N frames and after the last (0: never).
     std::optional<std::uint64_t> randomInput;
     std::vector<std::vector<std::string>> randomCalls;
