@@ -24,6 +24,7 @@
 #include "platform/core/Trace.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/InputDelivery.h"
 #include "platform/runtime/InputScript.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/FileWriteQueue.h"
@@ -91,32 +92,8 @@ std::vector<FrameTime> play(const std::filesystem::path& script, int frames,
             const double cpu = threadCpuMs(), wall = wallMs();
             for (; next < commands.size() && commands[next].frame == frame; ++next) {
                 const InputCommand& c = commands[next];
+                if (deliverInput(runtime, c)) continue;
                 switch (c.kind) {
-                    case InputCommand::Kind::Tap:
-                        runtime.down(c.x, c.y);
-                        runtime.up(c.x, c.y);
-                        break;
-                    case InputCommand::Kind::Down:
-                        runtime.down(c.x, c.y);
-                        break;
-                    case InputCommand::Kind::Move:
-                        runtime.move(c.x, c.y);
-                        break;
-                    case InputCommand::Kind::Up:
-                        runtime.up(c.x, c.y);
-                        break;
-                    case InputCommand::Kind::Key:
-                        runtime.key(static_cast<unsigned>(c.x));
-                        break;
-                    case InputCommand::Kind::Activate:
-                        runtime.activate();
-                        break;
-                    case InputCommand::Kind::Deactivate:
-                        runtime.deactivate();
-                        break;
-                    case InputCommand::Kind::Seed:
-                        setRandomSeed(static_cast<std::uint64_t>(c.x));
-                        break;
                     case InputCommand::Kind::Call:
                         shell::DocumentCommand::run(*document, c.words);
                         break;

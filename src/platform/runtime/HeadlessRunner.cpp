@@ -8,6 +8,7 @@
 #include "platform/display/RenderWalk.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/runtime/InputDelivery.h"
 #include "platform/runtime/RandomInput.h"
 #include "platform/sound/FrameAudio.h"
 #include "platform/sound/WavWriter.h"
@@ -82,37 +83,13 @@ int HeadlessRunner::run() {
 
 void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<std::string>& shots,
                            bool& hash) {
+    if (deliverInput(runtime, c)) return;
     switch (c.kind) {
-        case InputCommand::Kind::Tap:
-            runtime.down(c.x, c.y);
-            runtime.up(c.x, c.y);
-            break;
-        case InputCommand::Kind::Down:
-            runtime.down(c.x, c.y);
-            break;
-        case InputCommand::Kind::Move:
-            runtime.move(c.x, c.y);
-            break;
-        case InputCommand::Kind::Up:
-            runtime.up(c.x, c.y);
-            break;
-        case InputCommand::Kind::Key:
-            runtime.key(static_cast<unsigned>(c.x));
-            break;
         case InputCommand::Kind::Screenshot:
             shots.push_back(c.file);
             break;
         case InputCommand::Kind::Hash:
             hash = true;
-            break;
-        case InputCommand::Kind::Activate:
-            runtime.activate();
-            break;
-        case InputCommand::Kind::Deactivate:
-            runtime.deactivate();
-            break;
-        case InputCommand::Kind::Seed:
-            setRandomSeed(static_cast<std::uint64_t>(c.x));
             break;
         case InputCommand::Kind::Call:
             if (onCall)
@@ -120,6 +97,8 @@ void HeadlessRunner::apply(Runtime& runtime, const InputCommand& c, std::vector<
             else
                 trace("input: line " + std::to_string(c.line) + ": no application takes calls");
             break;
+        default:
+            break;  // delivered above
     }
 }
 
