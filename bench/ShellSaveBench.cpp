@@ -60,6 +60,14 @@ public:
     std::filesystem::path dir;
 };
 
+// Writes the played-through save to disk, as an install that has been played has it.
+void writePlayedSave(Session& session) {
+    auto main = session.makeMain();
+    main->loadFromDisk();
+    play(*main);
+    main->saveToDiskAndWait();
+}
+
 void BM_SaveToDisk(benchmark::State& state) {
     Session session;
     auto main = session.makeMain();
@@ -78,12 +86,7 @@ BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromDisk(benchmark::State& state) {
     Session session;
-    {
-        auto main = session.makeMain();
-        main->loadFromDisk();
-        play(*main);
-        main->saveToDiskAndWait();
-    }
+    writePlayedSave(session);
     for (auto _ : state) {
         state.PauseTiming();
         SharedObject::resetRegistry();
@@ -129,12 +132,7 @@ BENCHMARK(BM_ResetFreshRecordCold)->Iterations(1)->Unit(benchmark::kMillisecond)
 void firstSave(benchmark::State& state) {
     Session session;
     const bool played = state.range(0) != 0;
-    if (played) {
-        auto main = session.makeMain();
-        main->loadFromDisk();
-        play(*main);
-        main->saveToDiskAndWait();
-    }
+    if (played) writePlayedSave(session);
     for (auto _ : state) {
         state.PauseTiming();
         SharedObject::resetRegistry();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "QuietLayout.h"
 #include "analytics/DebugConfiguration.h"
 #include "platform/core/Trace.h"
 #include "platform/time/Clock.h"
@@ -64,22 +65,11 @@ TEST(DebugConfigurationTest, GeekPrefixesAndLineSplitting) {
 }
 
 namespace {
-struct CountingLayout : ILayout {
+struct CountingLayout : QuietLayout {
     int inits = 0, destroys = 0, infos = 0;
     void init() override { ++inits; }
     void destroy() override { ++destroys; }
-    void addToStage(const platform::ObjectRef&) override {}
-    void addToPanel(const std::string&, const platform::ObjectRef&) override {}
-    void bringToFront(const platform::ObjectRef&) override {}
-    bool isAvailable() override { return true; }
-    void createVisualDebug() override {}
-    void createPanel(const std::string&, unsigned, unsigned) override {}
     void createInfo(const std::string&) override { ++infos; }
-    void createWarning(const std::string&) override {}
-    void createAlert(const std::string&) override {}
-    void createFailureAlert(const std::string&) override {}
-    void createSuccessAlert(const std::string&) override {}
-    void createGIFRequestAlert(const std::string&, const std::string&, GIFRequest*) override {}
 };
 }  // namespace
 

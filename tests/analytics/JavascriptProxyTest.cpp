@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "QuietLayout.h"
 #include "analytics/DebugConfiguration.h"
-#include "analytics/ILayout.h"
 #include "analytics/JavascriptProxy.h"
 #include "platform/system/Capabilities.h"
 
@@ -17,22 +17,9 @@ using platform::Value;
 
 namespace {
 // A debug panel that keeps the warnings it is asked to show.
-struct WarningLayout : ILayout {
+struct WarningLayout : QuietLayout {
     std::vector<std::string> warnings;
-    void init() override {}
-    void destroy() override {}
-    void addToStage(const platform::ObjectRef&) override {}
-    void addToPanel(const std::string&, const platform::ObjectRef&) override {}
-    void bringToFront(const platform::ObjectRef&) override {}
-    bool isAvailable() override { return true; }
-    void createVisualDebug() override {}
-    void createPanel(const std::string&, unsigned, unsigned) override {}
-    void createInfo(const std::string&) override {}
     void createWarning(const std::string& message) override { warnings.push_back(message); }
-    void createAlert(const std::string&) override {}
-    void createFailureAlert(const std::string&) override {}
-    void createSuccessAlert(const std::string&) override {}
-    void createGIFRequestAlert(const std::string&, const std::string&, GIFRequest*) override {}
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDrivers.h"
 #include "WindowFrontEnd.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
@@ -48,10 +49,7 @@ struct Received {
 // A few hundred frames of the real window loop under SDL's offscreen driver, with mouse input
 // pushed into SDL's queue (and a resize) while it runs.
 TEST(WindowFrontEndTest, RunsFramesTurnsMouseIntoTouchesAndClosesThroughTheExitPath) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 0);
-    // SDL's audio driver that consumes the sound without a device: the sound path runs too.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    useOffscreenDrivers();
     TraceCapture traces;
     Runtime runtime(std::make_shared<RealClock>());
     auto button = std::make_shared<Sprite>();
@@ -142,8 +140,7 @@ TEST(WindowFrontEndTest, WithoutADisplayOpenFailsWithOneTraceLine) {
 
 // Without an audio device the window opens and runs its frames silently, after one trace line.
 TEST(WindowFrontEndTest, WithoutAnAudioDeviceTheGameRunsOnSilently) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 0);
+    useOffscreenDrivers();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     TraceCapture traces;
     Runtime runtime(std::make_shared<RealClock>());

@@ -6,16 +6,14 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../platform/TempDirectory.h"
 #include "HeadlessCommand.h"
+#include "OffscreenDrivers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -100,19 +98,10 @@ void quit() {
     SDL_PushEvent(&e);
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 TEST(WindowSaveTest, FramesGoOnWhileTheRoomsSaveIsWritten) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    useOffscreenDrivers();
     TempDirectory data;
     WriteHold writes;
 
@@ -170,6 +159,6 @@ TEST(WindowSaveTest, FramesGoOnWhileTheRoomsSaveIsWritten) {
     EXPECT_FALSE(writes.gaveUp()) << "the frames waited for the held write";
     EXPECT_EQ(framesWhileHeld, kFramesWhileHeld);
     // Released, the held save was written (the end of the session waits for it).
-    const std::string save = readFile(data.path() / "QuorvTolvSave4.json");
+    const std::string save = platform::readWholeFile(data.path() / "QuorvTolvSave4.json").content;
     EXPECT_NE(save.find("\"levelsArray\""), std::string::npos);
 }
